@@ -1,0 +1,33 @@
+// Per-cell tables of the 9x9 board: indexes 0 to 10 in both directions, only 0 to 8 on the board.
+#pragma once
+
+#include <array>
+
+namespace board {
+
+// An (0..10, 0..10) table addressed (column, row). Every access is checked: an index outside
+// 0..10 reads a default value and writes go to a scratch element that nothing reads back, so no
+// input can reach memory outside the table.
+template <class T>
+class CellTable {
+public:
+    static constexpr int kSide = 11;
+    static bool valid(int c, int r) { return c >= 0 && c < kSide && r >= 0 && r < kSide; }
+
+    T& operator()(int c, int r) {
+        if (!valid(c, r)) { scratch_ = T(); return scratch_; }
+        return cells_[static_cast<size_t>(c + kSide * r)];
+    }
+    const T& operator()(int c, int r) const {
+        static const T none{};
+        return valid(c, r) ? cells_[static_cast<size_t>(c + kSide * r)] : none;
+    }
+    void fill(const T& v) { cells_.fill(v); }
+    bool operator==(const CellTable& o) const { return cells_ == o.cells_; }
+
+private:
+    std::array<T, kSide * kSide> cells_{};
+    T scratch_{};
+};
+
+}  // namespace board

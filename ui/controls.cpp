@@ -1,0 +1,178 @@
+#include "ui/controls.h"
+
+#include <algorithm>
+
+namespace ui {
+
+int DrawSink::textWidth(const std::string& text, double fontSize) const {
+    // A rough average glyph width for backends without font metrics.
+    long n = 0;
+    for (unsigned char c : text) if ((c & 0xC0) != 0x80) ++n;
+    return static_cast<int>(n * fontSize * 12);
+}
+
+void Surface::emit(const DrawOp& op) {
+    if (sink_) sink_->draw(op, backColour);
+}
+
+void Surface::cls() {
+    currentX = currentY = 0;
+    emit({DrawOp::Cls, 0, 0, 0, 0, backColour, 0, {}});
+}
+
+void Surface::line(int x1, int y1, int x2, int y2, Colour c) {
+    emit({DrawOp::Line, x1, y1, x2, y2, c, 0, {}});
+    currentX = x2;
+    currentY = y2;
+}
+
+void Surface::box(int x1, int y1, int x2, int y2, Colour c) {
+    emit({DrawOp::Box, x1, y1, x2, y2, c, 0, {}});
+    currentX = x2;
+    currentY = y2;
+}
+
+void Surface::fillBox(int x1, int y1, int x2, int y2, Colour c) {
+    emit({DrawOp::FilledBox, x1, y1, x2, y2, c, 0, {}});
+    currentX = x2;
+    currentY = y2;
+}
+
+void Surface::circle(int x, int y, int r, Colour c) {
+    emit({DrawOp::Circle, x, y, r, 0, c, 0, {}});
+    currentX = x;
+    currentY = y;
+}
+
+void Surface::print(const std::string& text) {
+    emit({DrawOp::Text, currentX, currentY, 0, 0, foreColour, fontSize, text});
+    currentX = 0;
+    currentY += textHeight();
+}
+
+void Surface::newPage() {
+    currentX = currentY = 0;
+    emit({DrawOp::NewPage, 0, 0, 0, 0, 0, 0, {}});
+}
+
+void Surface::endDoc() {
+    currentX = currentY = 0;
+    emit({DrawOp::EndDoc, 0, 0, 0, 0, 0, 0, {}});
+}
+
+namespace {
+struct NullSink : DrawSink {
+    void draw(const DrawOp&, Colour) override {}
+};
+}  // namespace
+
+int Surface::textHeight() const {
+    return sink_ ? sink_->textHeight(fontSize) : NullSink().textHeight(fontSize);
+}
+
+int Surface::textWidth(const std::string& text) const {
+    return sink_ ? sink_->textWidth(text, fontSize) : NullSink().textWidth(text, fontSize);
+}
+
+void MenuItem::setCaption(const std::string& c) { caption_ = c; notify(); }
+void MenuItem::setChecked(bool on) { if (checked_ != on) { checked_ = on; notify(); } }
+void MenuItem::setVisible(bool on) { if (visible_ != on) { visible_ = on; notify(); } }
+void MenuItem::setEnabled(bool on) { if (enabled_ != on) { enabled_ = on; notify(); } }
+
+MenuItem& MenuItem::add(std::string name, std::string caption, std::string shortcut, int index) {
+    children_.push_back(std::make_unique<MenuItem>(std::move(name), std::move(caption), std::move(shortcut), index));
+    MenuItem& item = *children_.back();
+    item.parent_ = this;
+    item.changed_ = changed_;
+    item.structure_ = structure_;
+    notifyStructure();
+    return item;
+}
+
+MenuItem& MenuItem::addSeparator() { return add("-", "-"); }
+
+MenuItem& MenuItem::addAfter(const MenuItem& sibling, std::string name, std::string caption, std::string shortcut,
+                             int index) {
+    auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == &sibling; });
+    if (it != children_.end()) ++it;
+    it = children_.insert(it, std::make_unique<MenuItem>(std::move(name), std::move(caption), std::move(shortcut), index));
+    MenuItem& item = **it;
+    item.parent_ = this;
+    item.changed_ = changed_;
+    item.structure_ = structure_;
+    notifyStructure();
+    return item;
+}
+
+void MenuItem::click() {
+    if (visible_ && enabled_ && onClick) onClick();
+}
+
+void MenuItem::setObserver(MenuObserver changed, MenuObserver structure) {
+    changed_ = changed;
+    structure_ = structure;
+    for (auto& c : children_) c->setObserver(changed, structure);
+}
+
+void MenuItem::notify() { if (changed_) changed_(*this); }
+void MenuItem::notifyStructure() { if (structure_) structure_(*this); }
+
+void ListBox::ensureSorted() const {
+    if (dirty_) {
+        // Appends are sorted lazily: a stable sort puts a new item after equal ones, exactly as
+        // inserting each item at its place would, and keeps bulk loading linear-logarithmic.
+        std::stable_sort(items_.begin(), items_.end());
+        dirty_ = false;
+    }
+}
+
+void ListBox::addItem(const std::string& item) {
+    if (sorted_ && !items_.empty() && item < items_.back()) dirty_ = true;
+    items_.push_back(item);
+    notify();
+}
+
+void ListBox::clear() {
+    items_.clear();
+    dirty_ = false;
+    listIndex_ = -1;
+    notify();
+}
+
+void ListBox::removeItem(int i) {
+    ensureSorted();
+    if (i < 0 || i >= static_cast<int>(items_.size())) return;
+    items_.erase(items_.begin() + i);
+    if (listIndex_ >= static_cast<int>(items_.size())) listIndex_ = -1;
+    notify();
+}
+
+int ListBox::listCount() const { return static_cast<int>(items_.size()); }
+
+const std::string& ListBox::list(int i) const {
+    static const std::string empty;
+    ensureSorted();
+    if (i < 0 || i >= static_cast<int>(items_.size())) return empty;
+    return items_[static_cast<size_t>(i)];
+}
+
+const std::vector<std::string>& ListBox::items() const {
+    ensureSorted();
+    return items_;
+}
+
+void ListBox::setListIndex(int i) {
+    if (i < -1 || i >= listCount()) i = -1;
+    listIndex_ = i;
+    notify();
+    if (i >= 0 && onClick) onClick();
+}
+
+void ListBox::setVisible(bool on) { visible_ = on; notify(); }
+
+void ListBox::move(int l, int t, int w, int h) {
+    left = l; top = t; width = w; height = h;
+    notify();
+}
+
+}  // namespace ui

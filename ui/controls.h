@@ -1,0 +1,203 @@
+// Plain models of the controls the program talks to: drawing surfaces in twips, menu items,
+// list boxes, labels and windows. They hold state only; a backend (Qt, or the in-memory one of
+// the tests) shows them by listening to their change notifications.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+// Colours are red + 256 green + 65536 blue; 0x80000000 + n names the platform's system colour n.
+using Colour = std::uint32_t;
+constexpr Colour SysColour(int n) { return 0x80000000u + static_cast<Colour>(n); }
+constexpr Colour kButtonFace = SysColour(15);
+constexpr Colour kActiveBorder = SysColour(10);
+constexpr bool IsSysColour(Colour c) { return (c & 0x80000000u) != 0; }
+
+// One drawing call, in twips.
+struct DrawOp {
+    enum Kind { Cls, Line, Box, FilledBox, Circle, Text, NewPage, EndDoc };
+    Kind kind = Cls;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Circle: (x1, y1) centre, x2 radius
+    Colour colour = 0;
+    double fontSize = 0;
+    std::string text;
+};
+
+// Where a surface's drawing goes: a backing image on screen, a printed page, or a recorder.
+class DrawSink {
+public:
+    virtual ~DrawSink() = default;
+    virtual void draw(const DrawOp& op, Colour backColour) = 0;
+    virtual int textHeight(double fontSize) const { return static_cast<int>(fontSize * 24 + 0.5); }
+    virtual int textWidth(const std::string& text, double fontSize) const;
+};
+
+// A drawing surface that keeps what is drawn on it (the sink holds the pixels or the record).
+class Surface {
+public:
+    void setSink(DrawSink* sink) { sink_ = sink; }
+    DrawSink* sink() const { return sink_; }
+
+    int currentX = 0, currentY = 0;
+    double fontSize = 18;
+    Colour foreColour = 0;
+    Colour backColour = kButtonFace;
+
+    void cls();
+    void line(int x1, int y1, int x2, int y2, Colour c);
+    void box(int x1, int y1, int x2, int y2, Colour c);        // outline between two corners
+    void fillBox(int x1, int y1, int x2, int y2, Colour c);    // filled, between two corners
+    void fillRect(int x, int y, int w, int h, Colour c) { fillBox(x, y, x + w, y + h, c); }
+    void boxRect(int x, int y, int w, int h, Colour c) { box(x, y, x + w, y + h, c); }
+    void circle(int x, int y, int r, Colour c);
+    // Text at the current position in the current size and colour; the position then moves to
+    // the start of the next line.
+    void print(const std::string& text);
+    void newPage();
+    void endDoc();
+    int textHeight() const;
+    int textWidth(const std::string& text) const;
+
+private:
+    void emit(const DrawOp& op);
+    DrawSink* sink_ = nullptr;
+};
+
+class MenuItem;
+using MenuObserver = std::function<void(MenuItem&)>;
+
+// A menu item or a menu (an item with children). Items of one array share a name and carry
+// their index.
+class MenuItem {
+public:
+    MenuItem(std::string name, std::string caption, std::string shortcut = {}, int index = -1)
+        : name_(std::move(name)), caption_(std::move(caption)), shortcut_(std::move(shortcut)), index_(index) {}
+
+    const std::string& name() const { return name_; }
+    int index() const { return index_; }
+    const std::string& caption() const { return caption_; }
+    const std::string& shortcut() const { return shortcut_; }
+    bool checked() const { return checked_; }
+    bool visible() const { return visible_; }
+    bool enabled() const { return enabled_; }
+    void setCaption(const std::string& c);
+    void setChecked(bool on);
+    void setVisible(bool on);
+    void setEnabled(bool on);
+
+    // Adds a child item; the menu structure changed.
+    MenuItem& add(std::string name, std::string caption, std::string shortcut = {}, int index = -1);
+    MenuItem& addSeparator();
+    // Adds a child right after the given one (a menu array grows in place).
+    MenuItem& addAfter(const MenuItem& sibling, std::string name, std::string caption, std::string shortcut = {},
+                       int index = -1);
+    bool isSeparator() const { return caption_ == "-"; }
+    const std::vector<std::unique_ptr<MenuItem>>& children() const { return children_; }
+    MenuItem* parent() const { return parent_; }
+
+    std::function<void()> onClick;
+    // Runs the handler as a click of the player does: only while visible and enabled.
+    void click();
+
+    void setObserver(MenuObserver changed, MenuObserver structure);
+
+private:
+    void notify();
+    void notifyStructure();
+    std::string name_, caption_, shortcut_;
+    int index_;
+    bool checked_ = false, visible_ = true, enabled_ = true;
+    MenuItem* parent_ = nullptr;
+    std::vector<std::unique_ptr<MenuItem>> children_;
+    MenuObserver changed_, structure_;
+};
+
+// A list box used as a visible list or as a hidden string store. A sorted list keeps its items
+// in ascending character-code order, equal items in the order they were added.
+class ListBox {
+public:
+    explicit ListBox(bool sorted = false) : sorted_(sorted) {}
+    bool sorted() const { return sorted_; }
+
+    void addItem(const std::string& item);
+    void clear();
+    void removeItem(int i);
+    int listCount() const;
+    const std::string& list(int i) const;  // "" outside 0..count-1
+    const std::vector<std::string>& items() const;
+
+    // Selecting an entry from code runs the click handler at once, as the toolkit does.
+    int listIndex() const { return listIndex_; }
+    void setListIndex(int i);
+    std::string text() const { return listIndex_ >= 0 ? list(listIndex_) : std::string(); }
+
+    std::string tag;
+    bool visible() const { return visible_; }
+    void setVisible(bool on);
+    int left = 0, top = 0, width = 0, height = 0;
+    void move(int l, int t, int w, int h);
+
+    std::function<void()> onClick;
+    std::function<void()> changed;
+
+private:
+    void ensureSorted() const;
+    void notify() { if (changed) changed(); }
+    bool sorted_;
+    mutable bool dirty_ = false;
+    mutable std::vector<std::string> items_;
+    int listIndex_ = -1;
+    bool visible_ = true;
+};
+
+class Label {
+public:
+    const std::string& caption() const { return caption_; }
+    void setCaption(const std::string& c) { caption_ = c; notify(); }
+    bool visible() const { return visible_; }
+    void setVisible(bool on) { visible_ = on; notify(); }
+    int left = 0, top = 0, width = 0, height = 0;
+    void move(int l, int t) { left = l; top = t; notify(); }
+    void resize(int w, int h) { width = w; height = h; notify(); }
+    double fontSize = 18;
+    Colour foreColour = 0;
+    Colour backColour = kButtonFace;
+    // Repaint at once (the toolkit's Refresh): the backend may let the screen catch up.
+    void refresh() { notify(); }
+    std::function<void()> changed;
+
+private:
+    void notify() { if (changed) changed(); }
+    std::string caption_;
+    bool visible_ = true;
+};
+
+// A top-level window: caption, outer geometry in twips, a tag, a drawing surface and a menu bar.
+class Window {
+public:
+    Window() : menuBar("menubar", "") {}
+    const std::string& caption() const { return caption_; }
+    void setCaption(const std::string& c) { caption_ = c; notify(); }
+    std::string tag;
+    int left = 0, top = 0, width = 0, height = 0;
+    void move(int l, int t) { left = l; top = t; notify(); }
+    void resize(int w, int h) { width = w; height = h; notify(); }
+    bool visible() const { return visible_; }
+    void show() { visible_ = true; notify(); }
+    void hide() { visible_ = false; notify(); }
+    Surface surface;
+    MenuItem menuBar;
+    std::function<void()> changed;
+
+private:
+    void notify() { if (changed) changed(); }
+    std::string caption_;
+    bool visible_ = false;
+};
+
+}  // namespace ui

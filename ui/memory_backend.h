@@ -1,0 +1,60 @@
+// The in-memory backend of the tests: records every drawing call, answers message boxes from a
+// script, and holds the clipboard and the addresses and files it was asked to open.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "ui/platform.h"
+
+namespace ui {
+
+class RecordingSink : public DrawSink {
+public:
+    void draw(const DrawOp& op, Colour) override { ops.push_back(op); }
+    std::vector<DrawOp> ops;
+    // Texts drawn since the last clear of the record.
+    std::vector<std::string> texts() const;
+    void clear() { ops.clear(); }
+};
+
+struct MessageRecord {
+    std::string prompt;
+    int buttons;
+    std::string title;
+};
+
+class MemoryPlatform : public Platform {
+public:
+    MemoryPlatform();
+    int screenWidth() const override { return screenW; }
+    int screenHeight() const override { return screenH; }
+    int msgBox(const std::string& prompt, int buttons, const std::string& title) override;
+    std::string clipboardText() override { return clipboard; }
+    void setClipboardText(const std::string& text) override { clipboard = text; }
+    void openAddress(const std::string& url) override { openedAddresses.push_back(url); }
+    void openTextFile(const std::string& path) override { openedFiles.push_back(path); }
+    void doEvents() override { ++eventPumps; }
+    void setMousePointer(int p) override { mousePointer = p; }
+    double monotonicSeconds() const override { return clockSeconds >= 0 ? clockSeconds : Platform::monotonicSeconds(); }
+    double secondsSinceMidnight() const override { return clockSeconds >= 0 ? clockSeconds : Platform::secondsSinceMidnight(); }
+    std::string nowText() const override { return now; }
+    Surface& printer() override { return printer_; }
+
+    int screenW = 1024 * 15, screenH = 768 * 15;  // a 1024 x 768 screen at 15 twips a pixel
+    std::deque<int> answers;                       // scripted message-box answers, in order
+    std::vector<MessageRecord> messages;           // every message box shown
+    std::string clipboard;
+    std::vector<std::string> openedAddresses, openedFiles;
+    int eventPumps = 0;
+    int mousePointer = 0;
+    double clockSeconds = -1;                      // >= 0 fixes both clocks
+    std::string now = "2026/12/12 13:00:00";
+    RecordingSink printed;
+
+private:
+    Surface printer_;
+};
+
+}  // namespace ui

@@ -48,6 +48,11 @@ void Formpz::buildMenus() {
     for (int i = 0; i < 4; ++i) hint.push_back(&hintmn.add("hint", hintCaptions[i], hintKeys[i], i));
     wtht.push_back(&hintmn.add("wtht", "寫上提示", "Ctrl+F7", 0));
     wtht.push_back(&hintmn.add("wtht", "清除提示", "Ctrl+F8", 1));
+    for (int i = 0; i < 9; ++i) {
+        wrt.push_back(&hintmn.add("wrt", std::to_string(i + 1), "F" + std::to_string(i + 1), i));
+        wrt.back()->onClick = [this, i] { wrt_Click(i); };
+        wrt.back()->setVisible(false);
+    }
     wtht[0]->setVisible(false);
     wtht[1]->setVisible(false);
     for (auto* h : hint) h->setVisible(false);

@@ -45,6 +45,7 @@ public:
     std::vector<ui::MenuItem*> colorpuzlku;  // 0..5
     std::vector<ui::MenuItem*> hint;         // 0..3, the hint level
     std::vector<ui::MenuItem*> wtht;         // 0..1
+    std::vector<ui::MenuItem*> wrt;          // 0..8, the digit filter
     ui::MenuItem* prtsame = nullptr;
     ui::MenuItem* lvl = nullptr;
     ui::MenuItem* sizemode = nullptr;
@@ -81,12 +82,19 @@ public:
 
     // ---- step solver ----
     float reloadsf00(int limit);             // the ladder driver
+    int getnn() const;                       // progress count: candidate lengths, -1 for a dead cell
+    int calsfno(StrTable& cand, int mode);   // single-candidate counts, pending explanation lines
+    // Overlapping boards: the current board's cells as text, and a trim of a canvas entry.
+    std::string getGBry(int c1, int c2, int r1, int r2) const;
+    void trimGbry(int x, int y, const std::string& keep);
     void checkAll();
     std::string bw07(double score) const;    // the seven-symbol difficulty bar
 
     // ---- hints ----
     void hint_Click(int index);
     void wtht_Click(int index);
+    void wrt_Click(int index);
+    void drawHints(int t);
 
     // ---- banks, level pick, disguise ----
     void pickLvlQust(int lvl);

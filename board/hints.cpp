@@ -12,3 +12,8 @@ void Formpz::wtht_Click(int index) {
 }
 
 }  // namespace board
+
+namespace board {
+void Formpz::wrt_Click(int) {}
+void Formpz::drawHints(int) {}
+}  // namespace board

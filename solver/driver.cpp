@@ -1,4 +1,5 @@
 #include "board/formpz.h"
+#include "solver/solver.h"
 
 namespace board {
 
@@ -7,6 +8,11 @@ float Formpz::reloadsf00(int /*limit*/) {
     if (loadedText.empty() || editMode) return 0;
     return 0;
 }
+
+int Formpz::getnn() const { return 0; }
+int Formpz::calsfno(StrTable&, int) { return 0; }
+std::string Formpz::getGBry(int, int, int, int) const { return {}; }
+void Formpz::trimGbry(int, int, const std::string&) {}
 
 void Formpz::checkAll() {}
 

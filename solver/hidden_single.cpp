@@ -1,0 +1,2 @@
+#include "solver/solver.h"
+namespace solver { bool reloadsf01(Ctx&, int, int) { return false; } }

@@ -1,0 +1,2 @@
+#include "solver/solver.h"
+namespace solver { bool reloadsf04(Ctx&) { return false; } }

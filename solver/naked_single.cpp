@@ -1,0 +1,2 @@
+#include "solver/solver.h"
+namespace solver { bool reloadsf03(Ctx&) { return false; } }

@@ -1,1 +1,38 @@
-int main() { return 0; }
+// The program: the Qt application, the main window on the Qt platform, and the start-up.
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "board/formpz.h"
+#include "board/startup.h"
+#include "ui/qt/main_window.h"
+#include "ui/qt/qt_platform.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8("數獨"));
+    QTranslator qtTexts;  // the message boxes' button texts in the desktop's language
+    if (qtTexts.load(QLocale::system(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
+
+    puzl::Module module;
+    module.workDir = ".";
+    ui::qt::QtPlatform platform(module.workDir);
+    board::Formpz f(platform, module);
+
+    ui::qt::MainWindow window(f.form);
+    window.showList(f.List1);
+    window.showList(f.List3);
+    window.showLabel(f.Label1);
+    window.showLabel(f.Label2);
+    window.showLabel(f.Label3);
+    window.onClose = [&f] {
+        f.Form_Unload();
+        QApplication::quit();
+    };
+
+    puzl::Main(f);
+    if (f.unloaded) return 0;
+    return app.exec();
+}

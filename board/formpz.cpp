@@ -51,18 +51,20 @@ void Formpz::buildMenus() {
     for (int i = 0; i < 9; ++i) {
         wrt.push_back(&hintmn.add("wrt", std::to_string(i + 1), "F" + std::to_string(i + 1), i));
         wrt.back()->onClick = [this, i] { wrt_Click(i); };
-        wrt.back()->setVisible(false);
     }
+    // The program writes and clears the candidates itself.
     wtht[0]->setVisible(false);
     wtht[1]->setVisible(false);
-    for (auto* h : hint) h->setVisible(false);
-    hintmn.setVisible(false);
 
     sizemode = &bar.add("sizemode", "畫面");
     siezmd.push_back(&sizemode->add("siezmd", "正常", {}, 0));
     siezmd.push_back(&sizemode->add("siezmd", "縮小", {}, 1));
 
     lvl = &bar.add("lvl", "");
+
+    buildEntryMenus();
+    buildPlayMenus();
+    buildSolveMenus();
 
     for (int i = 0; i < 3; ++i) ranqt[static_cast<size_t>(i)]->onClick = [this, i] { ranqt_Click(i); };
     colors->onClick = [this] { colors_Click(); };

@@ -104,6 +104,15 @@ public:
     std::string Exange2str(const std::string& text);
     std::string Exange3str(const std::string& text);
 
+    // ---- mouse and keyboard entry, move record ----
+    void buildEntryMenus();
+
+    // ---- edit mode, undo, retry, navigation, hints and notes ----
+    void buildPlayMenus();
+
+    // ---- explained step, solve commands, rating ----
+    void buildSolveMenus();
+
     // Adds the built-in level bank to Listsort.
     void loadBuiltinBank();
 

@@ -37,6 +37,8 @@ struct Module {
     std::array<std::string, 10> subBoardText{};
     SharedCanvas sharedCand;
     int overlapCellSize = 450;
+    // The overlapping-boards window's drawing surface while that window is open.
+    ui::Surface* pz3Surface = nullptr;
     // Files named by the program live here: the working directory unless a test says otherwise.
     std::filesystem::path workDir = ".";
     std::filesystem::path path(const std::string& name) const { return workDir / name; }

@@ -1,7 +1,162 @@
+// The puzzle disguise: reflections, transposition and digit exchanges. Each maps rows, columns
+// and boxes onto rows, columns and boxes, so a disguised puzzle has the solutions of the stored
+// one, rewritten alike.
+#include <string>
+#include <utility>
+
 #include "board/formpz.h"
+#include "ui/vb.h"
 
 namespace board {
-std::string Formpz::Exangestr(const std::string& t) { return t; }
-std::string Formpz::Exange2str(const std::string& t) { return t; }
-std::string Formpz::Exange3str(const std::string& t) { return t; }
+
+namespace {
+
+constexpr int kExchangeAttempts = 4;
+
+// A coin comes up 1 for u < 0.5; the rewrite it guards is applied on 1.
+bool coin(Formpz& f) { return vb::Int(2 * f.rnd() + 1) == 1; }
+
+// A digit "1" to "9".
+char digitDraw(Formpz& f) { return static_cast<char>('0' + vb::Int(9 * f.rnd() + 1)); }
+
+// The column or row digit v becomes 8 − v; a character that is not a digit counts 0, as the
+// loader reads it. A "9" lies off the board and is left, so the text keeps its length.
+char mirror(char c) {
+    const int v = vb::DigitVal(c);
+    return v > 8 ? c : static_cast<char>('0' + (8 - v));
+}
+
+bool sortsAbove9(char c) { return static_cast<unsigned char>(c) > '9'; }
+bool sortsBelow9(char c) { return static_cast<unsigned char>(c) < '9'; }
+
+bool isSeparatorAt(const std::string& s, size_t i) { return s.compare(i, 3, "///") == 0; }
+
+// The region layout after "///" of a variant text, with every block and run written out as
+// the cells it covers, so that the reflections move each cell by itself.
+struct Layout {
+    std::string cells;
+    bool oddEven = false;
+    bool colour = false;
+};
+
+Layout expandLayout(const std::string& tag) {
+    Layout out;
+    int ac = 0, ar = 0;  // the anchor: the cell of the last pair read
+    // A block or run that reaches off the board lists no cell there: such a cell could not be
+    // written as two digits, and the board has no place for it.
+    auto add = [&out](int c, int r) {
+        if (c < 0 || c > 8 || r < 0 || r > 8) return;
+        out.cells += static_cast<char>('0' + c);
+        out.cells += static_cast<char>('0' + r);
+    };
+    for (size_t i = 0; i + 1 < tag.size(); i += 2) {
+        const std::string item = tag.substr(i, 2);
+        const char first = item[0];
+        const int runLength = vb::DigitVal(item[1]) - 1;  // the count includes the anchor
+        if (item == "z9" || item == "z4") {
+            const int side = item == "z9" ? 3 : 2;
+            for (int j = 0; j < side; ++j)
+                for (int k = 0; k < side; ++k)
+                    if (j != 0 || k != 0) add(ac + j, ar + k);
+        } else if (item == "zz" || item == "xx") {
+            out.cells = item;  // a fixed layout: nothing else of the tag part counts
+            return out;
+        } else if (item == "bb") {
+            out.oddEven = true;
+        } else if (item == "pp" || item == "qq") {
+            // the kind is told by the layout itself (or by its absence)
+        } else if (item == "cc") {
+            out.colour = true;
+        } else if (first == '\\') {
+            for (int j = 1; j <= runLength; ++j) add(ac + j, ar + j);
+        } else if (first == '/') {
+            for (int j = 1; j <= runLength; ++j) add(ac + j, ar - j);
+        } else if (first == 'x') {
+            for (int j = 1; j <= runLength; ++j) add(ac + j, ar);
+        } else if (first == 'y') {
+            for (int j = 1; j <= runLength; ++j) add(ac, ar + j);
+        } else {
+            ac = vb::DigitVal(item[0]);
+            ar = vb::DigitVal(item[1]);
+            add(ac, ar);
+        }
+    }
+    return out;
+}
+
+// Applies one exchange of d1 and d2 to the value characters (every third, from the third).
+// stopAtSeparator ends the scan at the first "/" found there: only the givens change.
+void exchangeDigits(std::string& s, char d1, char d2, bool stopAtSeparator) {
+    if (d1 == d2) return;
+    for (size_t i = 2; i < s.size(); i += 3) {
+        if (s[i] == '/') {
+            if (stopAtSeparator) return;
+            continue;
+        }
+        if (s[i] == d1) s[i] = d2;
+        else if (s[i] == d2) s[i] = d1;
+    }
+}
+
+std::string exchangeAttempts(Formpz& f, std::string s, bool stopAtSeparator) {
+    for (int a = 0; a < kExchangeAttempts; ++a) {
+        const char d1 = digitDraw(f);
+        const char d2 = digitDraw(f);
+        exchangeDigits(s, d1, d2, stopAtSeparator);
+    }
+    return s;
+}
+
+}  // namespace
+
+std::string Formpz::Exangestr(const std::string& text) {
+    std::string s = text;
+    Layout layout;
+    const size_t sep = s.find("///");
+    if (sep != std::string::npos && variantLoaded) {
+        const std::string tag = s.substr(sep + 3);
+        s.erase(sep);
+        if (!tag.empty()) layout = expandLayout(tag);
+    } else if (!s.empty() && sortsAbove9(s[0])) {
+        s = puzl::expandPairs(s);
+    }
+    std::string& cells = layout.cells;
+    // A single cell (or a fixed layout) keeps its text.
+    const bool moveLayout = cells.size() > 3;
+
+    if (coin(*this)) {  // left to right
+        for (size_t i = 0; i < s.size(); i += 3)
+            if (!isSeparatorAt(s, i)) s[i] = mirror(s[i]);
+        if (moveLayout)
+            for (size_t i = 0; i + 1 < cells.size(); i += 2)
+                if (sortsBelow9(cells[i])) cells[i] = mirror(cells[i]);
+    }
+    if (coin(*this)) {  // top to bottom
+        for (size_t i = 0; i + 1 < s.size(); i += 3)
+            if (!isSeparatorAt(s, i)) s[i + 1] = mirror(s[i + 1]);
+        if (moveLayout)
+            for (size_t i = 0; i + 1 < cells.size(); i += 2)
+                if (sortsBelow9(cells[i])) cells[i + 1] = mirror(cells[i + 1]);
+    }
+    if (coin(*this)) {  // columns become rows
+        for (size_t i = 0; i + 1 < s.size(); i += 3)
+            if (s[i] != '/') std::swap(s[i], s[i + 1]);
+        if (moveLayout)
+            for (size_t i = 0; i + 1 < cells.size(); i += 2)
+                if (sortsBelow9(cells[i])) std::swap(cells[i], cells[i + 1]);
+    }
+    // Odd/even marks stay true only while every digit keeps its parity: no exchange then.
+    if (!layout.oddEven) s = exchangeAttempts(*this, s, false);
+
+    if (cells.empty()) return s;
+    std::string tagPart = cells;
+    if (layout.oddEven) tagPart = "bb" + tagPart;
+    if (layout.colour) tagPart = "cc" + tagPart;
+    return s + "///" + tagPart;
+}
+
+std::string Formpz::Exange2str(const std::string& text) { return exchangeAttempts(*this, text, true); }
+
+std::string Formpz::Exange3str(const std::string& text) { return exchangeAttempts(*this, text, false); }
+
 }  // namespace board

@@ -1,2 +1,182 @@
+// Rung k1: box/line intersections. Where a box meets a row or column, a digit held by every
+// candidate cell of the three shared cells either points out of the box along the line (no other
+// cell of the box takes it) or claims the box (no other cell of the line takes it).
+#include <string>
+
 #include "solver/solver.h"
-namespace solver { bool reloadsf02(Ctx&) { return false; } }
+#include "solver/technique_util.h"
+
+namespace solver {
+namespace {
+
+constexpr ui::Colour kGrey = 0x808080;
+constexpr ui::Colour kRed = 0x0000FF;
+
+enum Kind { kRowPointing, kRowClaiming, kColPointing, kColClaiming };
+
+struct WordPair {
+    const char* before;  // between the old candidates and the segment label
+    const char* after;   // between the segment label and the removed digit
+};
+constexpr WordPair kWords[] = {
+    {" 依據九宮格 ", " 橫向延伸刪除 "},
+    {" 依據橫向", " 九宮格內刪除 "},
+    {" 依據九宮格 ", " 直向延伸刪除 "},
+    {" 依據直向", " 九宮格內刪除 "},
+};
+
+// The three cells of a segment as "(c,r)(c,r)(c,r)", counted from 1.
+std::string segmentLabel(int c, int r, int dc, int dr) {
+    std::string label;
+    for (int i = 0; i < 3; ++i) tech::appendHead(label, c + i * dc, r + i * dr);
+    return label;
+}
+
+class BoxLine {
+public:
+    explicit BoxLine(Ctx& x) : x_(x), s_(x.s) {}
+
+    bool run() {
+        for (int c = 0; c < 9; ++c)
+            for (int r = 0; r < 9; ++r) s_.candBoxLine(c, r) = s_.candText(c, r);
+        if (s_.noBoxes) return false;
+        if (rowScan()) return true;
+        colScan();
+        return result_;
+    }
+
+private:
+    bool has(int c, int r, char d) const { return tech::holds(s_.candText(c, r), d); }
+
+    // True when the call has to end at once.
+    bool rowScan() {
+        for (int y0 = 0; y0 < 9; y0 += 3)
+            for (int x0 = 0; x0 < 9; x0 += 3)
+                for (int r = 0; r < 3; ++r) {
+                    const int y = y0 + r;
+                    // Taken once per segment: later cuts inside the segment do not narrow it.
+                    const std::string common =
+                        get3same(s_.candText(x0, y), s_.candText(x0 + 1, y), s_.candText(x0 + 2, y));
+                    if (common.empty()) continue;
+                    const std::string label = segmentLabel(x0, y, 1, 0);
+                    for (char d : common) {
+                        bool inBox = false;
+                        for (int t = 1; t <= 2 && !inBox; ++t)
+                            for (int a = 0; a < 3 && !inBox; ++a) inBox = has(x0 + a, y0 + (r + t) % 3, d);
+                        if (!inBox)
+                            for (int k = 0; k < 9; ++k)
+                                if (k / 3 != x0 / 3 && has(k, y, d) && cut(k, y, d, kRowPointing, x0, y, label))
+                                    return true;
+
+                        bool inLine = false;
+                        for (int k = 0; k < 9 && !inLine; ++k) inLine = k / 3 != x0 / 3 && has(k, y, d);
+                        if (!inLine)
+                            for (int a = 0; a < 3; ++a)
+                                for (int t = 1; t <= 2; ++t) {
+                                    const int c = x0 + a, rr = y0 + (r + t) % 3;
+                                    if (has(c, rr, d) && cut(c, rr, d, kRowClaiming, x0, y, label)) return true;
+                                }
+                    }
+                }
+        return false;
+    }
+
+    bool colScan() {
+        for (int x0 = 0; x0 < 9; x0 += 3)
+            for (int y0 = 0; y0 < 9; y0 += 3)
+                for (int c = 0; c < 3; ++c) {
+                    const int x = x0 + c;
+                    const std::string common =
+                        get3same(s_.candText(x, y0), s_.candText(x, y0 + 1), s_.candText(x, y0 + 2));
+                    if (common.empty()) continue;
+                    const std::string label = segmentLabel(x, y0, 0, 1);
+                    for (char d : common) {
+                        bool inBox = false;
+                        for (int u = 1; u <= 2 && !inBox; ++u)
+                            for (int t = 0; t < 3 && !inBox; ++t) inBox = has(x0 + (c + u) % 3, y0 + t, d);
+                        if (!inBox)
+                            for (int k = 0; k < 9; ++k)
+                                if (k / 3 != y0 / 3 && has(x, k, d) && cut(x, k, d, kColPointing, x, y0, label))
+                                    return true;
+
+                        bool inLine = false;
+                        for (int k = 0; k < 9 && !inLine; ++k) inLine = k / 3 != y0 / 3 && has(x, k, d);
+                        if (!inLine)
+                            for (int t = 0; t < 3; ++t)
+                                for (int u = 1; u <= 2; ++u) {
+                                    const int cc = x0 + (c + u) % 3, r = y0 + t;
+                                    if (has(cc, r, d) && cut(cc, r, d, kColClaiming, x, y0, label)) return true;
+                                }
+                    }
+                }
+        return false;
+    }
+
+    // Removes d from (c, r); (sc, sr) is the first cell of the segment. True when the
+    // propagation of a new single produced a further single, which ends the call.
+    bool cut(int c, int r, char d, Kind kind, int sc, int sr, const std::string& label) {
+        std::string& cand = s_.candText(c, r);
+        const std::string old = cand;
+        tech::cutDigit(cand, d);
+        result_ = true;
+        const bool single = cand.size() == 1;
+        if (single && s_.cellDigit(c, r).empty()) ++s_.placedCount;
+        if (s_.explainMode != 0) {
+            std::string& out = s_.explainText;
+            tech::appendHead(out, c, r);
+            if (single) {
+                out += '-';
+                out += cand;
+            } else {
+                out += ' ';
+            }
+            out += "  ";
+            out += old;
+            out += kWords[kind].before;
+            out += label;
+            out += kWords[kind].after;
+            out += d;
+            if (single) out += "  剩此數  /  50";
+            out += tech::kLineEnd;
+            if (s_.drawMarks && s_.placedCount < 2) draw(kind, sc, sr, d - '0');
+        }
+        s_.candBoxLine(c, r) = cand;
+        return single && getnumb2(x_, c, r);
+    }
+
+    void draw(Kind kind, int sc, int sr, int d) {
+        ui::Surface& g = x_.screen;
+        const double cs = s_.cellSize;
+        const double along = (0.2 + 0.2 * d) * cs;
+        const bool claiming = kind == kRowClaiming || kind == kColClaiming;
+        double tx, ty;
+        if (kind == kRowPointing || kind == kRowClaiming) {
+            const double bx = 300 + sc * cs, by = 200 + sr * cs + 0.8 * cs;
+            g.fillBox(tech::twips(bx), tech::twips(by), tech::twips(bx + 2.75 * cs), tech::twips(by + 50), kGrey);
+            if (claiming) g.circle(tech::twips(250 + sc * cs + along), tech::twips(200 + sr * cs + 0.7 * cs), 100, kRed);
+            tx = 200 + sc * cs + along;
+            ty = 100 + sr * cs + 0.7 * cs;
+        } else {
+            const double bx = 200 + sc * cs + 0.8 * cs, by = 300 + sr * cs;
+            g.fillBox(tech::twips(bx), tech::twips(by), tech::twips(bx + 50), tech::twips(by + 2.75 * cs), kGrey);
+            if (claiming) g.circle(tech::twips(250 + sc * cs + 0.7 * cs), tech::twips(300 + sr * cs + along), 100, kRed);
+            tx = 200 + sc * cs + 0.7 * cs;
+            ty = 200 + sr * cs + along;
+        }
+        g.fontSize = 10;
+        g.foreColour = kRed;
+        g.currentX = tech::twips(tx);
+        g.currentY = tech::twips(ty);
+        g.print(std::string(1, static_cast<char>('0' + d)));
+    }
+
+    Ctx& x_;
+    MainBoardState& s_;
+    bool result_ = false;
+};
+
+}  // namespace
+
+bool reloadsf02(Ctx& x) { return BoxLine(x).run(); }
+
+}  // namespace solver

@@ -1,18 +1,336 @@
+// The placement rules of the main board: candidates from scratch, narrowing by the rules, the
+// hidden-single pass, naked-single propagation, the entry check, and the small helpers the
+// drawing and the techniques share.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "solver/solver.h"
 
 namespace solver {
-bool getnumb(Ctx&, int, int) { return false; }
-bool reloadsf004(Ctx&) { return false; }
-bool reloadsf001(Ctx&, int, int) { return false; }
-bool reloadsf002(Ctx&) { return false; }
-bool reloadsf003(Ctx&) { return false; }
-bool getnumb2(Ctx&, int, int) { return false; }
-bool Errnumb(const MainBoardState&, int, int, const std::string&) { return false; }
-std::string ScYs2Get(const MainBoardState&, int, int) { return {}; }
-std::string nb2pz(const MainBoardState&, int, int, int) { return {}; }
-bool Chksf1(const MainBoardState&) { return false; }
-std::string get3same(const std::string&, const std::string&, const std::string&) { return {}; }
-std::string sort2str(const std::string& s) { return s; }
-bool ScIsSame(const std::string&, const std::string&) { return false; }
-bool instr3(const std::string&, const std::string&) { return false; }
+
+namespace {
+
+bool onBoard(int c, int r) { return c >= 0 && c <= 8 && r >= 0 && r <= 8; }
+
+// A set of characters; candidate strings are short, so membership tests beat building texts.
+struct CharSet {
+    std::array<std::uint64_t, 4> bits{};
+    void add(char ch) {
+        auto u = static_cast<unsigned char>(ch);
+        bits[u >> 6] |= std::uint64_t{1} << (u & 63);
+    }
+    void add(const std::string& s) {
+        for (char ch : s) add(ch);
+    }
+    bool has(char ch) const {
+        auto u = static_cast<unsigned char>(ch);
+        return (bits[u >> 6] >> (u & 63)) & 1;
+    }
+};
+
+// What the placement rules forbid for one cell, and how full its three units are.
+struct RuleScan {
+    CharSet forbidden;
+    int rowLen = 0, colLen = 0, boxLen = 0;  // filled cells of each unit, for the points
+};
+
+// Row, column, box (unless boxes are off), region, parity; the hand-struck digits only for the
+// candidate computations, not for the entry check.
+RuleScan scanRules(const MainBoardState& s, int col, int row, bool withExcluded) {
+    RuleScan out;
+    const int bc = col / 3 * 3, br = row / 3 * 3;
+    for (int k = 0; k <= 8; ++k) {
+        const std::string& rd = s.cellDigit(k, row);
+        const std::string& cd = s.cellDigit(col, k);
+        out.forbidden.add(rd);
+        out.forbidden.add(cd);
+        out.rowLen += static_cast<int>(rd.size());
+        out.colLen += static_cast<int>(cd.size());
+        if (!s.noBoxes) {
+            const std::string& bd = s.cellDigit(bc + k % 3, br + k / 3);
+            out.forbidden.add(bd);
+            out.boxLen += static_cast<int>(bd.size());
+        }
+    }
+    if (!s.oddEvenMode && s.regionUnits && !s.regionCode(col, row).empty()) {
+        const std::string& code = s.regionCode(col, row);
+        for (int i = 0; i <= 8; ++i)
+            for (int j = 0; j <= 8; ++j)
+                if (ScIsSame(s.regionCode(i, j), code)) out.forbidden.add(s.cellDigit(i, j));
+    }
+    if (withExcluded) out.forbidden.add(s.candExcluded(col, row));
+    if (s.oddEvenMode) out.forbidden.add(s.regionCode(col, row).empty() ? "2468" : "13579");
+    return out;
+}
+
+// Points of a single found by the rules: the fullest unit decides.
+int singlePoints(const RuleScan& u) {
+    int pts = 7;
+    static constexpr std::array<std::array<int, 2>, 3> kByFill{{{6, 2}, {7, 1}, {8, 0}}};
+    for (const auto& [fill, p] : kByFill)
+        if (u.rowLen == fill || u.colLen == fill || u.boxLen == fill) pts = p;
+    return pts;
+}
+
+void appendHead(std::string& out, int col, int row) {
+    out += '(';
+    out += std::to_string(col + 1);
+    out += ',';
+    out += std::to_string(row + 1);
+    out += ')';
+}
+
+// Cuts the first occurrence of ch out of s.
+void cutFirst(std::string& s, char ch) {
+    auto p = s.find(ch);
+    if (p != std::string::npos) s.erase(p, 1);
+}
+
+struct PropagationUnit {
+    const char* text;
+    const char* tail;
+};
+constexpr PropagationUnit kRegionUnit{" 隱性彩色格 刪除:", " 剩此數 /  15"};
+constexpr PropagationUnit kBoxUnit{" 隱性九宮格 刪除:", "剩此數 /  15"};
+constexpr PropagationUnit kColumnUnit{" 隱性直行 刪除:", "剩此數 /  15"};
+constexpr PropagationUnit kRowUnit{" 隱性橫列 刪除:", " 剩此數 /  15"};
+
+}  // namespace
+
+bool getnumb(Ctx& x, int col, int row) {
+    MainBoardState& s = x.s;
+    if (!onBoard(col, row)) return false;
+    const RuleScan u = scanRules(s, col, row, true);
+    std::string cand;
+    for (char d = '1'; d <= '9'; ++d)
+        if (!u.forbidden.has(d)) cand += d;
+    s.candRules(col, row) = cand;
+    s.candText(col, row) = cand;
+    const bool single = cand.size() == 1;
+    if (single && s.explainMode != 0) {
+        appendHead(s.explainText, col, row);
+        s.explainText += '-';
+        s.explainText += cand;
+        s.explainText += " 橫直九宮格 只剩此數字 /    ";
+        s.explainText += std::to_string(singlePoints(u));
+        s.explainText += '\r';
+    }
+    if (single && s.cellDigit(col, row).empty()) {
+        ++s.placedCount;
+        return true;
+    }
+    return false;
+}
+
+bool reloadsf004(Ctx& x) {
+    MainBoardState& s = x.s;
+    bool any = false;
+    for (int col = 0; col <= 8; ++col)
+        for (int row = 0; row <= 8; ++row) {
+            if (s.cellDigit(col, row).empty()) {
+                if (getnumb(x, col, row)) any = true;
+                const std::string& t = s.candText(col, row);
+                s.candHidden(col, row) = t;
+                s.candBoxLine(col, row) = t;
+                s.candSingles(col, row) = t;
+                s.candPairs(col, row) = t;
+            } else {
+                s.candText(col, row).clear();
+                s.candRules(col, row).clear();
+                s.candHidden(col, row).clear();
+                s.candBoxLine(col, row).clear();
+                s.candSingles(col, row).clear();
+                s.candPairs(col, row).clear();
+            }
+        }
+    return any;
+}
+
+bool reloadsf001(Ctx& x, int col, int row) {
+    MainBoardState& s = x.s;
+    if (!onBoard(col, row)) return false;
+    const RuleScan u = scanRules(s, col, row, true);
+    std::string& cand = s.candText(col, row);
+    const size_t oldLen = cand.size();
+    const bool wasSingle = oldLen == 1;
+    // Narrow in place: the common case removes nothing, and the old text is only needed for a
+    // line that shows it.
+    std::string kept;
+    bool changed = false;
+    for (char ch : cand) {
+        if (u.forbidden.has(ch)) changed = true;
+        else kept += ch;
+    }
+    bool result = false;
+    if (s.cellDigit(col, row).empty() && kept.size() == 1) {
+        // Only a cell that was single already is counted; one narrowed to one here is not.
+        if (wasSingle) ++s.placedCount;
+        if (s.explainMode != 0) {
+            appendHead(s.explainText, col, row);
+            s.explainText += '-';
+            s.explainText += kept;
+            if (oldLen > 1) {
+                s.explainText += '>';
+                s.explainText += cand;
+            }
+            s.explainText += "   橫,直,九宮格 只剩此數字 /    ";
+            s.explainText += std::to_string(singlePoints(u));
+            s.explainText += '\r';
+        }
+        result = true;
+    }
+    if (changed) cand = std::move(kept);
+    return result;
+}
+
+bool reloadsf002(Ctx& x) {
+    bool any = false;
+    for (int col = 0; col <= 8; ++col)
+        for (int row = 0; row <= 8; ++row)
+            if (x.s.cellDigit(col, row).empty() && reloadsf001(x, col, row)) any = true;
+    return any;
+}
+
+bool reloadsf003(Ctx& x) {
+    MainBoardState& s = x.s;
+    bool any = false;
+    for (int col = 0; col <= 8; ++col)
+        for (int row = 0; row <= 8; ++row) {
+            if (!s.cellDigit(col, row).empty()) continue;
+            if (reloadsf01(x, col, row)) {
+                const std::string& t = s.candText(col, row);
+                s.candBoxLine(col, row) = t;
+                s.candSingles(col, row) = t;
+                s.candPairs(col, row) = t;
+                any = true;
+            }
+        }
+    return any;
+}
+
+bool getnumb2(Ctx& x, int col, int row) {
+    MainBoardState& s = x.s;
+    if (!onBoard(col, row)) return false;
+    if (!s.cellDigit(col, row).empty() || s.candText(col, row).size() != 1) return false;
+    const char digit = s.candText(col, row)[0];
+    bool result = false;
+
+    auto visit = [&](int i, int j, const PropagationUnit& unit) {
+        std::string& cand = s.candText(i, j);
+        if (cand.size() < 2 || cand.find(digit) == std::string::npos) return;
+        cutFirst(cand, digit);
+        const bool single = cand.size() == 1;
+        if (s.explainMode != 0) {
+            appendHead(s.explainText, i, j);
+            s.explainText += single ? '-' : ' ';
+            s.explainText += cand;
+            s.explainText += unit.text;
+            s.explainText += digit;
+            s.explainText += "  ";
+            if (single) s.explainText += unit.tail;
+            s.explainText += '\r';
+        }
+        if (single && s.cellDigit(i, j).empty()) {
+            ++s.placedCount;
+            result = true;
+        }
+    };
+
+    if (s.regionUnits && !s.oddEvenMode && !s.regionCode(col, row).empty()) {
+        const std::string code = s.regionCode(col, row);
+        for (int i = 0; i <= 8; ++i)
+            for (int j = 0; j <= 8; ++j)
+                if ((i != col || j != row) && s.cellDigit(i, j).empty() && ScIsSame(s.regionCode(i, j), code))
+                    visit(i, j, kRegionUnit);
+    }
+    const int bc = col / 3 * 3, br = row / 3 * 3;
+    for (int k = 0; k <= 8; ++k) {
+        if (!s.noBoxes) visit(bc + k % 3, br + k / 3, kBoxUnit);
+        visit(col, k, kColumnUnit);
+        visit(k, row, kRowUnit);
+    }
+    return result;
+}
+
+bool Errnumb(const MainBoardState& s, int col, int row, const std::string& digit) {
+    if (!onBoard(col, row)) return true;
+    std::string seen;
+    for (int k = 0; k <= 8; ++k) {
+        seen += s.cellDigit(k, row);
+        seen += s.cellDigit(col, k);
+        if (!s.noBoxes) seen += nb2pz(s, col, row, k);
+    }
+    seen += ScYs2Get(s, col, row);
+    if (s.oddEvenMode) seen += s.regionCode(col, row).empty() ? "2468" : "13579";
+    return seen.find(digit) != std::string::npos;
+}
+
+std::string ScYs2Get(const MainBoardState& s, int col, int row) {
+    if (s.oddEvenMode || !s.regionUnits || !onBoard(col, row) || s.regionCode(col, row).empty()) return {};
+    const std::string& code = s.regionCode(col, row);
+    std::string out;
+    for (int i = 0; i <= 8; ++i)
+        for (int j = 0; j <= 8; ++j)
+            if (ScIsSame(s.regionCode(i, j), code)) out += s.cellDigit(i, j);
+    return out;
+}
+
+std::string nb2pz(const MainBoardState& s, int bx, int by, int k) {
+    auto floorDiv = [](int a, int b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); };
+    const int c = floorDiv(bx, 3) * 3 + k % 3;
+    const int r = floorDiv(by, 3) * 3 + floorDiv(k, 3);
+    if (!onBoard(c, r)) return {};
+    return s.cellDigit(c, r);
+}
+
+bool Chksf1(const MainBoardState& s) {
+    for (int r = 0; r <= 8; ++r)
+        for (int c = 0; c <= 8; ++c) {
+            if (!s.cellDigit(c, r).empty()) continue;
+            const size_t n = s.candText(c, r).size();
+            if (n == 0) return false;
+            if (n == 1) return true;
+        }
+    return false;
+}
+
+std::string get3same(const std::string& a, const std::string& b, const std::string& c) {
+    if (a.empty() && b.empty() && c.empty()) return {};
+    std::string out;
+    for (char d = '1'; d <= '9'; ++d) {
+        auto fits = [d](const std::string& t) { return t.empty() || t.find(d) != std::string::npos; };
+        if (fits(a) && fits(b) && fits(c)) out += d;
+    }
+    return out;
+}
+
+std::string sort2str(const std::string& s) {
+    std::vector<std::string> items;
+    items.reserve(s.size() / 2 + 1);
+    for (size_t i = 0; i < s.size(); i += 2) {
+        std::string item = s.substr(i, 2);
+        auto pos = items.begin();
+        while (pos != items.end() && !(*pos > item)) ++pos;
+        items.insert(pos, std::move(item));
+    }
+    std::string out;
+    out.reserve(s.size());
+    for (const auto& it : items) out += it;
+    return out;
+}
+
+bool ScIsSame(const std::string& s, const std::string& t) {
+    if (s.empty() || t.empty()) return false;
+    if (s == t) return true;
+    return s.find(t) != std::string::npos || t.find(s) != std::string::npos;
+}
+
+bool instr3(const std::string& s, const std::string& t) {
+    for (size_t i = 0; i < s.size(); i += 3)
+        if (s.compare(i, 3, t) == 0) return true;
+    return false;
+}
+
 }  // namespace solver

@@ -1,2 +1,199 @@
+// The map of one digit's places, built together with the region-line reductions and the hidden
+// singles of that digit, so that every per-digit technique applies them on its way.
+#include <string>
+
 #include "solver/solver.h"
-namespace solver { DigitMap reloadsf051(Ctx&, int) { return {}; } }
+#include "solver/technique_util.h"
+
+namespace solver {
+
+namespace {
+
+std::string cellHead(int c, int r) {
+    std::string head;
+    tech::appendHead(head, c, r);
+    return head;
+}
+
+bool has(const std::string& cand, const std::string& dt) { return tech::holds(cand, dt[0]); }
+
+void cut(std::string& cand, const std::string& dt) { tech::cutDigit(cand, dt[0]); }
+
+// A region cut leaves "-" before the candidates when one is left, two blanks otherwise.
+std::string separator(const std::string& cand) { return cand.size() == 1 ? "-" : "  "; }
+
+void appendLine(MainBoardState& s, const std::string& line) {
+    if (s.explainMode != 0) s.explainText += line + tech::kLineEnd;
+}
+
+struct RegionPlaces {
+    int mark[9][9] = {};
+    bool inRegion(int c, int r) const { return mark[c][r] != 0; }
+};
+
+// Line reductions of region group g: the digit's places in the group fix a line, or a line's
+// places all lie in the group.
+void regionReductions(MainBoardState& s, DigitMap& map, const std::string& dt, int g) {
+    const std::string gt = std::to_string(g);
+    RegionPlaces places;
+    bool anchored = false;
+    int ac = 0, ar = 0;
+    auto inGroup = [&](int c, int r) { return ScIsSame(s.regionCode(c, r), gt); };
+
+    for (int c = 0; c <= 8; ++c)
+        for (int r = 0; r <= 8; ++r) {
+            if (!inGroup(c, r) || map(c, r) != dt) continue;
+            places.mark[c][r] = 1;
+            if (s.candText(c, r) == dt) { anchored = true; ac = c; ar = r; }
+        }
+
+    bool haveRef = false, oneCol = false, oneRow = false;
+    int rc = 0, rr = 0;
+    if (anchored) {
+        haveRef = oneCol = oneRow = true;
+        rc = ac;
+        rr = ar;
+    } else {
+        for (int c = 0; c <= 8; ++c)
+            for (int r = 0; r <= 8; ++r) {
+                if (!places.inRegion(c, r)) continue;
+                if (!haveRef) {
+                    haveRef = oneCol = oneRow = true;
+                    rc = c;
+                    rr = r;
+                    continue;
+                }
+                if (c != rc) oneCol = false;
+                if (r != rr) oneRow = false;
+            }
+    }
+    if (!haveRef) return;
+
+    const std::string refText = gt + cellHead(rc, rr);
+    auto reduce = [&](int c, int r, const char* words) {
+        map(c, r).clear();
+        std::string& cand = s.candText(c, r);
+        if (!has(cand, dt)) return;
+        cut(cand, dt);
+        appendLine(s, cellHead(c, r) + separator(cand) + cand + "  " + "  彩色格 " + refText + words + dt + "  ");
+    };
+    if (oneCol)
+        for (int r = 0; r <= 8; ++r)
+            if (!inGroup(rc, r)) reduce(rc, r, " 延伸直行刪除 ");
+    if (oneRow)
+        for (int c = 0; c <= 8; ++c)
+            if (!inGroup(c, rr)) reduce(c, rr, " 延伸橫列刪除 ");
+
+    if (anchored) return;
+
+    auto claim = [&](int c, int r, const char* words) {
+        map(c, r).clear();
+        std::string& cand = s.candText(c, r);
+        if (!has(cand, dt)) return;
+        cut(cand, dt);
+        appendLine(s, cellHead(c, r) + separator(cand) + cand + "  " + words + dt + "  ");
+    };
+    // A line whose places all lie in the group claims the digit for the group.
+    for (int x = 0; x <= 8; ++x) {
+        int inside = 0, outside = 0;
+        for (int y = 0; y <= 8; ++y) {
+            if (map(x, y) != dt) continue;
+            if (places.inRegion(x, y)) ++inside; else ++outside;
+        }
+        if (inside == 0 || outside != 0) continue;
+        for (int c = 0; c <= 8; ++c)
+            for (int r = 0; r <= 8; ++r)
+                if (c != x && places.inRegion(c, r)) claim(c, r, "   直行延伸 彩色格 刪除 ");
+    }
+    for (int y = 0; y <= 8; ++y) {
+        int inside = 0, outside = 0;
+        for (int x = 0; x <= 8; ++x) {
+            if (map(x, y) != dt) continue;
+            if (places.inRegion(x, y)) ++inside; else ++outside;
+        }
+        if (inside == 0 || outside != 0) continue;
+        for (int r = 0; r <= 8; ++r)
+            for (int c = 0; c <= 8; ++c)
+                if (r != y && places.inRegion(c, r)) claim(c, r, "   橫列延伸 彩色格 刪除 ");
+    }
+}
+
+// Hidden single of the digit among the nine cells of one unit, given in scan order.
+void unitHiddenSingle(MainBoardState& s, const DigitMap& map, const std::string& dt, const int (&cells)[9][2],
+                      const char* words) {
+    int count = 0;
+    for (const auto& cell : cells)
+        if (s.cellDigit(cell[0], cell[1]).empty() && !map(cell[0], cell[1]).empty()) ++count;
+    if (count != 1) return;
+    for (const auto& cell : cells) {
+        const int c = cell[0], r = cell[1];
+        std::string& cand = s.candText(c, r);
+        if (cand.size() <= 1 || map(c, r).empty()) continue;
+        if (s.cellDigit(c, r).empty()) ++s.placedCount;
+        appendLine(s, cellHead(c, r) + "-" + dt + "  " + cand + words + dt + "  /  70");
+        cand = dt;
+    }
+}
+
+void hiddenSingles(MainBoardState& s, const DigitMap& map, const std::string& dt) {
+    if (s.noBoxes) {
+        for (int g = 1; g <= 9; ++g) {
+            const std::string gt = std::to_string(g);
+            int count = 0, hc = 0, hr = 0;
+            for (int c = 0; c <= 8; ++c)
+                for (int r = 0; r <= 8; ++r)
+                    if (ScIsSame(s.regionCode(c, r), gt) && has(s.candText(c, r), dt)) {
+                        ++count;
+                        hc = c;
+                        hr = r;
+                    }
+            if (count != 1) continue;
+            std::string& cand = s.candText(hc, hr);
+            if (cand.size() > 1) appendLine(s, cellHead(hc, hr) + "-" + dt + "  " + "  彩色格  唯一值 " + dt + "  /  70");
+            cand = dt;
+            if (s.cellDigit(hc, hr).empty()) ++s.placedCount;
+        }
+    } else {
+        for (int b = 0; b <= 8; ++b) {
+            int cells[9][2];
+            for (int k = 0; k <= 8; ++k) {
+                cells[k][0] = 3 * (b % 3) + k % 3;
+                cells[k][1] = 3 * (b / 3) + k / 3;
+            }
+            unitHiddenSingle(s, map, dt, cells, "  九宮格  唯一值 ");
+        }
+    }
+    for (int c = 0; c <= 8; ++c) {
+        int cells[9][2];
+        for (int r = 0; r <= 8; ++r) { cells[r][0] = c; cells[r][1] = r; }
+        unitHiddenSingle(s, map, dt, cells, "  直行 唯一值 ");
+    }
+    for (int r = 0; r <= 8; ++r) {
+        int cells[9][2];
+        for (int c = 0; c <= 8; ++c) { cells[c][0] = c; cells[c][1] = r; }
+        unitHiddenSingle(s, map, dt, cells, "  橫列  唯一值 ");
+    }
+}
+
+}  // namespace
+
+DigitMap reloadsf051(Ctx& x, int d) {
+    MainBoardState& s = x.s;
+    DigitMap map;
+    if (d < 1 || d > 9) return map;  // no digit, no places
+    const std::string dt(1, static_cast<char>('0' + d));
+
+    for (int c = 0; c <= 8; ++c)
+        for (int r = 0; r <= 8; ++r) {
+            const std::string& placed = s.cellDigit(c, r);
+            if (placed.empty() ? has(s.candText(c, r), dt) : placed == dt) map(c, r) = dt;
+        }
+
+    if (!s.oddEvenMode && s.regionUnits)
+        for (int g = 1; g <= 9; ++g) regionReductions(s, map, dt, g);
+
+    hiddenSingles(s, map, dt);
+    return map;
+}
+
+}  // namespace solver

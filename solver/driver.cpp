@@ -1,16 +1,246 @@
+// The ladder driver: a singles phase until the candidate count settles, then fourteen rungs of
+// techniques, with a copy of the candidates kept between calls so that the next call resumes.
+#include <array>
+#include <string>
+
 #include "board/formpz.h"
 #include "solver/solver.h"
 
+namespace solver {
+
+std::array<Rung, 14>& ladderRungs() {
+    static std::array<Rung, 14> rungs{reloadsf02, reloadsf03, reloadsf042, reloadsf04,  reloadsf06,
+                                      reloadsf063, reloadsf064, reloadsf05, reloadsf08,  reloadsf055,
+                                      reloadsf056, reloadsf072, reloadsf07, reloadsf067};
+    return rungs;
+}
+
+}  // namespace solver
+
 namespace board {
 
-// The ladder driver: brings the candidate tables up to date and walks the technique ladder.
-float Formpz::reloadsf00(int /*limit*/) {
+namespace {
+
+// Trail letters of the rungs k1..k14.
+constexpr std::array<char, 14> kRungLetter{'a', 'b', 'c', 'c', 'e', 'f', 'g', 'h', 'k', 'm', 'm', 'p', 'q', 'x'};
+
+// A singles mark is not repeated right after itself.
+void appendMark(std::string& trail, char mark) {
+    if (trail.empty() || trail.back() != mark) trail += mark;
+}
+
+// Two overlapping boards hold the same digits on the parts of a shared line outside their
+// common block, so the current board's part limits what the partner's part may keep.
+void applyStripRule(Formpz& f) {
+    const puzl::Module& m = f.mod;
+    const int n = m.subBoardCount, cur = m.curSubBoard;
+    const int bx = m.subBoardX[1], by = m.subBoardY[1];
+    // Column a (a0..a1), rows r1..r2 of the current board trims canvas cells (a + dx, y0..) downwards.
+    auto columns = [&f](int a0, int a1, int r1, int r2, int dx, int y0) {
+        for (int a = a0; a <= a1; ++a) {
+            const std::string keep = f.getGBry(a, a, r1, r2);
+            for (int i = 0; i <= r2 - r1; ++i) f.trimGbry(a + dx, y0 + i, keep);
+        }
+    };
+    // Row b (b0..b1), columns c1..c2 trims canvas cells (x0.., b + dy) rightwards.
+    auto rows = [&f](int b0, int b1, int c1, int c2, int x0, int dy) {
+        for (int b = b0; b <= b1; ++b) {
+            const std::string keep = f.getGBry(c1, c2, b, b);
+            for (int i = 0; i <= c2 - c1; ++i) f.trimGbry(x0 + i, b + dy, keep);
+        }
+    };
+    if (bx == 3 && by == 3 && n == 2) {  // diagonal pair
+        if (cur == 1) {
+            columns(0, 5, 6, 8, 3, 0);
+            rows(0, 5, 6, 8, 0, 3);
+        } else if (cur == 0) {
+            columns(3, 8, 0, 2, 0, 9);
+            rows(3, 8, 0, 2, 9, 0);
+        }
+    } else if (bx == 3 && by == 6) {  // stacked pair, or a chain of three
+        if (cur == 1 && n >= 2) {
+            columns(0, 5, 3, 8, 3, 0);
+            rows(0, 2, 6, 8, 0, 6);
+            if (n == 3) {
+                columns(0, 5, 0, 5, 3, 15);
+                rows(6, 8, 6, 8, 0, 6);
+            }
+        } else if (cur == 0 && n == 2) {
+            columns(3, 8, 0, 5, 0, 9);
+            rows(6, 8, 0, 2, 9, 0);
+        } else if (cur == 2 && n == 3) {
+            columns(3, 8, 3, 8, 0, 6);
+            rows(0, 2, 0, 2, 9, 12);
+        }
+    }
+}
+
+}  // namespace
+
+float Formpz::reloadsf00(int limit) {
     if (loadedText.empty() || editMode) return 0;
+    auto checked = [this](int i) {
+        return static_cast<size_t>(i) < hint.size() && hint[static_cast<size_t>(i)] && hint[static_cast<size_t>(i)]->checked();
+    };
+    if (checked(0) || checked(1)) MeHeight(0);
+
+    solver::Ctx x{*this, form.surface};
+    const bool overlap = mod.overlapMode;
+    const int cur = (mod.curSubBoard >= 0 && mod.curSubBoard <= 9) ? mod.curSubBoard : 0;
+    const int offX = mod.subBoardX[static_cast<size_t>(cur)];
+    const int offY = mod.subBoardY[static_cast<size_t>(cur)];
+
+    auto savingExit = [&]() -> float {
+        candSavedValid = true;
+        for (int c = 0; c <= 8; ++c)
+            for (int r = 0; r <= 8; ++r) {
+                candSaved(c, r) = candText(c, r);
+                if (overlap) {
+                    std::string& canvas = mod.sharedCand(c + offX, r + offY);
+                    if (canvas.size() > candText(c, r).size()) canvas = candText(c, r);
+                }
+            }
+        return 0;
+    };
+    const bool stopEarly = explainMode != 2;
+    auto pastLimit = [&] { return stopEarly && placedCount > limit; };
+
+    // Where this call's candidates come from.
+    if (overlap) {
+        for (int r = 0; r <= 8; ++r)
+            for (int c = 0; c <= 8; ++c) {
+                const std::string& canvas = mod.sharedCand(c + offX, r + offY);
+                if (cellDigit(c, r).empty() && !canvas.empty()) candText(c, r) = canvas;
+            }
+        placedCount = 0;
+    } else if (candSavedValid) {
+        for (int c = 0; c <= 8; ++c)
+            for (int r = 0; r <= 8; ++r) candText(c, r) = candSaved(c, r);
+        placedCount = calsfno(candText, 3);
+    } else {
+        for (int c = 0; c <= 8; ++c)
+            for (int r = 0; r <= 8; ++r) candExcluded(c, r).clear();
+        explainText.clear();
+        placedCount = 0;
+    }
+
+    // Singles until the count settles.
+    int prev = -1;
+    for (;;) {
+        const int n = getnn();
+        if (n == prev) break;
+        prev = n;
+        const bool resumed = candSavedValid;
+        if (resumed ? solver::reloadsf002(x) : solver::reloadsf004(x)) appendMark(techTrail, resumed ? '.' : 'i');
+        if (limit == 0 && stopEarly && placedCount > 0) return savingExit();
+        if (solver::reloadsf003(x)) appendMark(techTrail, candSavedValid ? ',' : 'j');
+        if (pastLimit()) return savingExit();
+    }
+    if (limit == 0 && prev < 5) {
+        techTrail += '/';
+        return savingExit();
+    }
+    if (pastLimit()) return savingExit();
+
+    if (overlap) applyStripRule(*this);
+
+    if (placedCount > 0 && stopEarly) return savingExit();
+
+    auto& rungs = solver::ladderRungs();
+    // Every uncounted restart needs a smaller count, so at most 729 can happen with sound rungs;
+    // the cap only keeps a faulty rung that adds candidates back from looping for ever.
+    int restarts = 0;
+    for (int pass = 1; pass <= 19; ++pass) {
+        if (overlap && pass == 5) return 0;
+        const int start = getnn();
+        for (int k = 1; k <= 14; ++k) {
+            int before = -1;
+            for (;;) {
+                const int n = getnn();
+                if (n == before) break;
+                before = n;
+                const bool found = rungs[static_cast<size_t>(k - 1)](x);
+                if (found) techTrail += kRungLetter[static_cast<size_t>(k - 1)];
+                // The hypothesis rungs hand over to the next rung at once after a success.
+                if (found && k >= 12) break;
+                if (pastLimit()) return savingExit();
+                if (solver::reloadsf002(x)) techTrail += ':';
+                if (pastLimit()) return savingExit();
+                if (solver::reloadsf003(x)) techTrail += ';';
+                if (pastLimit()) return savingExit();
+                if (getnn() == before) break;
+            }
+            const bool moved = start != before;
+            if (overlap && k == 9) break;
+            if ((k == 2 || k == 4 || k == 6) && moved) {
+                if (++restarts <= 1000) --pass;  // start again at k1 without counting the pass
+                break;
+            }
+            if (k >= 8 && moved) break;
+        }
+        if (getnn() == start) return 0;
+    }
     return 0;
 }
 
-int Formpz::getnn() const { return 0; }
-int Formpz::calsfno(StrTable&, int) { return 0; }
+int Formpz::getnn() const {
+    if (mod.overlapMode) {
+        int sum = 0;
+        for (int y = 0; y <= 21; ++y)
+            for (int xx = 0; xx <= 12; ++xx) sum += static_cast<int>(mod.sharedCand(xx, y).size());
+        return sum;
+    }
+    int sum = 0;
+    for (int c = 0; c <= 8; ++c)
+        for (int r = 0; r <= 8; ++r) {
+            if (!cellDigit(c, r).empty()) continue;
+            const std::string& t = candText(c, r);
+            if (t.empty()) return -1;
+            sum += static_cast<int>(t.size());
+        }
+    return sum;
+}
+
+int Formpz::calsfno(StrTable& cand, int mode) {
+    if (mode != 3) {
+        int count = 0;
+        for (int c = 0; c <= 8; ++c)
+            for (int r = 0; r <= 8; ++r) {
+                if (!cellDigit(c, r).empty()) continue;
+                const size_t len = cand(c, r).size();
+                if (len == 0) return -1;
+                if (mode == 1 && len == 1) ++count;
+                if (mode == 2 && len > 1) ++count;
+            }
+        return count;
+    }
+    // Pending single-candidate lines: the first line of each head whose cell is still empty.
+    // Lines up to the last one whose cell has been filled since are dropped.
+    int count = 0;
+    std::string seen;
+    size_t pos = 0;
+    size_t dropTo = 0;
+    const std::string& text = explainText;
+    for (;;) {
+        const size_t end = text.find('\r', pos);
+        if (end == std::string::npos) break;
+        const std::string_view line(text.data() + pos, end - pos);
+        if (line.size() >= 6 && line[5] == '-' && seen.find(line.substr(0, 6)) == std::string::npos) {
+            const int c = (line[1] >= '0' && line[1] <= '9' ? line[1] - '0' : 0) - 1;
+            const int r = (line[3] >= '0' && line[3] <= '9' ? line[3] - '0' : 0) - 1;
+            // A head that names no board cell is neither pending nor filled.
+            if (c >= 0 && c <= 8 && r >= 0 && r <= 8) {
+                if (cellDigit(c, r).empty()) ++count;
+                else dropTo = end + 1;
+            }
+        }
+        seen.append(line);
+        pos = end + 1;
+    }
+    if (dropTo > 0) explainText.erase(0, dropTo);
+    return count;
+}
+
 std::string Formpz::getGBry(int, int, int, int) const { return {}; }
 void Formpz::trimGbry(int, int, const std::string&) {}
 

@@ -2,6 +2,7 @@
 // board's state and the surface they draw their patterns on, so that they run headless.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "board/board_state.h"
@@ -53,5 +54,10 @@ bool reloadsf056(Ctx& x);   // k11 Swordfish, three lines of two places
 bool reloadsf072(Ctx& x);   // k12 box-place hypothesis
 bool reloadsf07(Ctx& x);    // k13 forcing over the places of a digit in a box
 bool reloadsf067(Ctx& x);   // k14 single-cell hypothesis
+
+// The ladder's rung routines, k1 first. The driver calls them through this table so that a test
+// can stand in routines of its own.
+using Rung = bool (*)(Ctx&);
+std::array<Rung, 14>& ladderRungs();
 
 }  // namespace solver

@@ -1,0 +1,16 @@
+// The region layout of a variant text: the part after "///" read onto the board.
+#pragma once
+
+#include <string>
+
+namespace board {
+
+class Formpz;
+
+// Reads the tag part of a variant text, starting from the anchor cell (c, r): kind tags set the
+// window's Tag and the box and odd/even flags; cell pairs, blocks and runs number the cells into
+// regions through draw2numb. Items that name no cell of the board, or reach past its edge, are
+// passed over.
+void readRegionLayout(Formpz& f, const std::string& tags, int c, int r);
+
+}  // namespace board

@@ -1,0 +1,5 @@
+#include "board/formpz.h"
+
+namespace board {
+void Formpz::buildSolveMenus() {}
+}  // namespace board

@@ -1,0 +1,328 @@
+// The ladder driver: guard, singles phase, the climb with its restarts, limits, trail letters,
+// the saved candidates between calls, and the two counting functions.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "solver/solver.h"
+#include "tests/brute_force.h"
+#include "tests/fixture.h"
+
+namespace {
+
+using testing_support::BoardFixture;
+using testing_support::loadGrid;
+
+// Stand-in rungs: each records its call and succeeds while it has budget, cutting one candidate
+// of the empty board so that no single (naked or hidden) appears. `singleRung` instead leaves
+// the cell (8, 8) with one candidate, once.
+struct Script {
+    std::array<int, 15> budget{};
+    int singleRung = 0;
+    bool singleDone = false;
+    std::vector<int> calls;
+    int cuts = 0;
+};
+Script script;
+
+void cutOne(solver::Ctx& x) {
+    const int i = script.cuts++;
+    std::string& t = x.s.candText(i % 9, (i / 9) % 9);
+    const auto p = t.find(static_cast<char>('1' + i % 9));
+    if (p != std::string::npos) t.erase(p, 1);
+}
+
+template <int K>
+bool fakeRung(solver::Ctx& x) {
+    script.calls.push_back(K);
+    if (K == script.singleRung && !script.singleDone) {
+        script.singleDone = true;
+        x.s.candText(8, 8) = "9";
+        ++x.s.placedCount;
+        return true;
+    }
+    if (script.budget[K] > 0) {
+        --script.budget[K];
+        cutOne(x);
+        return true;
+    }
+    return false;
+}
+
+template <size_t... I>
+std::array<solver::Rung, 14> fakeLadder(std::index_sequence<I...>) {
+    return {fakeRung<static_cast<int>(I) + 1>...};
+}
+
+const std::string kEmpty(81, '.');
+const std::string kOneSingle = "12345678." + std::string(72, '.');  // (9,1) can only be 9
+
+std::vector<int> seq(int a, int b) {
+    std::vector<int> v;
+    for (int k = a; k <= b; ++k) v.push_back(k);
+    return v;
+}
+std::vector<int> cat(std::vector<int> a, const std::vector<int>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+struct DriverTest : BoardFixture {
+    std::array<solver::Rung, 14> saved = solver::ladderRungs();
+    DriverTest() {
+        script = Script{};
+        solver::ladderRungs() = fakeLadder(std::make_index_sequence<14>{});
+        loadGrid(f, kEmpty);
+    }
+    ~DriverTest() override { solver::ladderRungs() = saved; }
+};
+
+TEST_F(DriverTest, NothingWithoutLoadedTextOrInEditMode) {
+    for (int mode = 0; mode < 2; ++mode) {
+        loadGrid(f, kOneSingle);
+        if (mode == 0) f.loadedText.clear();
+        else f.editMode = true;
+        f.placedCount = 7;
+        f.explainText = "x\r";
+        f.candExcluded(0, 5) = "4";
+        f.reloadsf00(0);
+        EXPECT_EQ(f.placedCount, 7);
+        EXPECT_EQ(f.explainText, "x\r");
+        EXPECT_EQ(f.candExcluded(0, 5), "4");
+        EXPECT_EQ(f.candText(8, 0), "123456789");
+        EXPECT_EQ(f.techTrail, "");
+        EXPECT_FALSE(f.candSavedValid);
+        EXPECT_TRUE(script.calls.empty());
+    }
+}
+
+struct LadderCase {
+    const char* name;
+    int rung, budget;
+    std::vector<int> calls;
+    std::string trail;
+};
+
+// Progress on k1, k3, k5, k7 waits for the next even rung (or k8) to restart or end the pass; a
+// restart at k2, k4, k6 is not counted as a pass; a hypothesis rung hands over at once.
+TEST_F(DriverTest, RestartRulesAndTrailLetters) {
+    const std::vector<int> all = seq(1, 14);
+    const LadderCase cases[] = {
+        {"nothing", 0, 0, all, ""},
+        {"k1 twice", 1, 2, cat({1, 1, 1, 2}, all), "aa"},
+        {"k2", 2, 1, cat({1, 2, 2}, all), "b"},
+        {"k3", 3, 1, cat({1, 2, 3, 3, 4}, all), "c"},
+        {"k4", 4, 1, cat({1, 2, 3, 4, 4}, all), "c"},
+        {"k5", 5, 1, cat(cat(seq(1, 5), {5, 6}), all), "e"},
+        {"k6", 6, 1, cat(cat(seq(1, 6), {6}), all), "f"},
+        {"k7", 7, 1, cat(cat(seq(1, 7), {7, 8}), all), "g"},
+        {"k8", 8, 1, cat(cat(seq(1, 8), {8}), all), "h"},
+        {"k9", 9, 1, cat(cat(seq(1, 9), {9}), all), "k"},
+        {"k10", 10, 1, cat(cat(seq(1, 10), {10}), all), "m"},
+        {"k11", 11, 1, cat(cat(seq(1, 11), {11}), all), "m"},
+        {"k12", 12, 1, cat(cat(seq(1, 12), {13}), all), "p"},
+        {"k13", 13, 1, cat(cat(seq(1, 13), {14}), all), "q"},
+        {"k14", 14, 1, cat(all, all), "x"},
+    };
+    for (const auto& k : cases) {
+        loadGrid(f, kEmpty);
+        script = Script{};
+        script.budget[static_cast<size_t>(k.rung)] = k.budget;
+        f.reloadsf00(0);
+        EXPECT_EQ(script.calls, k.calls) << k.name;
+        EXPECT_EQ(f.techTrail, k.trail) << k.name;
+        EXPECT_FALSE(f.candSavedValid) << k.name << ": a run that ends in the ladder keeps nothing";
+    }
+}
+
+TEST_F(DriverTest, AtMostNineteenPasses) {
+    script.budget[14] = 1000;
+    f.reloadsf00(0);
+    std::vector<int> expected;
+    for (int p = 0; p < 19; ++p) expected = cat(expected, seq(1, 14));
+    EXPECT_EQ(script.calls, expected);
+    EXPECT_EQ(f.techTrail, std::string(19, 'x'));
+}
+
+TEST_F(DriverTest, SingleFromARungStopsAtLimitZero) {
+    script.singleRung = 3;
+    f.explainMode = 1;
+    f.reloadsf00(0);
+    EXPECT_EQ(script.calls, seq(1, 3));
+    EXPECT_EQ(f.techTrail, "c");
+    EXPECT_TRUE(f.candSavedValid);
+    EXPECT_EQ(f.candSaved, f.candText);
+    EXPECT_EQ(f.candSaved(8, 8), "9");
+}
+
+TEST_F(DriverTest, NoStopTestRightAfterAHypothesisRung) {
+    script.singleRung = 12;
+    f.reloadsf00(0);
+    // The stop comes after k13's first application, not after k12's success.
+    EXPECT_EQ(script.calls, seq(1, 13));
+    EXPECT_EQ(f.techTrail, "p");
+    EXPECT_TRUE(f.candSavedValid);
+}
+
+TEST_F(DriverTest, LargerLimitOrCompleteRunGoesOn) {
+    struct {
+        const char* name;
+        int limit, explainMode;
+    } cases[] = {{"limit 10", 10, 0}, {"complete run", 0, 2}};
+    for (const auto& k : cases) {
+        loadGrid(f, kEmpty);
+        script = Script{};
+        script.singleRung = 1;
+        f.explainMode = k.explainMode;
+        f.reloadsf00(k.limit);
+        EXPECT_GT(script.calls.size(), 1u) << k.name;
+        EXPECT_EQ(f.techTrail.substr(0, 2), "a:") << k.name;  // the old single counts again
+    }
+}
+
+TEST_F(DriverTest, FreshStartStopsAtTheFirstSingle) {
+    loadGrid(f, kOneSingle);
+    f.candExcluded(4, 4) = "3";
+    f.explainText = "(1,1)-1 old\r";
+    f.explainMode = 1;
+    f.reloadsf00(0);
+    EXPECT_EQ(f.techTrail, "i");
+    EXPECT_EQ(f.placedCount, 1);
+    EXPECT_EQ(f.explainText, "(9,1)-9 橫直九宮格 只剩此數字 /    0\r");
+    EXPECT_EQ(f.candExcluded(4, 4), "");
+    EXPECT_TRUE(f.candSavedValid);
+    EXPECT_EQ(f.candSaved, f.candText);
+    EXPECT_TRUE(script.calls.empty());
+}
+
+TEST_F(DriverTest, ResumeWithAPendingLineStopsAfterNakedSingles) {
+    loadGrid(f, kOneSingle);
+    f.explainMode = 1;
+    f.reloadsf00(0);
+    f.reloadsf00(0);
+    EXPECT_EQ(f.techTrail, "i.");
+    EXPECT_EQ(f.placedCount, 2);  // the pending line, and the single counted again
+    EXPECT_EQ(f.explainText,
+              "(9,1)-9 橫直九宮格 只剩此數字 /    0\r"
+              "(9,1)-9   橫,直,九宮格 只剩此數字 /    0\r");
+    EXPECT_TRUE(script.calls.empty());
+}
+
+TEST_F(DriverTest, SinglesMarksDoNotRepeatAcrossCalls) {
+    loadGrid(f, kOneSingle);
+    const char* trails[] = {"i", "i", "i.", "i."};
+    for (int call = 0; call < 4; ++call) {
+        if (call == 1) f.candSavedValid = false;
+        f.reloadsf00(0);
+        EXPECT_EQ(f.techTrail, trails[call]) << "call " << call;
+    }
+}
+
+TEST_F(DriverTest, EntryResumesFromSavedCandidatesEraseStartsAfresh) {
+    loadGrid(f, kOneSingle);
+    f.reloadsf00(0);
+    ASSERT_TRUE(f.candSavedValid);
+    ASSERT_EQ(f.candSaved(4, 4), "12346789");
+    f.candSaved(4, 4) = "1246789";  // a cut some technique made and the driver saved
+    // The player enters 9 and strikes 7 in (5,5); entering leaves the saved copy valid.
+    f.cellDigit(8, 0) = "9";
+    f.candExcluded(4, 4) = "7";
+    f.reloadsf00(0);
+    EXPECT_EQ(f.candText(4, 4), "124689");
+    EXPECT_EQ(f.candText(8, 3), "12345678");
+    EXPECT_EQ(f.candExcluded(4, 4), "7");
+    // The erase path clears the flag: everything is computed again and strikes are forgotten.
+    f.candSavedValid = false;
+    f.reloadsf00(0);
+    EXPECT_EQ(f.candText(4, 4), "12346789");
+    EXPECT_EQ(f.candExcluded(4, 4), "");
+}
+
+TEST_F(DriverTest, LimitTenAfterASingleSkipsTheLadder) {
+    loadGrid(f, kOneSingle);
+    f.reloadsf00(10);
+    EXPECT_TRUE(script.calls.empty());
+    EXPECT_TRUE(f.candSavedValid);
+    EXPECT_GT(f.placedCount, 0);
+}
+
+TEST_F(DriverTest, FullOrDeadBoardEndsWithSlash) {
+    std::string full;
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c) full += static_cast<char>('1' + (r * 3 + r / 3 + c) % 9);
+    std::string dead = kOneSingle;
+    dead[8 + 9 * 5] = '9';
+    for (const auto& board : {full, dead}) {
+        loadGrid(f, board);
+        f.candSaved(0, 0) = "stale";
+        EXPECT_EQ(f.reloadsf00(0), 0);
+        EXPECT_EQ(f.techTrail.back(), '/');
+        EXPECT_TRUE(f.candSavedValid);
+        EXPECT_EQ(f.candSaved, f.candText);
+        EXPECT_TRUE(script.calls.empty());
+    }
+}
+
+struct PendingCase {
+    const char* name;
+    std::string text;
+    std::vector<std::pair<int, int>> filled;
+    int count;
+    std::string left;
+};
+
+TEST_F(DriverTest, PendingLinesAndTrim) {
+    const std::string a = "(1,1)-5 a\r", b = "(2,1)-3 b\r", c = "(3,1)-4 c\r", a2 = "(1,1)-5 again\r";
+    const PendingCase cases[] = {
+        {"all pending, repeated head once", a + b + a2, {}, 2, a + b + a2},
+        {"first filled", a + b + a2, {{0, 0}}, 1, b + a2},
+        {"middle filled", a + b + c, {{1, 0}}, 2, c},
+        {"no single", "(1,1) 56 x\r", {}, 0, "(1,1) 56 x\r"},
+        {"no line end", "(1,1)-5", {}, 0, "(1,1)-5"},
+        {"no board cell", "(x,1)-5\r(0,1)-5\r", {{0, 0}}, 0, "(x,1)-5\r(0,1)-5\r"},
+    };
+    for (const auto& k : cases) {
+        loadGrid(f, kEmpty);
+        for (auto [col, row] : k.filled) f.cellDigit(col, row) = "5";
+        f.explainText = k.text;
+        EXPECT_EQ(f.calsfno(f.candText, 3), k.count) << k.name;
+        EXPECT_EQ(f.explainText, k.left) << k.name;
+    }
+}
+
+TEST_F(DriverTest, Counts) {
+    loadGrid(f, kOneSingle);
+    EXPECT_EQ(f.getnn(), 73 * 9);
+    solver::Ctx x{f, f.form.surface};
+    solver::reloadsf004(x);
+    EXPECT_EQ(f.calsfno(f.candText, 1), 1);
+    EXPECT_EQ(f.calsfno(f.candText, 2), 72);
+    EXPECT_EQ(f.calsfno(f.candText, 7), 0);
+    f.candText(3, 3).clear();
+    EXPECT_EQ(f.getnn(), -1);
+    EXPECT_EQ(f.calsfno(f.candText, 1), -1);
+    EXPECT_EQ(f.calsfno(f.candText, 2), -1);
+}
+
+TEST_F(DriverTest, OverlapTakesAndGivesBackTheCanvas) {
+    module.overlapMode = true;
+    module.subBoardCount = 2;
+    module.curSubBoard = 1;
+    module.subBoardX[1] = 3;
+    module.subBoardY[1] = 3;
+    for (int y = 0; y <= 21; ++y)
+        for (int xx = 0; xx <= 12; ++xx) module.sharedCand(xx, y) = (xx < 12 && y < 12) ? "123456789" : "";
+    loadGrid(f, kOneSingle);
+    EXPECT_EQ(f.getnn(), 144 * 9);
+    f.reloadsf00(0);
+    EXPECT_EQ(f.techTrail, "i");
+    EXPECT_EQ(module.sharedCand(11, 3), "9");
+    EXPECT_EQ(module.sharedCand(3, 3), "");   // a given empties its canvas cell
+    EXPECT_EQ(module.sharedCand(3, 4), f.candText(0, 1));
+    EXPECT_EQ(module.sharedCand(0, 0), "123456789");
+}
+
+}  // namespace

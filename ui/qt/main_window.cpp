@@ -1,0 +1,356 @@
+#include "ui/qt/main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
+
+#include "ui/qt/board_view.h"
+
+namespace ui::qt {
+
+namespace {
+
+int px(int twips) { return twips / kTwipsPerPixel; }
+
+int classicButton(Qt::MouseButton b) {
+    switch (b) {
+        case Qt::LeftButton: return 1;
+        case Qt::RightButton: return 2;
+        case Qt::MiddleButton: return 4;
+        default: return 0;
+    }
+}
+
+int classicButtons(Qt::MouseButtons bs) {
+    return ((bs & Qt::LeftButton) ? 1 : 0) | ((bs & Qt::RightButton) ? 2 : 0) | ((bs & Qt::MiddleButton) ? 4 : 0);
+}
+
+MouseInput mouseInput(const QMouseEvent* e, bool move) {
+    MouseInput m;
+    m.button = move ? classicButtons(e->buttons()) : classicButton(e->button());
+    m.shift = classicShift(e->modifiers());
+    const QPointF p = e->position();
+    m.x = static_cast<int>(p.x() * kTwipsPerPixel);
+    m.y = static_cast<int>(p.y() * kTwipsPerPixel);
+    return m;
+}
+
+}  // namespace
+
+int classicShift(Qt::KeyboardModifiers mods) {
+    return ((mods & Qt::ShiftModifier) ? 1 : 0) | ((mods & Qt::ControlModifier) ? 2 : 0) |
+           ((mods & Qt::AltModifier) ? 4 : 0);
+}
+
+int classicKeyCode(int key, Qt::KeyboardModifiers mods) {
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return (mods & Qt::KeypadModifier) ? 96 + (key - Qt::Key_0) : key;
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return key;
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 112 + (key - Qt::Key_F1);
+    switch (key) {
+        case Qt::Key_Backspace: return 8;
+        case Qt::Key_Tab: return 9;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return 13;
+        case Qt::Key_Shift: return 16;
+        case Qt::Key_Control: return 17;
+        case Qt::Key_Alt: return 18;
+        case Qt::Key_Pause: return 19;
+        case Qt::Key_CapsLock: return 20;
+        case Qt::Key_Escape: return 27;
+        case Qt::Key_Space: return 32;
+        case Qt::Key_PageUp: return 33;
+        case Qt::Key_PageDown: return 34;
+        case Qt::Key_End: return 35;
+        case Qt::Key_Home: return 36;
+        case Qt::Key_Left: return 37;
+        case Qt::Key_Up: return 38;
+        case Qt::Key_Right: return 39;
+        case Qt::Key_Down: return 40;
+        case Qt::Key_Insert: return 45;
+        case Qt::Key_Delete: return 46;
+        case Qt::Key_Asterisk: return 106;
+        case Qt::Key_Plus: return (mods & Qt::KeypadModifier) ? 107 : 187;
+        case Qt::Key_Minus: return (mods & Qt::KeypadModifier) ? 109 : 189;
+        case Qt::Key_Period: return (mods & Qt::KeypadModifier) ? 110 : 190;
+        case Qt::Key_Slash: return (mods & Qt::KeypadModifier) ? 111 : 191;
+        default: return 0;
+    }
+}
+
+MainWindow::MainWindow(Window& model, QWidget* parent) : QMainWindow(parent), model_(model) {
+    view_ = new BoardView(sink_, this);
+    setCentralWidget(view_);
+    view_->backColour = [this] { return model_.surface.backColour; };
+    sink_.updated = [this](const QRect& r) { view_->update(r); };
+    // Drawing may start before the window is shown or sized: cover the whole screen at once.
+    if (const QScreen* s = screen()) sink_.ensureSize(s->size(), model_.surface.backColour);
+    model_.surface.setSink(&sink_);
+
+    view_->mouse = [this](BoardView::Mouse kind, QMouseEvent* e) {
+        const MouseInput m = mouseInput(e, kind == BoardView::Mouse::Move);
+        const auto& hook = kind == BoardView::Mouse::Down ? onMouseDown
+                           : kind == BoardView::Mouse::Up ? onMouseUp
+                                                          : onMouseMove;
+        if (hook) hook(m);
+    };
+
+    model_.changed = [this] { syncWindow(); };
+    model_.menuBar.setObserver([this](MenuItem& item) { syncAction(item); }, [this](MenuItem&) { rebuildMenus(); });
+    rebuildMenus();
+    syncWindow();
+}
+
+MainWindow::~MainWindow() {
+    model_.changed = nullptr;
+    model_.menuBar.setObserver(nullptr, nullptr);
+    if (model_.surface.sink() == &sink_) model_.surface.setSink(nullptr);
+    for (auto& v : lists_) v->model->changed = nullptr;
+    for (auto& v : labels_) v->model->changed = nullptr;
+}
+
+QWidget* MainWindow::boardView() const { return view_; }
+
+// ---- window ----
+
+void MainWindow::syncWindow() {
+    setWindowTitle(QString::fromStdString(model_.caption()));
+    if (model_.width > 0 && model_.height > 0) {
+        move(px(model_.left), px(model_.top));
+        resize(px(model_.width), px(model_.height));
+    }
+    setVisible(model_.visible());
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+    if (onClose) onClose();
+    e->accept();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* e) {
+    const int code = classicKeyCode(e->key(), e->modifiers());
+    if (onKeyDown && code) onKeyDown(code, classicShift(e->modifiers()));
+    const QString text = e->text();
+    if (onKeyPress && text.size() == 1 && text[0].unicode() < 128) onKeyPress(text[0].unicode());
+    QMainWindow::keyPressEvent(e);
+}
+
+void MainWindow::keyReleaseEvent(QKeyEvent* e) {
+    if (e->isAutoRepeat()) return;
+    const int code = classicKeyCode(e->key(), e->modifiers());
+    if (onKeyUp && code) onKeyUp(code, classicShift(e->modifiers()));
+    QMainWindow::keyReleaseEvent(e);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+    // A key released over a list counts as released over the window.
+    if (e->type() == QEvent::KeyRelease) {
+        for (auto& v : lists_)
+            if (v->widget == watched) {
+                auto* k = static_cast<QKeyEvent*>(e);
+                const int code = classicKeyCode(k->key(), k->modifiers());
+                if (onKeyUp && code && !k->isAutoRepeat()) onKeyUp(code, classicShift(k->modifiers()));
+                return false;
+            }
+    }
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease) {
+        for (auto& v : labels_)
+            if (v->widget == watched) {
+                const MouseInput m = mouseInput(static_cast<QMouseEvent*>(e), false);
+                const auto& hook = e->type() == QEvent::MouseButtonPress ? onLabelMouseDown : onLabelMouseUp;
+                if (hook) {
+                    hook(*v->model, m);
+                    return true;
+                }
+                return false;
+            }
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+// ---- menus ----
+
+QAction* MainWindow::actionFor(const MenuItem& item) const {
+    auto it = actions_.find(&item);
+    return it == actions_.end() ? nullptr : it->second.data();
+}
+
+void MainWindow::rebuildMenus() {
+    // Old menus and actions may be the sender of the click that changed the structure, so they go
+    // once control is back in the event loop.
+    QMenuBar* bar = menuBar();
+    bar->clear();
+    for (auto& m : menus_)
+        if (m) m->deleteLater();
+    menus_.clear();
+    for (auto& [item, action] : actions_)
+        if (action && action->parent() == this) action->deleteLater();  // the others go with their menu
+    actions_.clear();
+    addMenuItems(bar, model_.menuBar);
+}
+
+void MainWindow::addMenuItems(QWidget* into, MenuItem& parent) {
+    auto* bar = qobject_cast<QMenuBar*>(into);
+    auto* menu = qobject_cast<QMenu*>(into);
+    for (const auto& child : parent.children()) {
+        MenuItem* item = child.get();
+        if (item->isSeparator()) {
+            QAction* sep = menu ? menu->addSeparator() : bar->addSeparator();
+            sep->setVisible(item->visible());
+            actions_[item] = sep;
+            continue;
+        }
+        if (!item->children().empty()) {
+            auto* sub = new QMenu(QString::fromStdString(item->caption()), this);
+            menus_.emplace_back(sub);
+            if (menu) menu->addMenu(sub);
+            else bar->addMenu(sub);
+            actions_[item] = sub->menuAction();
+            addMenuItems(sub, *item);
+        } else {
+            // Owned by this window, not the bar: the bar's clear() would delete it at once.
+            auto* action = new QAction(QString::fromStdString(item->caption()), nullptr);
+            action->setParent(menu ? static_cast<QObject*>(menu) : static_cast<QObject*>(this));
+            if (!item->shortcut().empty())
+                action->setShortcut(QKeySequence(QString::fromStdString(item->shortcut())));
+            connect(action, &QAction::triggered, this, [this, item] {
+                item->click();
+                // A checkable action toggles itself; the model's check mark is what counts.
+                syncAction(*item);
+            });
+            if (menu) menu->addAction(action);
+            else bar->addAction(action);
+            actions_[item] = action;
+        }
+        syncAction(*item);
+    }
+}
+
+void MainWindow::syncAction(MenuItem& item) {
+    QAction* a = actionFor(item);
+    if (!a) return;
+    if (!a->isSeparator()) {
+        a->setText(QString::fromStdString(item.caption()));
+        if (item.children().empty()) {
+            // Checkable only while checked, so that unchecked items show no empty box.
+            a->setCheckable(item.checked());
+            a->setChecked(item.checked());
+        }
+    }
+    a->setVisible(item.visible());
+    a->setEnabled(item.enabled());
+}
+
+// ---- list boxes ----
+
+void MainWindow::showList(ListBox& list) {
+    auto v = std::make_unique<ListView>();
+    v->model = &list;
+    v->widget = new QListWidget(view_);
+    v->widget->setFont(fontOfSize(9));
+    v->widget->installEventFilter(this);
+    ListView* raw = v.get();
+    connect(v->widget, &QListWidget::currentRowChanged, this, [raw](int row) {
+        if (!raw->syncing && row != raw->model->listIndex()) raw->model->setListIndex(row);
+    });
+    list.changed = [this, raw] {
+        // A hidden list only remembers that it changed: string stores take thousands of items.
+        if (!raw->model->visible()) {
+            raw->widget->hide();
+            return;
+        }
+        queueListSync(*raw);
+    };
+    lists_.push_back(std::move(v));
+    syncList(*raw);
+}
+
+void MainWindow::queueListSync(ListView& v) {
+    if (v.syncQueued) return;
+    v.syncQueued = true;
+    ListView* raw = &v;
+    QTimer::singleShot(0, this, [this, raw] { syncList(*raw); });
+}
+
+void MainWindow::syncList(ListView& v) {
+    v.syncQueued = false;
+    const ListBox& m = *v.model;
+    QListWidget* w = v.widget;
+    if (!m.visible()) {
+        w->hide();
+        return;
+    }
+    v.syncing = true;
+    w->setGeometry(px(m.left), px(m.top), px(m.width), px(m.height));
+    const auto& items = m.items();
+    bool same = w->count() == static_cast<int>(items.size());
+    for (int i = 0; same && i < w->count(); ++i)
+        same = w->item(i)->text() == QString::fromStdString(items[static_cast<size_t>(i)]);
+    if (!same) {
+        w->clear();
+        QStringList texts;
+        texts.reserve(static_cast<qsizetype>(items.size()));
+        for (const auto& s : items) texts << QString::fromStdString(s);
+        w->addItems(texts);
+    }
+    if (w->currentRow() != m.listIndex()) w->setCurrentRow(m.listIndex());
+    w->show();
+    w->raise();
+    v.syncing = false;
+}
+
+QListWidget* MainWindow::listWidget(const ListBox& list) const {
+    for (const auto& v : lists_)
+        if (v->model == &list) return v->widget;
+    return nullptr;
+}
+
+// ---- labels ----
+
+void MainWindow::showLabel(Label& label) {
+    auto v = std::make_unique<LabelView>();
+    v->model = &label;
+    v->widget = new QLabel(view_);
+    v->widget->setAutoFillBackground(true);
+    v->widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    v->widget->installEventFilter(this);
+    LabelView* raw = v.get();
+    label.changed = [this, raw] { syncLabel(*raw); };
+    labels_.push_back(std::move(v));
+    syncLabel(*raw);
+}
+
+void MainWindow::syncLabel(LabelView& v) {
+    const Label& m = *v.model;
+    QLabel* w = v.widget;
+    w->setText(QString::fromStdString(m.caption()));
+    w->setFont(fontOfSize(m.fontSize));
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, toQColor(m.backColour));
+    pal.setColor(QPalette::WindowText, toQColor(m.foreColour));
+    w->setPalette(pal);
+    if (m.width > 0 && m.height > 0) {
+        w->setGeometry(px(m.left), px(m.top), px(m.width), px(m.height));
+    } else {
+        // No size given: as large as its caption.
+        w->adjustSize();
+        w->move(px(m.left), px(m.top));
+    }
+    w->setVisible(m.visible());
+    if (m.visible()) w->raise();
+}
+
+QLabel* MainWindow::labelWidget(const Label& label) const {
+    for (const auto& v : labels_)
+        if (v->model == &label) return v->widget;
+    return nullptr;
+}
+
+}  // namespace ui::qt

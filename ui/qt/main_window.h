@@ -1,0 +1,99 @@
+// A top-level Qt window that shows a ui::Window: its drawing surface on a backing image, its menu
+// tree as a menu bar, its caption and geometry, and the list boxes and labels placed on it.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "ui/controls.h"
+#include "ui/qt/painter_sink.h"
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QMenu;
+
+namespace ui::qt {
+
+// A mouse event in the classic form: button 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl,
+// 4 Alt; the position in twips from the top left of the drawing area.
+struct MouseInput {
+    int button = 0;
+    int shift = 0;
+    int x = 0, y = 0;
+};
+
+// The classic key code of a Qt key (letters and digits as their upper-case character codes,
+// F1 = 112, the keypad digits 96 to 105), 0 when it has none.
+int classicKeyCode(int qtKey, Qt::KeyboardModifiers mods);
+int classicShift(Qt::KeyboardModifiers mods);
+
+class BoardView;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(Window& model, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Shows a list box or a label of the window as a child of the drawing area.
+    void showList(ListBox& list);
+    void showLabel(Label& label);
+
+    QWidget* boardView() const;
+    const ImageSink& sink() const { return sink_; }
+    // The action that stands for a menu item (a submenu's own action for an item with children).
+    QAction* actionFor(const MenuItem& item) const;
+    QListWidget* listWidget(const ListBox& list) const;
+    QLabel* labelWidget(const Label& label) const;
+
+    // Input hooks; unset hooks drop the event.
+    std::function<void(const MouseInput&)> onMouseDown, onMouseUp, onMouseMove;
+    std::function<void(const Label&, const MouseInput&)> onLabelMouseDown, onLabelMouseUp;
+    std::function<void(int keyCode, int shift)> onKeyDown, onKeyUp;
+    std::function<void(int ascii)> onKeyPress;
+    // The window is being closed by the player.
+    std::function<void()> onClose;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    struct ListView {
+        ListBox* model;
+        QListWidget* widget;
+        bool syncQueued = false;
+        bool syncing = false;
+    };
+    struct LabelView {
+        Label* model;
+        QLabel* widget;
+    };
+
+    void syncWindow();
+    void rebuildMenus();
+    void addMenuItems(QWidget* into, MenuItem& parent);
+    void syncAction(MenuItem& item);
+    void queueListSync(ListView& v);
+    void syncList(ListView& v);
+    void syncLabel(LabelView& v);
+
+    Window& model_;
+    ImageSink sink_;
+    BoardView* view_;
+    std::unordered_map<const MenuItem*, QPointer<QAction>> actions_;
+    std::vector<QPointer<QMenu>> menus_;
+    std::vector<std::unique_ptr<ListView>> lists_;
+    std::vector<std::unique_ptr<LabelView>> labels_;
+};
+
+}  // namespace ui::qt

@@ -1,0 +1,77 @@
+// Drawing sinks that paint the surfaces' twip-based drawing calls with a QPainter: onto a backing
+// image for a window, or onto the pages of a printer.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QRect>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ui/controls.h"
+
+class QPainter;
+class QPrinter;
+
+namespace ui::qt {
+
+// Screen pixels at 96 dots per inch: 1440 / 96 twips each.
+constexpr int kTwipsPerPixel = 15;
+
+// A colour integer (red + 256 green + 65536 blue, or a system colour) as a QColor.
+QColor toQColor(Colour c);
+
+// The program's font face: one that holds the CJK glyphs of the captions and messages.
+QString fontFamily();
+QFont fontOfSize(double points);
+
+// Paints one drawing call. `scale` is device pixels per twip; the font sizes are resolved against
+// the painter's device, so a point is a point on the screen and on paper alike.
+void paintOp(QPainter& p, const DrawOp& op, Colour backColour, double scale, const QRect& deviceRect);
+
+// The window's drawing surface: a backing image that keeps what is drawn until it is cleared.
+class ImageSink : public DrawSink {
+public:
+    ImageSink();
+    void draw(const DrawOp& op, Colour backColour) override;
+    int textHeight(double fontSize) const override;
+    int textWidth(const std::string& text, double fontSize) const override;
+
+    const QImage& image() const { return image_; }
+    // Grows the image to at least this many pixels; the old drawing stays, new parts take `fill`.
+    void ensureSize(QSize pixels, Colour fill);
+    // Called after every drawing call with the pixels it may have touched.
+    std::function<void(const QRect&)> updated;
+
+private:
+    QImage image_;
+};
+
+// The default printer as a sink: the document starts with the first drawing call and ends with
+// EndDoc. Without any printer the pages go to a PDF file in the working directory.
+class PrinterSink : public DrawSink {
+public:
+    explicit PrinterSink(std::filesystem::path workDir);
+    ~PrinterSink() override;
+    void draw(const DrawOp& op, Colour backColour) override;
+    int textHeight(double fontSize) const override;
+    int textWidth(const std::string& text, double fontSize) const override;
+
+    // The PDF file of the last document when no printer was found, else empty.
+    const std::filesystem::path& lastPdf() const { return lastPdf_; }
+    // Forces the PDF output even where a printer exists (the tests use it).
+    bool pdfOnly = false;
+
+private:
+    void begin();
+    void end();
+    std::filesystem::path workDir_, lastPdf_;
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPainter> painter_;
+};
+
+}  // namespace ui::qt

@@ -27,6 +27,24 @@ int main(int argc, char** argv) {
     window.showLabel(f.Label1);
     window.showLabel(f.Label2);
     window.showLabel(f.Label3);
+    // The player's keys and pointer reach the window's handlers; the digit label and the list
+    // over the board have handlers of their own.
+    using ui::qt::MouseInput;
+    window.onKeyUp = [&f](int key, int shift) { f.Form_KeyUp(key, shift); };
+    window.onMouseMove = [&f](const MouseInput& m) { f.Form_MouseMove(m.button, m.shift, m.x, m.y); };
+    window.onMouseUp = [&f](const MouseInput& m) { f.Form_MouseUp(m.button, m.shift, m.x, m.y); };
+    window.onLabelMouseMove = [&f](const ui::Label& l, const MouseInput& m) {
+        if (&l == &f.Label2) f.Label2_MouseMove(m.button, m.shift, m.x, m.y);
+    };
+    window.onLabelMouseDown = [&f](const ui::Label& l, const MouseInput& m) {
+        if (&l == &f.Label2) f.Label2_MouseDown(m.button, m.shift, m.x, m.y);
+    };
+    window.onLabelMouseUp = [&f](const ui::Label& l, const MouseInput& m) {
+        if (&l == &f.Label2) f.Label2_MouseUp(m.button, m.shift, m.x, m.y);
+    };
+    window.onListLostFocus = [&f](const ui::ListBox& l) {
+        if (&l == &f.List1) f.List1_LostFocus();
+    };
     window.onClose = [&f] {
         f.Form_Unload();
         QApplication::quit();

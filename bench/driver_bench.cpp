@@ -1,6 +1,8 @@
 // The driver with limit 0 right after a load, as every loader runs it: time per puzzle.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -53,6 +55,41 @@ void driverAfterLoad(benchmark::State& state, const char* file) {
     }
     state.SetItemsProcessed(state.iterations());
 }
+
+// Each puzzle timed on its own (best of five runs), so that the median and the worst puzzle show.
+void driverPerPuzzle(benchmark::State& state, const char* file) {
+    const auto puzzles = readPuzzles(file);
+    if (puzzles.empty()) {
+        state.SkipWithError("no puzzles");
+        return;
+    }
+    ui::MemoryPlatform platform;
+    puzl::Module module;
+    board::Formpz f(platform, module);
+    std::vector<double> us;
+    for (auto _ : state) {
+        us.clear();
+        for (const auto& p : puzzles) {
+            double best = 1e300;
+            for (int k = 0; k < 5; ++k) {
+                load(f, p);
+                const auto t0 = std::chrono::steady_clock::now();
+                f.reloadsf00(0);
+                const auto t1 = std::chrono::steady_clock::now();
+                best = std::min(best, std::chrono::duration<double, std::micro>(t1 - t0).count());
+            }
+            us.push_back(best);
+        }
+    }
+    std::sort(us.begin(), us.end());
+    state.counters["median_us"] = us[us.size() / 2];
+    state.counters["worst_us"] = us.back();
+}
+
+void BM_DriverPerPuzzle_top95(benchmark::State& s) { driverPerPuzzle(s, "top95.txt"); }
+void BM_DriverPerPuzzle_17clue(benchmark::State& s) { driverPerPuzzle(s, "17clue-sample1000.txt"); }
+BENCHMARK(BM_DriverPerPuzzle_top95)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DriverPerPuzzle_17clue)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_DriverAfterLoad_top95(benchmark::State& s) { driverAfterLoad(s, "top95.txt"); }
 void BM_DriverAfterLoad_17clue(benchmark::State& s) { driverAfterLoad(s, "17clue-sample1000.txt"); }

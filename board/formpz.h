@@ -3,6 +3,7 @@
 // board, text and drawing, solver/ for the step solver, library/ for the banks.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,7 @@ public:
     void trimGbry(int x, int y, const std::string& keep);
     void checkAll();
     std::string bw07(double score) const;    // the seven-symbol difficulty bar
+    void Pic1Print(const std::string& digit); // the digit's text map into the hidden Picture1
 
     // ---- hints ----
     void hint_Click(int index);
@@ -106,12 +108,73 @@ public:
 
     // ---- mouse and keyboard entry, move record ----
     void buildEntryMenus();
+    // Key and mouse handlers; X and Y in twips, Button 1 left and 2 right.
+    void Form_KeyUp(int keyCode, int shift);
+    void List3_KeyUp(int keyCode, int shift);
+    void Picture1_KeyUp(int keyCode, int shift);
+    void List1_LostFocus();
+    void Form_MouseMove(int button, int shift, double x, double y);
+    void Form_MouseUp(int button, int shift, double x, double y);
+    void Label2_MouseMove(int button, int shift, double x, double y);
+    void Label2_MouseDown(int button, int shift, double x, double y);
+    void Label2_MouseUp(int button, int shift, double x, double y);
+    void keyDigit(int keyCode);               // places the digit on the cursor cell under the rule check
+    void StpN__Wrt(const std::string& digit); // records a move of the cursor cell
+    void setMoveSlot(int k, int col, int row); // history slot k, the history grown to hold it
+    bool entryBusy = false;                   // an entry handler is letting pending events run
+private:
+    void advanceCursor();
+    void moveLabel2ToCursor();
+    void writeStepLine(const std::string& digit);
+    void eraseCursorCell();                   // the erase of key "0" and the right button
+    void eraseInOverlap();                    // the same in overlapping mode, through undo
+    void paintRegion(int c, int r, bool release);
+    bool entryBlocked() const;
+public:
 
     // ---- edit mode, undo, retry, navigation, hints and notes ----
     void buildPlayMenus();
+    void edittp_Click();
+    bool edittopic_Click();                  // false when the player cancelled the asymmetry question
+    void backone_Click();
+    void again_Click();
+    void ansone_Click();
+    void lvl_Click();
+    void nexttop_Click(int index);
+    void hintnext_Click();
+    void showNextCell();
+    void helpwd_Click();
+    std::string helpwdClick() const;         // the rules text of the notes
+    void wtrfresh_Click();
+    // A player's command; ignored while a command that lets pending events run is under way.
+    void runCommand(const std::function<void()>& body);
+    bool commandBusy = false;
+    ui::MenuItem* editmenu = nullptr;        // "編輯..."
+    ui::MenuItem* editmode = nullptr;        // "修改題目"
+    ui::MenuItem* edittp = nullptr;
+    ui::MenuItem* edittopic = nullptr;
+    ui::MenuItem* backone = nullptr;
+    ui::MenuItem* again = nullptr;
+    ui::MenuItem* ansone = nullptr;          // checked: the next press places the circled cell
+    std::vector<ui::MenuItem*> nexttop;      // 0 "上一題", 1 "下一題"
+    ui::MenuItem* helpwd = nullptr;
+    ui::MenuItem* hintnext = nullptr;
+    ui::MenuItem* wtrfresh = nullptr;
+    // Commands of windows and lists built elsewhere; pressed only when set.
+    std::function<void()> pz3Command1, pz3Command4;  // the overlapping window's "Load" and "Next"
+    std::function<void()> pztripleCommand, puzldoubleCommand;
+    std::function<void(int)> colorpuzlkuCommand;
 
     // ---- explained step, solve commands, rating ----
     void buildSolveMenus();
+    void Lst3fsh(int group);                 // List3 from explainText; non-zero groups lines by cell
+    void solveStep(int locateOnly);          // one explained step; non-zero only moves the cursor
+    void look2_Click(int index);             // "直接解答": solve to the end, step by step
+    void sf005case_Click(int index);         // the deduction list, or a whole explained solution
+    int levelno3();                          // silent rating; puts the board back
+    bool solveBusy = false;                  // the solve command is running; a second one is ignored
+    std::vector<ui::MenuItem*> sf005case;    // 0 "解答 詳述說明", 1 "全部 解答 詳述說明"
+    std::vector<ui::MenuItem*> look2;        // 0 "直接解答"
 
     // Adds the built-in level bank to Listsort.
     void loadBuiltinBank();

@@ -1,5 +1,7 @@
-// Candidate display: the candidates of the hint level written small into the empty cells, and the
-// digit filter that rings the empty cells still able to take one digit.
+// Candidate display and hints: the hint levels, the candidates of the level written small into the
+// empty cells, the digit filter that rings the empty cells still able to take one digit, the
+// next-position hint, the notes and the refresh of the hint data.
+#include <cstdio>
 #include <string>
 
 #include "board/formpz.h"
@@ -11,6 +13,7 @@ namespace {
 
 constexpr ui::Colour kMagenta = 0xFF00FF;
 constexpr ui::Colour kRed = 0xFF;
+constexpr ui::Colour kBlue = 0xFF0000;
 
 int twips(double v) { return static_cast<int>(vb::RoundEven(v)); }
 
@@ -29,7 +32,140 @@ ui::Colour emptyCellColour(const MainBoardState& s, int x, int y) {
 
 // The hint level is the checked item of hint(0..3).
 void Formpz::hint_Click(int index) {
+    if (index < 0 || index >= static_cast<int>(hint.size())) return;
+    if (index == 0) {
+        wtht[0]->setChecked(false);
+        wtht_Click(1);
+    } else {
+        wtht[0]->setChecked(true);
+    }
     for (size_t i = 0; i < hint.size(); ++i) hint[i]->setChecked(static_cast<int>(i) == index);
+    if (wtht[0]->checked()) wtht_Click(0);
+    if (index >= 2) {
+        techTrail.clear();
+        explainMode = 1;
+        checkAll();
+    } else {
+        MeHeight(0);
+    }
+    PrtBorder(0);
+}
+
+// ---- next-position hint ----
+
+void Formpz::hintnext_Click() {
+    // A cancelled confirmation must not leave the techniques drawing.
+    if (editMode && !edittopic_Click()) drawMarks = false;
+    if (ticked(hint, 0)) {
+        hint[0]->setChecked(false);
+        hint[1]->setChecked(true);
+    }
+    showNextCell();
+}
+
+void Formpz::showNextCell() {
+    techTrail.clear();
+    solveStep(1);
+    const double cs = cellSize;
+    form.surface.circle(twips(200 + cs * (curCol + 0.5)), twips(200 + cs * (curRow + 0.5)), twips(0.4 * cs), kBlue);
+}
+
+// ---- notes ----
+
+std::string Formpz::helpwdClick() const {
+    static const char* const kRules[] = {
+        "基本規則:  直,橫,九宮格 1-9 數字, 不可重複 ",
+        "         不吻合基本規則,  禁止填入",
+        "         (可按滑鼠右鍵或鍵盤0 ,去除已填數字)",
+        "       在完整提示模式下,按滑鼠右鍵,去除候選數字",
+        "移動滑鼠,按滑鼠左鍵或鍵盤1-9,即可輸入",
+        "基本提示:  直,橫,九宮格中, 剩餘數字",
+        "進階提示:  增加: ",
+        "    考慮直,橫,九宮格,此數字不可置於其他空格中",
+        "完整提示:  增加: ",
+        "    1. 依同行列數, 刪去其他數字",
+        "    2. 依已確定數字, 刪去其他數字",
+        "    3. 以個別數字進行檢查刪除",
+        "       如個別數字形成矩型頂點,刪去沿線數字",
+        "    4. 於直,橫,九宮格中,尋找二或三格定值",
+        "       依多格定值, 刪去其他數字",
+        "輸入題目: 先按清除,由左而右,由上而下",
+        "     開始連續輸入0-9數字 (0是空格)",
+    };
+    std::string out;
+    for (const char* line : kRules) {
+        if (!out.empty()) out += '\r';
+        out += line;
+    }
+    return out;
+}
+
+void Formpz::helpwd_Click() {
+    // The rating lets pending events run; no other command may start meanwhile.
+    const bool wasBusy = commandBusy;
+    commandBusy = true;
+    struct Restore {
+        bool& flag;
+        bool value;
+        ~Restore() { flag = value; }
+    } restore{commandBusy, wasBusy};
+
+    techTrail.clear();
+    const double t0 = platform.monotonicSeconds();
+    const bool unrated = ticked(colorpuzlku, 2) || ticked(colorpuzlku, 5);
+    const long long points = unrated ? 0 : static_cast<long long>(levelno3());
+    const std::string bar = bw07(static_cast<double>(points));
+    explainText = helpwdClick();
+
+    std::string out, status;
+    if (points > 0) {
+        std::string s = "此題難度:" + bar + " " + std::to_string(points) + "  ";
+        if (puzzleLevel > 1) s += "<" + std::to_string(puzzleLevel) + ">  ";
+        char secs[32];
+        std::snprintf(secs, sizeof secs, "%.1f", platform.monotonicSeconds() - t0);
+        s += std::string(secs) + "秒 ";
+        status = s;
+        out = "\r" + s + "\r";
+    }
+    out += techTrail;
+    status += "/" + techTrail;
+
+    struct Legend {
+        char letter;
+        const char* line;
+    };
+    static const Legend kLegend[] = {
+        {'a', " a  依同行列數字 刪除延伸數字"},
+        {'b', " b  單格定值"},
+        {'c', " c  二數字獨立 雙格定值"},
+        {'e', " e  三格固定數"},
+        {'f', " f  三數固定格"},
+        {'g', " g  四數固定格"},
+        {'h', " h  個別數字,形成矩型,對角頂點會有此數"},
+        {'k', " k  三組數對  刪除 "},
+        {'m', " m  三鏈式橫列,直行"},
+        {'p', " p  假設數字組 排除錯誤 (Colors)"},
+        {'q', " q  假設數字組  兩,三起點測試 (Colors)"},
+    };
+    for (const Legend& l : kLegend)
+        if (techTrail.find(l.letter) != std::string::npos) out += "\r" + std::string(l.line);
+    explainText += out + "\r";
+    Lst3fsh(0);
+    prtstatus(status, kRed);
+}
+
+// ---- refresh of the hint data ----
+
+void Formpz::wtrfresh_Click() {
+    for (auto* item : wrt) item->setChecked(false);
+    reloadBoard();
+    explainMode = 1;
+    drawMarks = true;
+    if (mod.overlapMode) candSavedValid = true;
+    reloadsf00(0);
+    drawMarks = false;
+    explainMode = 0;
+    if (!ticked(hint, 0)) MeHeight(1);
 }
 
 void Formpz::wtht_Click(int index) {

@@ -1,5 +1,299 @@
+// Walking over moves and puzzles: edit mode with its symmetry test, undo, retry, the next step
+// in two presses, the next block of an overlapping puzzle, and the previous/next puzzle.
+#include <algorithm>
+#include <string>
+
 #include "board/formpz.h"
+#include "solver/solver.h"
+#include "ui/vb.h"
 
 namespace board {
-void Formpz::buildPlayMenus() {}
+
+namespace {
+
+constexpr ui::Colour kBlack = 0;
+constexpr ui::Colour kRed = 0xFF;
+constexpr ui::Colour kBlue = 0xFF0000;
+
+// Sets a flag for the life of a scope and puts back what it held.
+class FlagScope {
+public:
+    FlagScope(bool& flag, bool value) : flag_(flag), old_(flag) { flag_ = value; }
+    ~FlagScope() { flag_ = old_; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& flag_;
+    bool old_;
+};
+
+ui::MenuItem* childNamed(ui::MenuItem& menu, const std::string& name) {
+    for (const auto& item : menu.children())
+        if (item->name() == name) return item.get();
+    return nullptr;
+}
+
+ui::MenuItem& menuNamed(ui::MenuItem& bar, const std::string& name, const std::string& caption) {
+    if (ui::MenuItem* m = childNamed(bar, name)) return *m;
+    return bar.add(name, caption);
+}
+
+void press(const std::function<void()>& button) {
+    if (button) button();
+}
+
+void circleCell(Formpz& f, int c, int r) {
+    const double cs = f.cellSize;
+    f.form.surface.circle(static_cast<int>(vb::RoundEven(200 + cs * (c + 0.5))),
+                          static_cast<int>(vb::RoundEven(200 + cs * (r + 0.5))),
+                          static_cast<int>(vb::RoundEven(0.4 * cs)), kBlue);
+}
+
+std::string delStatus(int c, int r) {
+    return "Del:   (" + std::to_string(c + 1) + "," + std::to_string(r + 1) + ") ";
+}
+
+}  // namespace
+
+void Formpz::buildPlayMenus() {
+    ui::MenuItem& bar = form.menuBar;
+
+    levelMenu->addSeparator();
+    nexttop.push_back(&levelMenu->add("nexttop", "上一題", "Ctrl+U", 0));
+    nexttop.push_back(&levelMenu->add("nexttop", "下一題", "Ctrl+N", 1));
+
+    editmenu = &menuNamed(bar, "edit", "編輯...");
+    backone = &editmenu->add("backone", "回一手", "Shift+F12");
+    editmode = &editmenu->add("editmode", "修改題目");
+    edittp = &editmode->add("edittp", "修改模式");
+    edittopic = &editmode->add("edittopic", "確定題目");
+
+    ui::MenuItem& hintmn = menuNamed(bar, "hintmn", "提示....");
+    helpwd = &hintmn.add("helpwd", "註解", "Ctrl+F1");
+    hintnext = &hintmn.add("hintnext", "提示 下一手位置", "F11");
+    ansone = &hintmn.add("ansone", "下一手  解答及解說", "F12");
+    wtrfresh = &hintmn.add("wtrfresh", "重整   提示資料");
+
+    again = &bar.add("again", "重試");
+
+    for (int i = 0; i < 2; ++i)
+        nexttop[static_cast<size_t>(i)]->onClick = [this, i] { runCommand([this, i] { nexttop_Click(i); }); };
+    backone->onClick = [this] { runCommand([this] { backone_Click(); }); };
+    edittp->onClick = [this] { runCommand([this] { edittp_Click(); }); };
+    // The menu has no use for a cancel: it must not leave the techniques drawing.
+    edittopic->onClick = [this] { runCommand([this] { if (!edittopic_Click()) drawMarks = false; }); };
+    helpwd->onClick = [this] { runCommand([this] { helpwd_Click(); }); };
+    hintnext->onClick = [this] { runCommand([this] { hintnext_Click(); }); };
+    ansone->onClick = [this] { runCommand([this] { ansone_Click(); }); };
+    wtrfresh->onClick = [this] { runCommand([this] { wtrfresh_Click(); }); };
+    again->onClick = [this] { runCommand([this] { again_Click(); }); };
+    lvl->onClick = [this] { runCommand([this] { lvl_Click(); }); };
+}
+
+void Formpz::runCommand(const std::function<void()>& body) {
+    // A command that lets pending events run must not find the board changed under it.
+    if (commandBusy || solveBusy || entryBusy) return;
+    FlagScope busy(commandBusy, true);
+    body();
+}
+
+// ---- edit mode ----
+
+void Formpz::edittp_Click() {
+    editMode = true;
+    for (int c = 0; c <= 8; ++c)
+        for (int r = 0; r <= 8; ++r) {
+            regionCode(c, r).clear();
+            candExcluded(c, r).clear();
+            if (givenFlag(c, r) == 1) {
+                givenFlag(c, r) = 0;
+                drawnumb(c, r, cellDigit(c, r));
+            }
+        }
+}
+
+bool Formpz::edittopic_Click() {
+    bool symmetric = true;
+    for (int c = 0; c <= 8 && symmetric; ++c)
+        for (int r = 0; r <= 8; ++r)
+            if (cellDigit(c, r).empty() && !cellDigit(8 - c, 8 - r).empty()) {
+                symmetric = false;
+                break;
+            }
+    if (!symmetric) {
+        prtstatus(" 此題  數字 不對稱", kRed);
+        if (platform.msgBox("此題 出題數字 不對稱 是否繼續 ?", ui::MB_OKCANCEL, "數獨") != ui::ID_OK) {
+            drawMarks = true;  // callers that test the flag stop on it
+            return false;
+        }
+    }
+    for (int c = 0; c <= 8; ++c)
+        for (int r = 0; r <= 8; ++r)
+            if (!cellDigit(c, r).empty() && givenFlag(c, r) == 0) {
+                givenFlag(c, r) = 1;
+                drawnumb(c, r, cellDigit(c, r));
+            }
+    editMode = false;
+    return true;
+}
+
+// ---- undo and retry ----
+
+void Formpz::backone_Click() {
+    const int slots = static_cast<int>(std::min(moveCol.size(), moveRow.size()));
+    if (slots == 0) return;
+
+    if (!mod.overlapMode) {
+        if (moveCount < 1) return;
+        // A count beyond the stored moves walks back from the last stored one.
+        if (moveCount > slots - 1) moveCount = slots - 1;
+        const size_t k = static_cast<size_t>(moveCount);
+        curCol = moveCol[k];
+        curRow = moveRow[k];
+        prtstatus(delStatus(curCol, curRow), kBlack);
+        --moveCount;
+        candSavedValid = false;
+        techTrail.clear();
+        drawnumb(curCol, curRow, "");  // the digit the move replaced is not brought back
+        reloadsf00(0);
+        if (wtht[0]->checked()) wtht_Click(0);
+        return;
+    }
+
+    // Overlapping boards: erase the cell of slot moveCount from every board's text and reload.
+    int slot = moveCount;
+    if (slot < 0) slot = 0;
+    if (slot > slots - 1) slot = slots - 1;
+    curCol = moveCol[static_cast<size_t>(slot)];
+    curRow = moveRow[static_cast<size_t>(slot)];
+    const std::string digit = cellDigit(curCol, curRow);
+    if (digit.empty()) return;
+    prtstatus(delStatus(curCol, curRow), kBlack);
+    const std::string key = std::to_string(curCol) + std::to_string(curRow) + digit;
+
+    const std::string saved = List5.tag;
+    const int count = std::clamp(mod.subBoardCount, 1, static_cast<int>(mod.subBoardText.size()));
+    const size_t cur = static_cast<size_t>(std::clamp(mod.curSubBoard, 0, count - 1));
+    std::string record;
+    for (int b = 0; b < count; ++b) {
+        const size_t ub = static_cast<size_t>(b);
+        std::string& text = mod.subBoardText[ub];
+        const size_t limit = mod.subBoardText[cur].size();
+        for (size_t p = 0; p < limit && p < text.size(); p += 3)
+            if (text.compare(p, 3, key) == 0) {
+                text.erase(p, 3);
+                break;
+            }
+        if (b > 0)
+            record += std::to_string(mod.subBoardX[ub] / 3) + std::to_string(mod.subBoardY[ub] / 3) + "/";
+        std::string board = text;
+        const size_t sep = board.find("///");
+        if (sep != std::string::npos) board.erase(sep, 3);
+        record += board;
+        if (b < count - 1) record += "///";
+    }
+    List5.tag = record;
+    press(pz3Command1);
+    List5.tag = saved;
+}
+
+void Formpz::again_Click() {
+    if (mod.overlapMode) {
+        press(pz3Command1);
+        return;
+    }
+    moveCount = 0;
+    diffScore = 0;
+    if (loadedText.empty()) loadedText = givenText;
+    for (int r = 0; r <= 8; ++r)
+        for (int c = 0; c <= 8; ++c)
+            if (givenFlag(c, r) == 0) drawnumb(c, r, "");
+    candSavedValid = false;
+    reloadsf00(0);
+    if (wtht[0]->checked()) wtht_Click(0);
+}
+
+// ---- next step and next block ----
+
+void Formpz::ansone_Click() {
+    // The step goes on whatever the player answers; a cancel must not leave patterns drawing.
+    if (editMode && !edittopic_Click()) drawMarks = false;
+    ansone->setChecked(!ansone->checked());
+    if (ansone->checked()) {
+        hintnext_Click();
+        return;
+    }
+    reloadBoard();
+    explainMode = 1;
+    drawMarks = true;
+    candSavedValid = mod.overlapMode;
+    reloadsf00(0);
+    drawMarks = false;
+    explainMode = 0;
+    if (mod.overlapMode && !solver::Chksf1(*this)) press(pz3Command4);
+    solveStep(0);
+    if (mod.overlapMode) {
+        candSavedValid = true;
+        reloadsf00(0);
+    }
+    if (variantLoaded) {
+        for (int c = 0; c <= 8; ++c)
+            for (int r = 0; r <= 8; ++r) {
+                const std::string& code = regionCode(c, r);
+                if (!code.empty()) draw2numb(c, r, vb::DigitVal(code[0]) - 1);
+            }
+        if (noBoxes) PrtBorder(0);
+    }
+    if (wtht[0]->checked()) wtht_Click(0);
+    if (!hint[0]->checked() && List3.listCount() > 0) MeHeight(1);
+    circleCell(*this, curCol, curRow);
+}
+
+void Formpz::lvl_Click() {
+    if (!mod.overlapMode) return;
+    press(pz3Command4);
+    candSavedValid = true;
+    reloadsf00(10);
+}
+
+// ---- previous and next puzzle ----
+
+void Formpz::nexttop_Click(int index) {
+    listPos += index == 0 ? -1 : 1;
+    useListPos = true;
+    struct ListPosOff {
+        bool& flag;
+        ~ListPosOff() { flag = false; }
+    } off{useListPos};
+
+    if (variantLoaded) {
+        for (size_t i = 0; i < colorpuzlku.size(); ++i)
+            if (colorpuzlku[i]->checked()) {
+                if (colorpuzlkuCommand) colorpuzlkuCommand(static_cast<int>(i));
+                break;
+            }
+        return;
+    }
+    if (puzldouble->checked()) {
+        press(puzldoubleCommand);
+        return;
+    }
+    if (pztriple->checked()) {
+        press(pztripleCommand);
+        return;
+    }
+    if (colors->checked()) {
+        colors_Click();
+        return;
+    }
+    // A level-bank puzzle: step through the bank by fixed pattern. The first press reloads the
+    // line on the board; "上一題" also steps forward here.
+    if (!prtsame->checked()) fixedPattern = lastBankLine;
+    fixedPattern += 1;
+    prtsame->setChecked(true);
+    pickLvlQust(0);
+    prtstatus("固定題型: " + std::to_string(fixedPattern), kBlack);
+}
+
 }  // namespace board

@@ -244,6 +244,4 @@ int Formpz::calsfno(StrTable& cand, int mode) {
 std::string Formpz::getGBry(int, int, int, int) const { return {}; }
 void Formpz::trimGbry(int, int, const std::string&) {}
 
-void Formpz::checkAll() {}
-
 }  // namespace board

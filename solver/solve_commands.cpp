@@ -1,5 +1,355 @@
+// The driver turned into commands: the deduction list under the board, one explained step, the
+// solve-to-the-end command, the explained solution, and the silent rating built on the step.
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "board/formpz.h"
+#include "solver/solver.h"
+#include "ui/vb.h"
 
 namespace board {
-void Formpz::buildSolveMenus() {}
+
+namespace {
+
+constexpr ui::Colour kRed = 0xFF;
+constexpr ui::Colour kBlack = 0;
+constexpr int kSolveLogCap = 5000;
+// A solve step waits for the clock to move on; a clock that never moves (a frozen test clock)
+// must not hold the command forever.
+constexpr int kMaxPumpsPerWait = 1000;
+
+// Byte offset of character n (0-based) of a UTF-8 text, or its size when it has fewer.
+size_t charOffset(std::string_view s, size_t n) {
+    size_t i = 0;
+    for (; i < s.size() && n > 0; --n) {
+        ++i;
+        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
+    }
+    return i;
+}
+
+std::string_view leftChars(std::string_view s, size_t n) { return s.substr(0, charOffset(s, n)); }
+
+std::string_view rightChars(std::string_view s, size_t n) {
+    const auto len = static_cast<size_t>(vb::Len(s));
+    return len <= n ? s : s.substr(charOffset(s, len - n));
+}
+
+// Column or row digit of an explanation line's head, counted from 0; -1 when not a digit.
+int headIndex(const std::string& line, int pos) { return static_cast<int>(vb::Val(vb::Mid(line, pos, 1))) - 1; }
+
+bool boardFull(const MainBoardState& s) {
+    for (int c = 0; c <= 8; ++c)
+        for (int r = 0; r <= 8; ++r)
+            if (s.cellDigit(c, r).empty()) return false;
+    return true;
+}
+
+// The solve log copied into the deduction list, each item numbered from 001.
+void showNumberedLog(Formpz& f) {
+    std::vector<std::string> items = f.List1.items();
+    f.List3.clear();
+    for (size_t j = 0; j < items.size(); ++j)
+        f.List3.addItem(items[j] + "   " + vb::ZeroPad(static_cast<long long>(j) + 1, 3));
+}
+
+// Solves the board step by step, as far as the steps go, without pauses.
+void solveWithoutPauses(Formpz& f) {
+    long long len = vb::Len(f.Getss());
+    const double n = 80 - static_cast<double>(len) / 3;
+    f.List1.clear();
+    for (int i = 1; i <= n + 10; ++i) {
+        f.solveStep(0);
+        const long long now = vb::Len(f.Getss());
+        if (now == len) break;
+        len = now;
+        if (boardFull(f)) break;
+    }
+}
+
+// Sets a flag for the lifetime of a command and puts its old value back, also on an early return.
+class BusyScope {
+public:
+    explicit BusyScope(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
+    ~BusyScope() { flag_ = old_; }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    bool& flag_;
+    bool old_;
+};
+
+}  // namespace
+
+void Formpz::buildSolveMenus() {
+    ui::MenuItem& hintmn = *hint[0]->parent();
+    hintmn.addSeparator();
+    sf005case.push_back(&hintmn.add("sf005case", "解答 詳述說明", "Ctrl+F2", 0));
+    sf005case.push_back(&hintmn.add("sf005case", "全部 解答 詳述說明", {}, 1));
+    look2.push_back(&hintmn.add("look2", "直接解答", "Ctrl+F12", 0));
+    for (int i = 0; i < 2; ++i)
+        sf005case[static_cast<size_t>(i)]->onClick = [this, i] { runCommand([this, i] { sf005case_Click(i); }); };
+    look2[0]->onClick = [this] { runCommand([this] { look2_Click(0); }); };
+}
+
+void Formpz::Lst3fsh(int group) {
+    List3.clear();
+    std::vector<std::string> items;
+    const std::string& text = explainText;
+    size_t pos = 0;
+    for (size_t end; (end = text.find('\r', pos)) != std::string::npos; pos = end + 1) {
+        std::string item = text.substr(pos, end - pos);
+        if (group == 0) {
+            items.push_back(std::move(item));
+            continue;
+        }
+        // A line joins the first line of its cell; a repeat of a line already listed is dropped.
+        const std::string_view head = leftChars(item, 6);
+        bool placed = false;
+        for (size_t j = 0; j < items.size(); ++j) {
+            if (items[j] == item) {
+                placed = true;
+                break;
+            }
+            if (leftChars(items[j], 6) == head) {
+                items.insert(items.begin() + static_cast<std::ptrdiff_t>(j) + 1, std::move(item));
+                placed = true;
+                break;
+            }
+        }
+        if (!placed) items.push_back(std::move(item));
+    }
+    for (const auto& item : items) List3.addItem(item);
+    if (List3.listCount() > 0) MeHeight(1);
+}
+
+void Formpz::checkAll() {
+    if (explainMode == 0) explainMode = 1;
+    reloadsf00(0);
+    placedCount = calsfno(candText, 3);
+    Lst3fsh(1);
+    if (List3.listCount() > 0) {
+        const int u = calsfno(candText, 2);
+        if (u == -1) {
+            List3.addItem("   有 無解空格 ");
+        } else if (u == 0) {
+            List3.addItem("   可得全部確定解答");
+        } else {
+            List3.addItem("   有   " + vb::Str(placedCount) + "   確定空格 ");
+            List3.addItem("   尚有 " + vb::Str(u) + " 未確定空格 ");
+        }
+        prtstatus("有   " + vb::Str(placedCount) + "   確定空格 ", kRed);
+    } else {
+        prtstatus(boardFull(*this) ? "   完成" : "無確定解答", kRed);
+    }
+    explainMode = 0;
+}
+
+void Formpz::solveStep(int locateOnly) {
+    explainMode = 1;
+    checkAll();
+    explainMode = 0;
+
+    const int count = List3.listCount();
+    for (int i = 0; i < count; ++i) {
+        const std::string line = List3.list(i);
+        if (List1.listCount() < kSolveLogCap) List1.addItem(line);
+        const int c = headIndex(line, 2), r = headIndex(line, 4);
+        if (c < 0 || r < 0) continue;  // the summary lines name no cell
+
+        const bool empty = cellDigit(c, r).empty();
+        const std::string cand = candText(c, r);
+        if (empty && cand.empty()) {
+            // A cell that nothing fits: the puzzle or an earlier step is wrong.
+            if (diffScore < 20000) diffScore += 32000;
+            std::ofstream log(mod.path("pz_Err.txt"), std::ios::app | std::ios::binary);
+            log << Getss() << "32000x\n";
+            log.flush();
+            if (!log) prtstatus("pz_Err.txt 無法寫入", kRed);
+            continue;
+        }
+        if (!empty || vb::Mid(line, 6, 1) != "-" || cand.size() != 1) continue;
+
+        curCol = c;
+        curRow = r;
+        if (locateOnly != 0) return;
+        const int old = diffScore;
+        double pts = vb::Val(rightChars(line, 3));
+        // A single found first is cheap: its points are shared among the listed lines.
+        if (i == 0 && (line.find("剩此數") != std::string::npos || line.find("不可填於") != std::string::npos))
+            pts /= count;
+        diffScore = static_cast<int>(vb::RoundEven(diffScore + pts));
+        keyDigit(static_cast<unsigned char>(cand[0]));
+        placedCount = calsfno(candText, 3);
+        if (ratingMode) return;
+        form.setCaption(line + "           " + vb::Str(old) + "/" + vb::Str(diffScore) + "/");
+        List3.setListIndex(i);
+        StpN__Wrt(cand);
+        prtstatus(form.caption(), kRed);
+        return;
+    }
+
+    platform.setMousePointer(ui::PointerHourglass);
+    if (!boardFull(*this)) {
+        MeHeight(1);
+        if (ratingMode) diffScore += 30000;
+        else form.setCaption("電腦 無法提供 確定的數字  ");
+    } else {
+        form.setCaption("完成");
+    }
+    platform.setMousePointer(ui::PointerDefault);
+    prtstatus(form.caption(), kRed);
+}
+
+void Formpz::look2_Click(int) {
+    if (solveBusy) return;
+    // Events run between the steps: commands and entries arriving then are ignored (Esc still stops).
+    BusyScope busy(solveBusy), command(commandBusy);
+
+    if (editMode) edittopic_Click();
+    hint_Click(3);
+    const double t0 = platform.monotonicSeconds();
+    stopRequest = false;
+
+    if (mod.overlapMode) {
+        for (;;) {
+            if (!solver::Chksf1(*this)) lvl_Click();
+            if (mod.overlapMode) {
+                explainMode = 1;
+                candSavedValid = true;
+                reloadsf00(0);
+                explainMode = 0;
+                platform.setMousePointer(ui::PointerHourglass);
+                solveStep(0);
+                platform.doEvents();
+                form.show();
+                reloadsf00(0);
+            } else {
+                ansone_Click();
+            }
+            form.show();
+            platform.doEvents();
+            if (stopRequest || unloaded) break;
+            if (!solver::Chksf1(*this)) {
+                explainMode = 2;
+                bool found = false;
+                for (int k = 0; k < 5 && !found; ++k) {
+                    lvl_Click();
+                    found = solver::Chksf1(*this);
+                }
+                if (!found) {
+                    explainMode = 0;
+                    platform.setMousePointer(ui::PointerDefault);
+                    return;
+                }
+            }
+            explainMode = 0;
+        }
+        // Left by Esc (or the window closing).
+        explainMode = 0;
+        platform.setMousePointer(ui::PointerDefault);
+        form.setCaption("數獨  中斷 解答  ");
+        prtstatus(form.caption(), kRed);
+        stopRequest = false;
+        return;
+    }
+
+    if (vb::Left(Getss(), 3) == "///") edittopic_Click();
+    platform.setMousePointer(ui::PointerDefault);
+    candSavedValid = false;
+    techTrail.clear();
+    form.setCaption("數獨    解答中 .......  (按 ESC 退出) ");
+    for (size_t i = 0; i < hint.size() && i <= 3; ++i) hint[i]->setChecked(i == 3);
+
+    long long len = vb::Len(Getss());
+    const double n = 80 - static_cast<double>(len) / 3;
+    stopRequest = false;
+    List1.clear();
+    for (int i = 1; i <= n + 10; ++i) {
+        solveStep(0);
+        if (stopRequest || unloaded) break;
+        // Let the board show each step: wait for the clock to move on, serving events meanwhile.
+        const double t = platform.monotonicSeconds();
+        for (int pumps = 0; pumps < kMaxPumpsPerWait; ++pumps) {
+            platform.doEvents();
+            if (platform.monotonicSeconds() > t || stopRequest || unloaded) break;
+        }
+        if (stopRequest || unloaded) break;
+        const long long now = vb::Len(Getss());
+        if (now == len) break;  // nothing was placed
+        len = now;
+        if (boardFull(*this)) break;
+    }
+
+    PrtBorder(0);
+    platform.setMousePointer(ui::PointerDefault);
+    if (boardFull(*this)) {
+        const double elapsed = platform.monotonicSeconds() - t0;
+        form.setCaption("數獨   解答完成  " + vb::Str(vb::RoundEven(elapsed * 100)));
+        showNumberedLog(*this);
+        MeHeight(1);
+    } else if (stopRequest) {
+        form.setCaption("數獨  中斷 解答  ");
+    } else {
+        if (!wtht.empty() && wtht[0]->checked()) wtht_Click(0);
+        form.setCaption("電腦檢查技巧  無確定解答");
+    }
+    prtstatus(form.caption(), kRed);
+    stopRequest = false;
+}
+
+void Formpz::sf005case_Click(int index) {
+    if (solveBusy) return;
+    BusyScope busy(solveBusy);
+
+    if (editMode) edittopic_Click();
+    candSavedValid = false;
+    if (index == 0) {
+        checkAll();
+        return;
+    }
+    const std::string text = Getss();
+    solveWithoutPauses(*this);
+    dataloading(text, 0);
+    showNumberedLog(*this);
+    MeHeight(1);
+}
+
+int Formpz::levelno3() {
+    BusyScope busy(solveBusy), command(commandBusy);
+
+    diffScore = 1;
+    candSavedValid = false;
+    techTrail.clear();
+    List1.clear();
+    ui::Surface& s = form.surface;
+    const int side = 9 * cellSize;
+    s.box(150, 150, 245 + side, 245 + side, kRed);
+    s.box(200, 200, 200 + side, 200 + side, kRed);
+    const int list3Top = List3.top;
+    List3.move(List3.left, 15 * cellSize, List3.width, List3.height);
+    platform.doEvents();
+
+    const std::string text = Getss();
+    ratingMode = false;
+    if (!(hint.size() > 3 && hint[3]->checked())) ratingMode = true;
+    // One step less than the empty cells: the last cell adds nothing to the difficulty.
+    const double limit = 80 - static_cast<double>(vb::Len(text)) / 3;
+    for (int i = 1; i <= limit; ++i) {
+        solveStep(0);
+        if (diffScore > 30000) break;
+    }
+    const int result = diffScore;
+    ratingMode = false;
+    dataloading(text, 0);
+    List3.move(List3.left, list3Top, List3.width, List3.height);
+    s.box(150, 150, 245 + side, 245 + side, kBlack);
+    s.box(200, 200, 200 + side, 200 + side, kBlack);
+    diffScore = 0;
+    return result;
+}
+
 }  // namespace board

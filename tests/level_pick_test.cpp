@@ -193,15 +193,21 @@ TEST_F(LevelPickTest, ALevelItemResetsThePuzzleStateAndTheCheckMarks) {
     EXPECT_LE(f.lastBankLine, 49);
 }
 
-TEST_F(LevelPickTest, AnAdvancedHintLevelTurnsExplanationsOn) {
+TEST_F(LevelPickTest, AnAdvancedHintLevelListsTheDeductions) {
     fillBank(70);
-    for (int level : {2, 3}) {
+    for (int level : {1, 2, 3}) {
         f.hint_Click(level);
+        f.List3.clear();
         f.explainMode = 0;
-        f.candSavedValid = true;
+        f.techTrail = "old";
         f.ranqt_Click(0);
-        EXPECT_EQ(f.explainMode, 1);
-        EXPECT_FALSE(f.candSavedValid);
+        if (level == 1) {
+            EXPECT_EQ(f.List3.listCount(), 0) << level;
+        } else {
+            EXPECT_GT(f.List3.listCount(), 0) << level;
+            EXPECT_EQ(f.techTrail.rfind("old", 0), std::string::npos) << level;
+        }
+        EXPECT_EQ(f.explainMode, 0) << level;
     }
 }
 

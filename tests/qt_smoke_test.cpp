@@ -84,7 +84,7 @@ struct QtMainWindow : ::testing::Test {
     }
 };
 
-TEST_F(QtMainWindow, StartUpDrawsTheGivensInTheirCells) {
+TEST_F(QtMainWindow, StartUpDrawsTheGivensAndTheCandidates) {
     ASSERT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), q(f->form.caption()));
     const QImage img = w->grab().toImage();
@@ -100,8 +100,9 @@ TEST_F(QtMainWindow, StartUpDrawsTheGivensInTheirCells) {
             ASSERT_TRUE(img.rect().contains(cell)) << c << "," << r;
             const bool filled = !f->cellDigit(c, r).empty();
             givens += filled;
+            // "基本提示" is the start-up level: empty cells show their candidates in small type.
             if (filled) EXPECT_GT(inkIn(img, cell), 10) << "no digit drawn in cell " << c << "," << r;
-            else EXPECT_EQ(inkIn(img, cell), 0) << "ink in the empty cell " << c << "," << r;
+            else EXPECT_GT(inkIn(img, cell), 0) << "no candidates in the empty cell " << c << "," << r;
         }
     EXPECT_GT(givens, 16);
 }

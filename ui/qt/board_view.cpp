@@ -8,6 +8,8 @@ namespace ui::qt {
 
 BoardView::BoardView(ImageSink& sink, QWidget* parent) : QWidget(parent), sink_(sink) {
     setFocusPolicy(Qt::StrongFocus);
+    // The pointer's cell is followed without a button pressed.
+    setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

@@ -160,11 +160,19 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
                 return false;
             }
     }
-    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease) {
+    if (e->type() == QEvent::FocusOut && onListLostFocus) {
+        for (auto& v : lists_)
+            if (v->widget == watched) onListLostFocus(*v->model);
+    }
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease ||
+        e->type() == QEvent::MouseMove) {
         for (auto& v : labels_)
             if (v->widget == watched) {
-                const MouseInput m = mouseInput(static_cast<QMouseEvent*>(e), false);
-                const auto& hook = e->type() == QEvent::MouseButtonPress ? onLabelMouseDown : onLabelMouseUp;
+                const bool move = e->type() == QEvent::MouseMove;
+                const MouseInput m = mouseInput(static_cast<QMouseEvent*>(e), move);
+                const auto& hook = move ? onLabelMouseMove
+                                   : e->type() == QEvent::MouseButtonPress ? onLabelMouseDown
+                                                                            : onLabelMouseUp;
                 if (hook) {
                     hook(*v->model, m);
                     return true;
@@ -320,6 +328,7 @@ void MainWindow::showLabel(Label& label) {
     v->widget = new QLabel(view_);
     v->widget->setAutoFillBackground(true);
     v->widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    v->widget->setMouseTracking(true);  // moves without a button pressed report as well
     v->widget->installEventFilter(this);
     LabelView* raw = v.get();
     label.changed = [this, raw] { syncLabel(*raw); };

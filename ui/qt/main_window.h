@@ -55,7 +55,8 @@ public:
 
     // Input hooks; unset hooks drop the event.
     std::function<void(const MouseInput&)> onMouseDown, onMouseUp, onMouseMove;
-    std::function<void(const Label&, const MouseInput&)> onLabelMouseDown, onLabelMouseUp;
+    std::function<void(const Label&, const MouseInput&)> onLabelMouseDown, onLabelMouseUp, onLabelMouseMove;
+    std::function<void(const ListBox&)> onListLostFocus;
     std::function<void(int keyCode, int shift)> onKeyDown, onKeyUp;
     std::function<void(int ascii)> onKeyPress;
     // The window is being closed by the player.

@@ -1,0 +1,69 @@
+// Box tests, assumption propagation and contradiction tests on one digit's map, shared by the
+// hypothesis techniques. Every routine takes its map by value and hands a changed map back as its
+// result; none of them writes the board.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "solver/solver.h"
+
+namespace solver {
+
+// One digit's places as Booleans, (column, row). The table is 27 x 27 wide although only 0..8
+// is the board; an index outside the table reads false and a write there goes nowhere.
+class PlaceMap {
+public:
+    static constexpr int kSide = 27;
+    static bool valid(int c, int r) { return c >= 0 && c < kSide && r >= 0 && r < kSide; }
+
+    bool operator()(int c, int r) const { return valid(c, r) && cells_[static_cast<size_t>(c * kSide + r)]; }
+    bool& operator()(int c, int r) {
+        if (!valid(c, r)) { scratch_ = false; return scratch_; }
+        return cells_[static_cast<size_t>(c * kSide + r)];
+    }
+    bool operator==(const PlaceMap& o) const { return cells_ == o.cells_; }
+
+private:
+    std::array<bool, kSide * kSide> cells_{};
+    bool scratch_ = false;
+};
+
+// ---- box tests; (col, row) may be any cell of the box ----
+bool IsSingle(const DigitMap& map, int col, int row);               // exactly one place in the box
+int IsHline(const DigitMap& map, int col, int row, int mode);       // 1 + the row of all places, or 0
+int IsVline(const DigitMap& map, int col, int row, int mode);       // 1 + the column of all places, or 0
+// Rows rowB and rowC over the stack of col: the column digits where rowC has a place when both
+// rows have places in the same columns (not none); "" otherwise.
+std::string Is2Hline(const DigitMap& map, int rowB, int rowC, int col);
+std::string Is2Vline(const DigitMap& map, int colB, int colC, int row);
+
+// The map after assuming the digit at place `place` of box `box` (places 0..8 row by row) and
+// propagating; `places` is the box's place list ("0".."8" characters) whose other places go.
+DigitMap stVar(const MainBoardState& s, DigitMap map, int box, int place, const std::string& places);
+// Some box, column, row (or colour region) of the map has no place.
+bool stErrVar(const MainBoardState& s, const DigitMap& map);
+bool st2ErrVar(const MainBoardState& s, const PlaceMap& map);
+
+// The digit's map from a candidate table, narrowed by the box rules only; digit is one character.
+DigitMap st2Var(const MainBoardState& s, board::StrTable cand, const std::string& digit);
+// The digit's map as nine text lines (bands separated by an empty line), "\r" line ends.
+std::string show3tab(const MainBoardState& s, const std::string& digit);
+
+}  // namespace solver
+
+// The same routines on a plain 9 x 9 mask, for the search loops: stVar and stErrVar are these
+// applied to the map's places, so results agree place for place.
+namespace solver::mapmask {
+
+struct Mask {
+    bool p[9][9] = {};  // [column][row]
+};
+
+Mask fromMap(const DigitMap& map);
+// Clears the entries of `map` that the mask no longer holds.
+void narrowMap(DigitMap& map, const Mask& m);
+void assume(const MainBoardState& s, Mask& m, int box, int place, const std::string& places);
+bool hasEmptyUnit(const MainBoardState& s, const Mask& m);
+
+}  // namespace solver::mapmask

@@ -1,0 +1,449 @@
+// Edit mode and its symmetry test, undo, retry, the next step in two presses, the next block and
+// the previous/next puzzle, played through the menus of the in-memory backend.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/fixture.h"
+
+namespace {
+
+using testing_support::BoardFixture;
+using ui::DrawOp;
+
+// An easy puzzle: every step is a single.
+const std::string kEasy = "003020600900305001001806400008102900700000008006708200002609500800203009005010300";
+
+// 81 characters to puzzle-text groups, row by row.
+std::string groups(const std::string& line) {
+    std::string s;
+    for (int k = 0; k < 81; ++k)
+        if (line[static_cast<size_t>(k)] >= '1' && line[static_cast<size_t>(k)] <= '9')
+            s += std::to_string(k % 9) + std::to_string(k / 9) + line[static_cast<size_t>(k)];
+    return s;
+}
+
+struct NavigationTest : BoardFixture {
+    void SetUp() override {
+        platform.random().seed(7);
+        f.Form_Load();
+        f.dataloading(groups(kEasy), 0);
+        sink.clear();
+    }
+    // The board as 81 characters, row by row: the digit or ".".
+    std::string board() const {
+        std::string s;
+        for (int r = 0; r <= 8; ++r)
+            for (int c = 0; c <= 8; ++c) s += f.cellDigit(c, r).empty() ? "." : f.cellDigit(c, r);
+        return s;
+    }
+    std::pair<std::string, ui::Colour> status() const {
+        for (auto it = sink.ops.rbegin(); it != sink.ops.rend(); ++it)
+            if (it->kind == DrawOp::Text && it->x1 == 100 && it->y1 == 9 * f.cellSize + 300) return {it->text, it->colour};
+        return {"<none>", 0};
+    }
+    std::vector<std::pair<int, int>> blueCircles() const {
+        std::vector<std::pair<int, int>> out;
+        for (const auto& op : sink.ops)
+            if (op.kind == DrawOp::Circle && op.colour == 0xFF0000)
+                out.emplace_back((op.x1 - 200) / f.cellSize, (op.y1 - 200) / f.cellSize);
+        return out;
+    }
+    // A move as the player makes it: the cursor on the cell, then the digit key.
+    void play(int c, int r, char digit) {
+        f.curCol = c;
+        f.curRow = r;
+        f.Form_KeyUp(digit, 0);
+    }
+    void emptyBoard() {
+        for (int c = 0; c <= 8; ++c)
+            for (int r = 0; r <= 8; ++r) {
+                f.cellDigit(c, r).clear();
+                f.givenFlag(c, r) = 0;
+            }
+    }
+    int flags() const {
+        int n = 0;
+        for (int c = 0; c <= 8; ++c)
+            for (int r = 0; r <= 8; ++r) n += f.givenFlag(c, r);
+        return n;
+    }
+};
+
+TEST_F(NavigationTest, MenuItemsCarryTheirCaptionsAndShortcuts) {
+    struct Item { ui::MenuItem* item; const char* name; const char* caption; const char* shortcut; };
+    const Item items[] = {
+        {f.backone, "backone", "回一手", "Shift+F12"},
+        {f.again, "again", "重試", ""},
+        {f.ansone, "ansone", "下一手  解答及解說", "F12"},
+        {f.nexttop[0], "nexttop", "上一題", "Ctrl+U"},
+        {f.nexttop[1], "nexttop", "下一題", "Ctrl+N"},
+        {f.editmode, "editmode", "修改題目", ""},
+        {f.edittp, "edittp", "修改模式", ""},
+        {f.edittopic, "edittopic", "確定題目", ""},
+        {f.helpwd, "helpwd", "註解", "Ctrl+F1"},
+        {f.hintnext, "hintnext", "提示 下一手位置", "F11"},
+        {f.wtrfresh, "wtrfresh", "重整   提示資料", ""},
+    };
+    for (const Item& i : items) {
+        ASSERT_NE(i.item, nullptr) << i.name;
+        EXPECT_EQ(i.item->name(), i.name);
+        EXPECT_EQ(i.item->caption(), i.caption);
+        EXPECT_EQ(i.item->shortcut(), i.shortcut);
+    }
+    EXPECT_EQ(f.editmenu->caption(), "編輯...");
+    EXPECT_EQ(f.edittp->parent(), f.editmode);
+    EXPECT_EQ(f.editmode->parent(), f.editmenu);
+    EXPECT_EQ(f.again->parent(), &f.form.menuBar);
+}
+
+// ---- edit mode ----
+
+TEST_F(NavigationTest, ConfirmTestsPointSymmetry) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> cells;
+        bool asks;
+        int answer;  // to the question, when asked
+        bool confirmed;
+    };
+    const Case cases[] = {
+        {"centre alone", {{4, 4}}, false, 0, true},
+        {"a corner and its partner", {{0, 0}, {8, 8}}, false, 0, true},
+        {"a corner alone, OK", {{0, 0}}, true, ui::ID_OK, true},
+        {"a corner alone, Cancel", {{0, 0}}, true, ui::ID_CANCEL, false},
+        {"pair plus a lone cell, Cancel", {{1, 2}, {7, 6}, {3, 0}}, true, ui::ID_CANCEL, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        emptyBoard();
+        for (auto [c, r] : k.cells) f.cellDigit(c, r) = "5";
+        f.editMode = true;
+        f.drawMarks = false;
+        platform.messages.clear();
+        platform.answers = {k.answer};
+        sink.clear();
+
+        EXPECT_EQ(f.edittopic_Click(), k.confirmed);
+
+        ASSERT_EQ(platform.messages.size(), k.asks ? 1u : 0u);
+        if (k.asks) {
+            EXPECT_EQ(platform.messages[0].prompt, "此題 出題數字 不對稱 是否繼續 ?");
+            EXPECT_EQ(platform.messages[0].title, "數獨");
+            EXPECT_EQ(platform.messages[0].buttons, ui::MB_OKCANCEL);
+            EXPECT_EQ(status(), std::make_pair(std::string(" 此題  數字 不對稱"), ui::Colour{0xFF}));
+        }
+        EXPECT_EQ(f.editMode, !k.confirmed);
+        EXPECT_EQ(f.drawMarks, !k.confirmed);
+        EXPECT_EQ(flags(), k.confirmed ? static_cast<int>(k.cells.size()) : 0);
+        if (k.confirmed) EXPECT_EQ(f.givenFlag(4, 3), 0) << "an empty cell keeps flag 0";
+    }
+}
+
+TEST_F(NavigationTest, ACancelFromTheMenuLeavesNoPatternDrawing) {
+    emptyBoard();
+    f.cellDigit(0, 0) = "5";
+    f.editMode = true;
+    platform.answers = {ui::ID_CANCEL};
+    f.edittopic->click();
+    EXPECT_TRUE(f.editMode);
+    EXPECT_FALSE(f.drawMarks);
+}
+
+TEST_F(NavigationTest, EditThenConfirmRestoresTheGivens) {
+    const std::string before = f.Getss();
+    f.edittp->click();
+    EXPECT_TRUE(f.editMode);
+    EXPECT_EQ(flags(), 0);
+    EXPECT_EQ(f.Getss(), "///" + before);  // every digit now reads as an entry
+    f.edittopic->click();
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_FALSE(f.editMode);
+    EXPECT_EQ(f.Getss(), before);
+
+    // A digit entered afterwards is an entry: written after "///" and removed by retry.
+    play(0, 0, '4');
+    EXPECT_EQ(f.Getss(), before + "///004");
+    f.again->click();
+    EXPECT_EQ(f.Getss(), before);
+}
+
+TEST_F(NavigationTest, EditModeEmptiesRegionCodesAndStruckCandidates) {
+    f.variantLoaded = true;
+    f.regionCode(2, 3) = "4";
+    f.regionCode(4, 4) = "12";
+    f.candExcluded(1, 1) = "7";
+    f.edittp_Click();
+    EXPECT_TRUE(f.regionCode(2, 3).empty());
+    EXPECT_TRUE(f.regionCode(4, 4).empty());
+    EXPECT_TRUE(f.candExcluded(1, 1).empty());
+    EXPECT_TRUE(f.variantLoaded) << "the variant flags stay";
+}
+
+// ---- undo ----
+
+TEST_F(NavigationTest, UndoWalksTheMovesBack) {
+    play(0, 0, '4');
+    play(1, 0, '8');
+    play(8, 8, '2');
+    ASSERT_EQ(f.moveCount, 3);
+    f.backone->click();
+    EXPECT_TRUE(f.cellDigit(8, 8).empty());
+    EXPECT_EQ(f.cellDigit(1, 0), "8");
+    f.backone->click();
+    EXPECT_TRUE(f.cellDigit(1, 0).empty());
+    EXPECT_EQ(f.cellDigit(0, 0), "4");
+    EXPECT_EQ(f.moveCount, 1);
+    EXPECT_EQ(std::make_pair(f.curCol, f.curRow), std::make_pair(1, 0));
+    EXPECT_EQ(status(), std::make_pair(std::string("Del:   (2,1) "), ui::Colour{0}));
+}
+
+TEST_F(NavigationTest, UndoOfAnOverwriteLeavesTheCellEmpty) {
+    play(0, 0, '4');
+    f.drawnumb(0, 0, "");  // the player's erase is not a move
+    play(0, 0, '5');
+    f.backone_Click();
+    EXPECT_TRUE(f.cellDigit(0, 0).empty());
+}
+
+TEST_F(NavigationTest, UndoWithoutHistoryDoesNothing) {
+    const std::string before = f.Getss();
+    f.curCol = 3;
+    f.curRow = 3;
+    f.backone_Click();
+    EXPECT_EQ(f.Getss(), before);
+    EXPECT_EQ(std::make_pair(f.curCol, f.curRow), std::make_pair(3, 3));
+    EXPECT_EQ(status().first, "<none>");
+}
+
+TEST_F(NavigationTest, UndoNeverReadsOutsideTheHistory) {
+    struct Case { bool overlap; int count; int countAfter; int col, row; };
+    // A count past the stored moves walks back from the last slot; overlapping mode reads slot 0
+    // for a count below 1 and never changes the count.
+    const Case cases[] = {{false, 500, 98, 5, 5}, {false, -4, -4, 1, 1}, {true, 500, 500, 5, 5}, {true, -4, -4, 6, 6}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.overlap) + " " + std::to_string(k.count));
+        const size_t last = f.moveCol.size() - 1;
+        f.moveCol[last] = 5;
+        f.moveRow[last] = 5;
+        f.moveCol[0] = 6;
+        f.moveRow[0] = 6;
+        f.curCol = f.curRow = 1;
+        module.overlapMode = k.overlap;
+        f.moveCount = k.count;
+        f.backone_Click();
+        EXPECT_EQ(f.moveCount, k.countAfter);
+        EXPECT_EQ(std::make_pair(f.curCol, f.curRow), std::make_pair(k.col, k.row));
+    }
+    module.overlapMode = false;
+}
+
+TEST_F(NavigationTest, UndoReachesTheLastMoveOfThePreviousBoard) {
+    play(0, 0, '4');
+    f.nexttop[1]->click();  // a new bank line; the history stays
+    ASSERT_EQ(f.moveCount, 1);
+    f.drawnumb(0, 0, "9");
+    f.givenFlag(0, 0) = 1;
+    f.backone_Click();
+    EXPECT_TRUE(f.cellDigit(0, 0).empty()) << "even a given is erased";
+    EXPECT_EQ(f.moveCount, 0);
+}
+
+TEST_F(NavigationTest, UndoOnOverlappingBoardsRebuildsTheRecord) {
+    f.drawnumb(0, 3, "6");
+    module.overlapMode = true;
+    module.subBoardCount = 2;
+    module.curSubBoard = 1;
+    module.subBoardX[1] = 3;
+    module.subBoardY[1] = 6;
+    module.subBoardText[0] = "005///007036";
+    module.subBoardText[1] = "115///036";
+    f.List5.tag = "the record on display";
+    f.moveCount = 2;
+    f.moveCol[2] = 0;
+    f.moveRow[2] = 3;
+    std::string pressedWith;
+    f.pz3Command1 = [&] { pressedWith = f.List5.tag; };
+
+    f.backone_Click();
+
+    // The search on every board stops at the length of the current board's text: board 0's
+    // group at characters 10-12 lies beyond board 1's nine characters and stays.
+    EXPECT_EQ(pressedWith, "005007036///12/115");
+    EXPECT_EQ(f.List5.tag, "the record on display");
+    EXPECT_EQ(f.moveCount, 2) << "overlapping undo leaves the count";
+    EXPECT_EQ(status().first, "Del:   (1,4) ");
+    module.overlapMode = false;
+}
+
+// ---- retry ----
+
+TEST_F(NavigationTest, RetryKeepsTheGivensOnly) {
+    const std::string givens = f.Getss();
+    play(0, 0, '4');
+    play(1, 0, '8');
+    f.diffScore = 77;
+    f.ansone->setChecked(true);
+    f.again->click();
+    EXPECT_EQ(f.Getss(), givens);
+    EXPECT_EQ(f.moveCount, 0);
+    EXPECT_EQ(f.diffScore, 0);
+    EXPECT_TRUE(f.ansone->checked());
+}
+
+TEST_F(NavigationTest, RetryOnOverlappingBoardsReloadsThemOnly) {
+    module.overlapMode = true;
+    int presses = 0;
+    f.pz3Command1 = [&] { ++presses; };
+    play(0, 0, '4');
+    f.moveCount = 5;
+    f.again_Click();
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(f.moveCount, 5);
+    module.overlapMode = false;
+}
+
+// ---- next step ----
+
+TEST_F(NavigationTest, NextStepCirclesThenPlacesThenCirclesTheNext) {
+    ASSERT_FALSE(f.ansone->checked());
+    const std::string before = board();
+
+    f.ansone->click();  // first press: the cell is shown, nothing placed
+    EXPECT_TRUE(f.ansone->checked());
+    EXPECT_EQ(board(), before);
+    const std::pair<int, int> cell{f.curCol, f.curRow};
+    ASSERT_EQ(blueCircles().size(), 1u);
+    EXPECT_EQ(blueCircles().back(), cell);
+
+    sink.clear();
+    f.ansone->click();  // second press: that cell is solved
+    EXPECT_FALSE(f.ansone->checked());
+    EXPECT_FALSE(f.cellDigit(cell.first, cell.second).empty());
+    EXPECT_EQ(std::make_pair(f.curCol, f.curRow), cell);
+    EXPECT_EQ(f.moveCount, 1);
+    ASSERT_FALSE(blueCircles().empty());
+    EXPECT_EQ(blueCircles().back(), cell);
+    EXPECT_EQ(status().second, ui::Colour{0xFF});
+    EXPECT_NE(f.form.caption().find("/" + std::to_string(f.diffScore) + "/"), std::string::npos) << f.form.caption();
+    EXPECT_FALSE(f.drawMarks);
+    EXPECT_EQ(f.explainMode, 0);
+
+    f.ansone->click();  // third press circles the following cell
+    EXPECT_TRUE(f.ansone->checked());
+    EXPECT_NE(std::make_pair(f.curCol, f.curRow), cell);
+    EXPECT_TRUE(f.cellDigit(f.curCol, f.curRow).empty());
+}
+
+TEST_F(NavigationTest, NextStepInEditModeGoesOnAfterACancel) {
+    f.edittp_Click();
+    f.drawnumb(0, 0, "4");  // breaks the symmetry
+    platform.answers = {ui::ID_CANCEL, ui::ID_CANCEL};
+    f.ansone_Click();
+    EXPECT_TRUE(f.ansone->checked());
+    EXPECT_FALSE(f.drawMarks);
+    EXPECT_TRUE(f.editMode);
+}
+
+TEST_F(NavigationTest, NextBlockOnlyInOverlappingMode) {
+    int presses = 0;
+    f.pz3Command4 = [&] { ++presses; };
+    f.lvl->click();
+    EXPECT_EQ(presses, 0);
+    module.overlapMode = true;
+    f.lvl->click();
+    EXPECT_EQ(presses, 1);
+    EXPECT_TRUE(f.candSavedValid);
+    module.overlapMode = false;
+}
+
+// ---- previous and next puzzle ----
+
+TEST_F(NavigationTest, PreviousAndNextStepThroughTheBankByFixedPattern) {
+    f.ranqt_Click(2);
+    const int line = f.lastBankLine;
+    ASSERT_GE(line, 0);
+    f.prtsame->setChecked(false);
+
+    struct Step { int index; int pattern; };
+    // "上一題" also steps forward here, and the first press reloads the same line.
+    const Step steps[] = {{0, line + 1}, {0, line + 2}, {1, line + 3}};
+    for (const Step& s : steps) {
+        f.nexttop[static_cast<size_t>(s.index)]->click();
+        EXPECT_EQ(f.fixedPattern, s.pattern);
+        EXPECT_EQ(f.lastBankLine, s.pattern - 1);
+        EXPECT_TRUE(f.prtsame->checked());
+        EXPECT_FALSE(f.useListPos);
+        EXPECT_EQ(status(), std::make_pair("固定題型: " + std::to_string(s.pattern), ui::Colour{0}));
+    }
+}
+
+TEST_F(NavigationTest, APuzzleFromElsewhereGivesPatternZeroAndARandomPick) {
+    f.prtsame->setChecked(false);
+    f.lastBankLine = -1;
+    f.nexttop_Click(1);
+    EXPECT_EQ(f.fixedPattern, 0);
+    EXPECT_GE(f.lastBankLine, 0);
+    EXPECT_EQ(status().first, "固定題型: 0");
+}
+
+TEST_F(NavigationTest, PreviousAndNextWalkTheColorsList) {
+    std::string file;
+    for (int i = 0; i < 4; ++i) file += "0050" + std::to_string(i) + "c" + groups(kEasy) + "\n";
+    dir.write("puzlcolors.txt", file);
+    f.colors_Click();
+    f.listPos = 1;
+    play(0, 0, '4');
+
+    f.nexttop[1]->click();
+    EXPECT_EQ(f.listPos, 2);
+    EXPECT_EQ(f.puzzleLevel, 502);
+    f.nexttop[0]->click();
+    f.nexttop[0]->click();
+    EXPECT_EQ(f.listPos, 0);
+    EXPECT_EQ(f.puzzleLevel, 500);
+    EXPECT_EQ(f.moveCount, 1) << "the history stays";
+    EXPECT_FALSE(f.useListPos);
+    EXPECT_FALSE(f.prtsame->checked());
+
+    f.nexttop[0]->click();  // before the first entry: a random one, whose index is kept
+    EXPECT_GE(f.listPos, 0);
+    EXPECT_LE(f.listPos, 3);
+    EXPECT_EQ(f.puzzleLevel, 500 + f.listPos);
+}
+
+TEST_F(NavigationTest, OnAVariantTheTickedVariantItemLoads) {
+    std::vector<std::pair<int, bool>> calls;
+    f.colorpuzlkuCommand = [&](int i) { calls.emplace_back(i, f.useListPos); };
+    f.variantLoaded = true;
+    for (auto* item : f.colorpuzlku) item->setChecked(false);
+    f.nexttop_Click(1);
+    EXPECT_TRUE(calls.empty()) << "no variant item ticked: nothing loads";
+    f.colorpuzlku[3]->setChecked(true);
+    f.colorpuzlku[5]->setChecked(true);
+    f.listPos = 4;
+    f.nexttop_Click(1);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0], std::make_pair(3, true));
+    EXPECT_EQ(f.listPos, 5);
+    EXPECT_FALSE(f.useListPos);
+}
+
+// ---- commands while another runs ----
+
+TEST_F(NavigationTest, ACommandArrivingWhileAnotherRunsIsIgnored) {
+    play(0, 0, '4');
+    f.commandBusy = true;
+    f.backone->click();
+    f.again->click();
+    EXPECT_EQ(f.cellDigit(0, 0), "4");
+    EXPECT_EQ(f.moveCount, 1);
+    f.commandBusy = false;
+    f.backone->click();
+    EXPECT_TRUE(f.cellDigit(0, 0).empty());
+    EXPECT_FALSE(f.commandBusy);
+}
+
+}  // namespace

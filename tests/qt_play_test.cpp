@@ -1,0 +1,185 @@
+// Playing in the real main window under the offscreen platform: the pointer, the keys and the
+// digit label reach the board's handlers and the board shows what was entered.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+
+#include <memory>
+#include <string>
+
+#include "board/startup.h"
+#include "tests/fixture.h"
+#include "ui/qt/main_window.h"
+#include "ui/qt/qt_platform.h"
+
+namespace {
+
+using testing_support::TempDir;
+using ui::qt::MainWindow;
+using ui::qt::MouseInput;
+
+QApplication& app() {
+    static int argc = 1;
+    static char name[] = "shudu_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* a =
+        qobject_cast<QApplication*>(QCoreApplication::instance()) ? nullptr : new QApplication(argc, argv);
+    return a ? *a : *qobject_cast<QApplication*>(QCoreApplication::instance());
+}
+
+// Row 0 reads 4 . . . . . 8 . 5; cell (1, 0) allows 1679, cell (3, 0) allows 139.
+constexpr const char* kPuzzle =
+    "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
+
+std::string puzzleText(const std::string& line) {
+    std::string out;
+    for (int i = 0; i < 81; ++i)
+        if (line[static_cast<size_t>(i)] >= '1' && line[static_cast<size_t>(i)] <= '9')
+            out += std::to_string(i % 9) + std::to_string(i / 9) + line[static_cast<size_t>(i)];
+    return out;
+}
+
+// Blue ink of an entered digit inside a rectangle of the image.
+int blueInk(const QImage& img, const QRect& r) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (c.blue() > 150 && c.red() < 90 && c.green() < 90) ++n;
+        }
+    return n;
+}
+
+struct QtPlay : ::testing::Test {
+    TempDir dir;
+    puzl::Module module;
+    std::unique_ptr<ui::qt::QtPlatform> platform;
+    std::unique_ptr<board::Formpz> f;
+    std::unique_ptr<MainWindow> w;
+
+    void SetUp() override {
+        app();
+        module.workDir = dir.path();
+        platform = std::make_unique<ui::qt::QtPlatform>(dir.path());
+        f = std::make_unique<board::Formpz>(*platform, module);
+        w = std::make_unique<MainWindow>(f->form);
+        w->showList(f->List1);
+        w->showList(f->List3);
+        w->showLabel(f->Label1);
+        w->showLabel(f->Label2);
+        w->showLabel(f->Label3);
+        // The same wiring as the program's main().
+        board::Formpz& fz = *f;
+        w->onKeyUp = [&fz](int key, int shift) { fz.Form_KeyUp(key, shift); };
+        w->onMouseMove = [&fz](const MouseInput& m) { fz.Form_MouseMove(m.button, m.shift, m.x, m.y); };
+        w->onMouseUp = [&fz](const MouseInput& m) { fz.Form_MouseUp(m.button, m.shift, m.x, m.y); };
+        w->onLabelMouseMove = [&fz](const ui::Label& l, const MouseInput& m) {
+            if (&l == &fz.Label2) fz.Label2_MouseMove(m.button, m.shift, m.x, m.y);
+        };
+        w->onLabelMouseDown = [&fz](const ui::Label& l, const MouseInput& m) {
+            if (&l == &fz.Label2) fz.Label2_MouseDown(m.button, m.shift, m.x, m.y);
+        };
+        w->onLabelMouseUp = [&fz](const ui::Label& l, const MouseInput& m) {
+            if (&l == &fz.Label2) fz.Label2_MouseUp(m.button, m.shift, m.x, m.y);
+        };
+        w->onListLostFocus = [&fz](const ui::ListBox& l) {
+            if (&l == &fz.List1) fz.List1_LostFocus();
+        };
+        puzl::Main(*f);
+        f->dataloading(puzzleText(kPuzzle), 0);
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        w.reset();
+        f.reset();
+    }
+
+    // The middle of a drawn cell, in pixels of the board view.
+    QPointF cellPoint(int c, int r) const {
+        const int s = f->cellSize;
+        return QPointF((200 + c * s + s / 2) / 15.0, (200 + r * s + s / 2) / 15.0);
+    }
+    void mouse(QWidget* to, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent e(type, at, to->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(to, &e);
+    }
+    void key(int qtKey, const QString& text) {
+        QWidget* to = w->boardView();
+        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
+        QApplication::sendEvent(to, &press);
+        QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
+        QApplication::sendEvent(to, &release);
+    }
+    void clickCell(int c, int r) {
+        QWidget* v = w->boardView();
+        mouse(v, QEvent::MouseMove, cellPoint(c, r), Qt::NoButton, Qt::NoButton);
+        mouse(v, QEvent::MouseButtonPress, cellPoint(c, r), Qt::LeftButton, Qt::LeftButton);
+        mouse(v, QEvent::MouseButtonRelease, cellPoint(c, r), Qt::LeftButton, Qt::NoButton);
+    }
+    QRect cellRect(int c, int r) const {
+        const int s = f->cellSize;
+        return QRect((200 + c * s) / 15 + 4, (200 + r * s) / 15 + 4, s / 15 - 8, s / 15 - 8);
+    }
+};
+
+TEST_F(QtPlay, ClickACellAndTypeADigit) {
+    clickCell(1, 0);
+    EXPECT_EQ(f->curCol, 1);
+    EXPECT_EQ(f->curRow, 0);
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8("數獨 (2,1) "));
+    key(Qt::Key_6, "6");
+    QApplication::processEvents();
+    EXPECT_EQ(f->cellDigit(1, 0), "6");
+    EXPECT_EQ(f->Getss(), puzzleText(kPuzzle) + "///106");
+    EXPECT_EQ(f->moveCount, 1);
+    EXPECT_EQ(f->curCol, 2) << "the cursor advances after an entry";
+    EXPECT_GT(blueInk(w->sink().image(), cellRect(1, 0)), 10) << "the entered digit is drawn blue";
+
+    // A keypad digit enters nothing; a clashing digit is refused but still counted.
+    clickCell(3, 0);
+    {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_1, Qt::KeypadModifier, "1");
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_1, Qt::KeypadModifier, "1");
+        QApplication::sendEvent(w->boardView(), &press);
+        QApplication::sendEvent(w->boardView(), &release);
+    }
+    EXPECT_EQ(f->cellDigit(3, 0), "");
+    key(Qt::Key_4, "4");
+    EXPECT_EQ(f->cellDigit(3, 0), "");
+    EXPECT_EQ(f->moveCount, 2);
+}
+
+TEST_F(QtPlay, PickADigitFromTheFloatingLabel) {
+    mouse(w->boardView(), QEvent::MouseMove, cellPoint(0, 0), Qt::NoButton, Qt::NoButton);
+    mouse(w->boardView(), QEvent::MouseMove, cellPoint(3, 0), Qt::NoButton, Qt::NoButton);
+    QApplication::processEvents();
+    QLabel* label = w->labelWidget(f->Label2);
+    ASSERT_NE(label, nullptr);
+    ASSERT_TRUE(label->isVisibleTo(w.get()));
+    const std::string rules = f->candRules(3, 0);
+    ASSERT_EQ(rules, "139");
+    // The label is cut into one strip per rule candidate: the third strip offers 9.
+    const int strip = f->cellSize / 3;
+    const QPointF third((2 * strip + strip / 2) / 15.0, 10);
+    mouse(label, QEvent::MouseMove, third, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(label->text(), "9");
+    mouse(label, QEvent::MouseButtonPress, third, Qt::LeftButton, Qt::LeftButton);
+    mouse(label, QEvent::MouseButtonRelease, third, Qt::LeftButton, Qt::NoButton);
+    QApplication::processEvents();
+    EXPECT_EQ(f->cellDigit(3, 0), "9");
+    EXPECT_EQ(f->curCol, 3) << "a label click leaves the cursor";
+    EXPECT_FALSE(label->isVisibleTo(w.get()));
+
+    // The right button on the board takes the entry away again.
+    mouse(w->boardView(), QEvent::MouseButtonPress, cellPoint(3, 0), Qt::RightButton, Qt::RightButton);
+    mouse(w->boardView(), QEvent::MouseButtonRelease, cellPoint(3, 0), Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(f->cellDigit(3, 0), "");
+    EXPECT_FALSE(f->entryBusy);
+}
+
+}  // namespace

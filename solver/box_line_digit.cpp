@@ -1,0 +1,191 @@
+// Rung k8, one digit at a time: the box/line reductions read from the digit's map, then X-Wing
+// rectangles. Two rows (columns) that allow the digit in exactly the same two columns (rows)
+// must hold it in those two places, so the two columns (rows) lose it everywhere else.
+#include <string>
+
+#include "solver/solver.h"
+#include "solver/technique_util.h"
+
+namespace solver {
+namespace {
+
+constexpr ui::Colour kDarkGrey = 0x404040;
+constexpr ui::Colour kRed = 0x0000FF;
+
+class XWing {
+public:
+    explicit XWing(Ctx& x) : x_(x), s_(x.s) {}
+
+    bool run() {
+        for (int d = 1; d <= 9; ++d) {
+            if (s_.placedCount >= 1 && s_.explainMode != 2) return result_;
+            dc_ = static_cast<char>('0' + d);
+            DigitMap map = reloadsf051(x_, d);
+            changed_ = false;
+            if (!s_.noBoxes) boxLinePass(map);
+            if (changed_) {
+                result_ = true;
+                map = reloadsf051(x_, d);
+            }
+            changed_ = false;
+            // Both forms read the same map: the column form does not see the row form's cuts.
+            if (rectangles(map, true) || rectangles(map, false)) return true;
+            if (changed_) {
+                result_ = true;
+                reloadsf051(x_, d);  // for the hidden singles the cuts may have left
+            }
+        }
+        return result_;
+    }
+
+private:
+    // The map is not refetched during the pass, so later cells still see places already cut.
+    void boxLinePass(const DigitMap& map) {
+        for (int y = 0; y <= 8; ++y)
+            for (int x = 0; x <= 8; ++x) {
+                if (map(x, y).empty()) continue;
+                const bool t1 = reloadsf052(x_, map, x, y, 1), t3 = reloadsf052(x_, map, x, y, 3);
+                if (t1 && !t3) {
+                    if (reloadsf052(x_, map, x, y, 7)) changed_ = true;
+                } else if (t3 && !t1) {
+                    if (reloadsf052(x_, map, x, y, 5)) changed_ = true;
+                }
+                const bool t2 = reloadsf052(x_, map, x, y, 2), t4 = reloadsf052(x_, map, x, y, 4);
+                if (t2 && !t4) {
+                    if (reloadsf052(x_, map, x, y, 8)) changed_ = true;
+                } else if (t4 && !t2) {
+                    if (reloadsf052(x_, map, x, y, 6)) changed_ = true;
+                }
+            }
+    }
+
+    // Row form (rows as lines, columns as positions) or column form. True when a propagated
+    // single ends the whole call.
+    bool rectangles(const DigitMap& map, bool rowForm) {
+        // The earliest line recorded for each pair of positions; a later line with the same pair
+        // is always matched with it.
+        int earliest[9][9];
+        for (auto& row : earliest)
+            for (int& v : row) v = -1;
+        for (int a = 0; a <= 8; ++a) {
+            int pos[2] = {0, 0}, n = 0;
+            for (int i = 0; i <= 8 && n <= 2; ++i)
+                if (!(rowForm ? map(i, a) : map(a, i)).empty()) {
+                    if (n < 2) pos[n] = i;
+                    ++n;
+                }
+            if (n != 2) continue;
+            const int a0 = earliest[pos[0]][pos[1]];
+            if (a0 >= 0)
+                for (int m = 0; m < 2; ++m) {
+                    const int c = pos[m], o = pos[1 - m];
+                    for (int b = 0; b <= 8; ++b) {
+                        if (b == a0 || b == a) continue;
+                        const int col = rowForm ? c : b, row = rowForm ? b : c;
+                        if (!tech::holds(s_.candText(col, row), dc_)) continue;
+                        if (remove(col, row, rowForm, a0, a, c, o, pos[0], pos[1])) return true;
+                    }
+                }
+            if (a0 < 0) earliest[pos[0]][pos[1]] = a;
+        }
+        return false;
+    }
+
+    // One removal; true when its propagation produced a further single, which ends the call.
+    // It does not ask for a second candidate: on a contradictory board a cell can go dead here.
+    bool remove(int col, int row, bool rowForm, int a0, int a, int c, int o, int lo, int hi) {
+        std::string& cand = s_.candText(col, row);
+        std::string old;
+        if (s_.explainMode != 0) old = cand;
+        tech::cutDigit(cand, dc_);
+        const bool single = cand.size() == 1;
+        if (single && s_.cellDigit(col, row).empty()) ++s_.placedCount;
+        if (s_.explainMode != 0) {
+            std::string& out = s_.explainText;
+            tech::appendHead(out, col, row);
+            if (single) {
+                out += '-';
+                out += cand;
+            } else {
+                out += ' ';
+            }
+            out += "  ";
+            out += old;
+            out += '>';
+            out += cand;
+            if (rowForm) {
+                out += " 橫式矩型頂點(";
+                appendPair(out, c, a0);
+                out += ")-(";
+                appendPair(out, o, a);
+                out += ") ";
+            } else {
+                out += "  直式矩型頂點(";
+                appendPair(out, a0, c);
+                out += ")-(";
+                appendPair(out, a, o);
+                out += ")  ";
+            }
+            out += "  刪除: ";
+            out += dc_;
+            if (single) {
+                if (s_.drawMarks && s_.placedCount < 2) draw(rowForm, a0, a, lo, hi);
+                out += "  /  150";
+            }
+            out += tech::kLineEnd;
+        }
+        changed_ = true;
+        if (!single) return false;
+        result_ = true;
+        return getnumb2(x_, col, row);
+    }
+
+    static void appendPair(std::string& out, int i, int j) {
+        out += static_cast<char>('1' + i);
+        out += ',';
+        out += static_cast<char>('1' + j);
+    }
+
+    // A bar in each corner of the rectangle (along the bottom of the cell in the row form, the
+    // right side in the column form) and the digit beside it.
+    void draw(bool rowForm, int a0, int a, int lo, int hi) {
+        ui::Surface& g = x_.screen;
+        const double cs = s_.cellSize;
+        const int corners[4][2] = {{lo, a0}, {lo, a}, {hi, a0}, {hi, a}};  // (position, line)
+        auto cellOf = [&](const int* k, double& left, double& top) {
+            const int col = rowForm ? k[0] : k[1], row = rowForm ? k[1] : k[0];
+            left = 200 + col * cs;
+            top = 200 + row * cs;
+        };
+        for (const auto& k : corners) {
+            double left, top;
+            cellOf(k, left, top);
+            const double bx = rowForm ? left + 0.1 * cs : left + 0.8 * cs;
+            const double by = rowForm ? top + 0.8 * cs : top + 0.1 * cs;
+            const double w = rowForm ? 0.75 * cs : 50, h = rowForm ? 50 : 0.75 * cs;
+            g.box(tech::twips(bx), tech::twips(by), tech::twips(bx + w), tech::twips(by + h), kDarkGrey);
+        }
+        g.fontSize = 10;
+        g.foreColour = kRed;
+        const std::string digit(1, dc_);
+        for (const auto& k : corners) {
+            double left, top;
+            cellOf(k, left, top);
+            g.currentX = tech::twips(rowForm ? left + 0.5 * cs : left + 0.6 * cs + 100);
+            g.currentY = tech::twips(rowForm ? top + 0.6 * cs + 50 : top + 0.3 * cs);
+            g.print(digit);
+        }
+    }
+
+    Ctx& x_;
+    MainBoardState& s_;
+    char dc_ = '1';
+    bool result_ = false;
+    bool changed_ = false;
+};
+
+}  // namespace
+
+bool reloadsf05(Ctx& x) { return XWing(x).run(); }
+
+}  // namespace solver

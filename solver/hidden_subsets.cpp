@@ -1,0 +1,197 @@
+// Rungs k6 and k7: hidden triple and hidden quad. k digits of a unit whose places together are
+// k cells; those cells lose every other candidate. Only a subset that leaves a single ends the
+// call; other subsets keep their removals and the search goes on.
+#include <bit>
+#include <bitset>
+#include <string>
+
+#include "solver/solver.h"
+#include "solver/technique_util.h"
+
+namespace solver {
+namespace {
+
+constexpr ui::Colour kRed = 255;
+
+enum Pass { kColumn, kRow, kBox };
+
+struct Settings {
+    int k;
+    const char* words[3];  // column, row, box pass
+    bool gapAfterDigits[3];
+    int lineScore;
+    int cellScore[3];  // per changed cell while rating
+};
+
+constexpr Settings kTriple{3,
+                           {"  直行三數唯三格 ", "  橫列三數唯三格 ", "  九宮三數唯三格 "},
+                           {true, false, true},
+                           50,
+                           {300, 300, 300}};
+constexpr Settings kQuad{4,
+                         {"  直行四數唯四格 ", "  橫列四數唯四格 ", "  九宮四數唯四格 "},
+                         {false, false, false},
+                         100,
+                         {300, 300, 100}};
+
+void cellAt(Pass pass, int u, int p, int& c, int& r) {
+    switch (pass) {
+        case kColumn: c = u; r = p; break;
+        case kRow: c = p; r = u; break;
+        default: c = 3 * (u % 3) + p % 3; r = 3 * (u / 3) + p / 3; break;
+    }
+}
+
+class HiddenSubset {
+public:
+    HiddenSubset(Ctx& x, const Settings& set) : x_(x), s_(x.s), set_(set) {}
+
+    bool run() {
+        for (Pass pass : {kColumn, kRow, kBox}) {
+            if (pass == kBox && s_.noBoxes) continue;
+            for (int u = 0; u < 9; ++u) {
+                if (s_.placedCount >= 1 && s_.explainMode != 2) return false;
+                if (unit(pass, u)) return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    bool unit(Pass pass, int u) {
+        pass_ = pass;
+        // Unit digits at their first occurrence; any character of a damaged string counts as one.
+        std::bitset<256> seen;
+        n_ = 0;
+        for (int p = 0; p < 9; ++p) {
+            cellAt(pass, u, p, cc_[p], rr_[p]);
+            empty_[p] = s_.cellDigit(cc_[p], rr_[p]).empty();
+            if (!empty_[p]) continue;
+            for (char ch : s_.candText(cc_[p], rr_[p])) {
+                const auto b = static_cast<unsigned char>(ch);
+                if (!seen.test(b)) {
+                    seen.set(b);
+                    digits_[n_++] = ch;
+                }
+            }
+        }
+        if (n_ <= set_.k) return false;
+        placesOf();
+
+        int idx[4];
+        const int k = set_.k;
+        for (int i = 0; i < k; ++i) idx[i] = i;
+        for (;;) {
+            unsigned places = 0;
+            for (int i = 0; i < k; ++i) places |= places_[idx[i]];
+            if (std::popcount(places) == k) {
+                for (int i = 0; i < k; ++i) subset_[i] = digits_[idx[i]];
+                if (keepSubset(places)) return true;
+            }
+            // Next choice of k indexes in lexicographic order.
+            int i = k - 1;
+            while (i >= 0 && idx[i] == n_ - k + i) --i;
+            if (i < 0) break;
+            ++idx[i];
+            for (int j = i + 1; j < k; ++j) idx[j] = idx[j - 1] + 1;
+        }
+        return false;
+    }
+
+    // For each unit digit, the positions of the empty cells whose candidates hold it.
+    void placesOf() {
+        for (int d = 0; d < n_; ++d) places_[d] = 0;
+        for (int p = 0; p < 9; ++p) {
+            if (!empty_[p]) continue;
+            const std::string& cand = s_.candText(cc_[p], rr_[p]);
+            for (int d = 0; d < n_; ++d)
+                if (tech::holds(cand, digits_[d])) places_[d] |= 1u << p;
+        }
+    }
+
+    bool inSubset(char ch) const {
+        for (int i = 0; i < set_.k; ++i)
+            if (subset_[i] == ch) return true;
+        return false;
+    }
+
+    // Strips the subset cells down to the subset digits; true when a cell was left with one.
+    bool keepSubset(unsigned places) {
+        bool found = false, anyCut = false;
+        for (int p = 0; p < 9; ++p) {
+            if (!(places & (1u << p))) continue;
+            const int c = cc_[p], r = rr_[p];
+            std::string& cand = s_.candText(c, r);
+            bool changed = false;
+            for (size_t m = 0; m < cand.size();) {
+                const char ch = cand[m];
+                if (inSubset(ch) || cand.size() <= 1) {
+                    ++m;
+                    continue;
+                }
+                const std::string old = cand;
+                cand.erase(m, 1);
+                const bool single = cand.size() == 1;
+                if (single) {
+                    ++s_.placedCount;
+                    found = true;
+                }
+                if (s_.explainMode != 0) {
+                    explain(c, r, old, ch, places, single);
+                    s_.diffScore += set_.lineScore;
+                }
+                changed = true;  // the next character has moved into place m
+            }
+            if (changed) anyCut = true;
+            if (s_.ratingMode && changed) s_.diffScore += set_.cellScore[pass_];
+        }
+        // Later subsets of this unit see the narrowed cells.
+        if (anyCut) placesOf();
+        return found;
+    }
+
+    void explain(int c, int r, const std::string& old, char removed, unsigned places, bool single) {
+        std::string& out = s_.explainText;
+        tech::appendHead(out, c, r);
+        if (single) {
+            out += '-';
+            out += s_.candText(c, r);
+        } else {
+            out += ' ';
+        }
+        out += "  ";
+        out += old;
+        out += "  刪除: ";
+        out += removed;
+        out += set_.words[pass_];
+        out.append(subset_, static_cast<size_t>(set_.k));
+        if (set_.gapAfterDigits[pass_]) out += "  ";
+        const bool mark = s_.drawMarks && s_.placedCount < 2;
+        for (int p = 0; p < 9; ++p) {
+            if (!(places & (1u << p))) continue;
+            if (pass_ != kBox) out += ' ';
+            tech::appendHead(out, cc_[p], rr_[p]);
+            if (mark) x_.screen.boxRect(s_.cellSize * cc_[p] + 220, s_.cellSize * rr_[p] + 220, 350, 250, kRed);
+        }
+        if (single) out += " /  300";
+        out += tech::kLineEnd;
+    }
+
+    Ctx& x_;
+    MainBoardState& s_;
+    const Settings& set_;
+    Pass pass_ = kColumn;
+    int cc_[9] = {}, rr_[9] = {};
+    bool empty_[9] = {};
+    char digits_[256] = {};
+    unsigned places_[256] = {};
+    int n_ = 0;
+    char subset_[4] = {};
+};
+
+}  // namespace
+
+bool reloadsf063(Ctx& x) { return HiddenSubset(x, kTriple).run(); }
+bool reloadsf064(Ctx& x) { return HiddenSubset(x, kQuad).run(); }
+
+}  // namespace solver

@@ -1,0 +1,109 @@
+// Box-place hypothesis: a digit assumed at one of its places in a box is propagated through the
+// digit's map; a place whose assumption leaves some unit without the digit loses it.
+#include <string>
+
+#include "solver/digit_map_ops.h"
+#include "solver/solver.h"
+#include "solver/technique_util.h"
+
+namespace solver {
+
+namespace {
+
+constexpr ui::Colour kRed = 255;
+
+// Every change the map routine makes to the board shortens some candidate string, so an
+// unchanged total means the call changed nothing and a repeat would return the same map.
+int candLength(const MainBoardState& s) {
+    int n = 0;
+    for (int c = 0; c <= 8; ++c)
+        for (int r = 0; r <= 8; ++r) n += static_cast<int>(s.candText(c, r).size());
+    return n;
+}
+
+// The digit's map, fetched afresh for every trial; once a fetch leaves the board as it was, the
+// next fetches would too, and the kept mask stands in for them.
+struct MapSource {
+    Ctx& x;
+    int d;
+    bool settled = false;
+    mapmask::Mask kept;
+
+    mapmask::Mask fetch() {
+        if (settled) return kept;
+        const int before = candLength(x.s);
+        kept = mapmask::fromMap(reloadsf051(x, d));
+        settled = candLength(x.s) == before;
+        return kept;
+    }
+};
+
+void drawMark(Ctx& x, int col, int row) {
+    const double cs = x.s.cellSize;
+    const double left = 200 + col * cs, top = 200 + row * cs;
+    x.screen.box(tech::twips(left + 0.3 * cs), tech::twips(top + 0.3 * cs), tech::twips(left + 0.6 * cs),
+                 tech::twips(top + 0.6 * cs), kRed);
+    x.screen.box(tech::twips(left + 0.35 * cs), tech::twips(top + 0.35 * cs), tech::twips(left + 0.55 * cs),
+                 tech::twips(top + 0.55 * cs), kRed);
+}
+
+void removeAt(Ctx& x, int col, int row, char dch, int placeCount) {
+    MainBoardState& s = x.s;
+    std::string& cand = s.candText(col, row);
+    const std::string old = cand;
+    tech::cutDigit(cand, dch);
+    const bool oneLeft = cand.size() == 1;
+    if (s.cellDigit(col, row).empty() && oneLeft) ++s.placedCount;
+
+    if (s.explainMode != 0) {
+        std::string& out = s.explainText;
+        tech::appendHead(out, col, row);
+        if (oneLeft) out += "-" + cand;
+        out += "  " + old + "  此位置假設數字 ";
+        out += dch;
+        out += " 產生無解,故排除 ";
+        if (oneLeft) out += " / 999";
+        if (s.drawMarks && s.placedCount < 2) drawMark(x, col, row);
+        out += tech::kLineEnd;
+        s.diffScore += 10 * placeCount;
+    }
+    if (s.ratingMode) s.diffScore += 100 * placeCount;
+}
+
+}  // namespace
+
+bool reloadsf072(Ctx& x) {
+    MainBoardState& s = x.s;
+    if (s.noBoxes) return false;
+
+    for (int d = 1; d <= 9; ++d) {
+        if (s.placedCount > 0 && s.explainMode != 2) return false;
+        const char dch = static_cast<char>('0' + d);
+        MapSource source{x, d, false, {}};
+        const mapmask::Mask first = source.fetch();
+
+        for (int b = 0; b <= 8; ++b) {
+            const int ox = 3 * (b % 3), oy = 3 * (b / 3);
+            std::string places;
+            for (int p = 0; p <= 8; ++p)
+                if (first.p[ox + p % 3][oy + p / 3]) places += static_cast<char>('0' + p);
+            if (places.size() < 2 || places.size() > 5) continue;
+
+            for (char qch : places) {
+                const int q = qch - '0';
+                mapmask::Mask trial = source.fetch();
+                mapmask::assume(s, trial, b, q, places);
+                if (!mapmask::hasEmptyUnit(s, trial)) continue;
+
+                const int col = ox + q % 3, row = oy + q / 3;
+                const std::string& cand = s.candText(col, row);
+                if (!tech::holds(cand, dch) || cand.size() < 2) continue;
+                removeAt(x, col, row, dch, static_cast<int>(places.size()));
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace solver

@@ -1,8 +1,8 @@
 // Box/line relation of one digit around one cell, read from the digit's map: kinds 1 to 4 test
 // it, kinds 5 to 8 remove the digit where the relation rules it out.
+#include <array>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "solver/solver.h"
 #include "solver/technique_util.h"
@@ -11,7 +11,18 @@ namespace solver {
 
 namespace {
 
-using Cells = std::vector<std::pair<int, int>>;
+// At most six cells: a line outside one box, or a box outside one line. Kept on the stack
+// because the per-digit rungs ask for thousands of these a call.
+class Cells {
+public:
+    void emplace_back(int c, int r) { cells_[static_cast<size_t>(n_++)] = {c, r}; }
+    const std::pair<int, int>* begin() const { return cells_.data(); }
+    const std::pair<int, int>* end() const { return cells_.data() + n_; }
+
+private:
+    std::array<std::pair<int, int>, 6> cells_{};
+    int n_ = 0;
+};
 
 int bandStart(int i) { return 3 * (i / 3); }
 

@@ -74,7 +74,12 @@ TEST_P(SoundnessTest, NoSolutionDigitIsEverRemoved) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Data, SoundnessTest, ::testing::Values("top95.txt", "17clue-sample1000.txt"),
-                         [](const auto& info) { return std::string(info.param).substr(0, 5) == "top95" ? "top95" : "clue17"; });
+INSTANTIATE_TEST_SUITE_P(Data, SoundnessTest, ::testing::Values("top95.txt", "17clue-sample1000.txt", "hardest11.txt"),
+                         [](const auto& info) {
+                             const std::string name = info.param;
+                             return name == "top95.txt" ? std::string("top95")
+                                    : name == "hardest11.txt" ? std::string("hardest11")
+                                                              : std::string("clue17");
+                         });
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "board/module.h"
 #include "tests/fixture.h"
+#include "ui/memory_backend.h"
 #include "tools/exact_solver.h"
 
 namespace {
@@ -101,30 +102,106 @@ TEST(BuiltinBankData, NoPuzzleIsStoredTwice) {
     EXPECT_EQ(std::adjacent_find(codes.begin(), codes.end()), codes.end());
 }
 
-TEST(BuiltinBankData, LevelsRiseAcrossTheSevenBands) {
-    auto lines = bankLines();
-    std::sort(lines.begin(), lines.end());
-    const int n = static_cast<int>(lines.size());
-    const float band = static_cast<float>(n) / 7.0f;
-    double previousMean = 0;
-    int firstBandMax = 0, lastBandMin = 1 << 30;
-    for (int b = 0; b < 7; ++b) {
-        int from = static_cast<int>(static_cast<float>(b) * band);
-        int to = b == 6 ? n : static_cast<int>(static_cast<float>(b + 1) * band);
-        double sum = 0;
-        for (int k = from; k < to; ++k) {
-            int lv = levelOf(lines[static_cast<size_t>(k)]);
-            EXPECT_GE(lv, 2);
-            EXPECT_LE(lv, 8000);
-            sum += lv;
-            if (b == 0) firstBandMax = std::max(firstBandMax, lv);
-            if (b == 6) lastBandMin = std::min(lastBandMin, lv);
-        }
-        double mean = sum / (to - from);
-        EXPECT_GT(mean, previousMean) << "band " << b;
-        previousMean = mean;
+// ---------------------------------------------------------------- levels from the step solver
+
+// A line's puzzle as the complete ladder sees it: loaded by the window's own loader, rated by the
+// silent rating, then run through the ladder once more to see whether it finishes.
+struct LadderView {
+    int level = 0;
+    bool finished = false;
+    bool singlesOnly = false;  // the rating run used no rung beyond the singles phase
+};
+
+LadderView viewThroughTheLadder(board::Formpz& f, const std::string& line) {
+    LadderView v;
+    f.dataloading(line.substr(6), 0);
+    v.level = f.levelno3();
+    v.singlesOnly = f.techTrail.find_first_not_of("ij/.,:;") == std::string::npos;
+    f.explainMode = 2;
+    f.candSavedValid = false;
+    f.reloadsf00(0);
+    f.explainMode = 0;
+    v.finished = true;
+    for (int r = 0; r <= 8; ++r)
+        for (int c = 0; c <= 8; ++c)
+            if (f.cellDigit(c, r).empty() && f.candText(c, r).size() != 1) v.finished = false;
+    return v;
+}
+
+// The sorted bank beside what the ladder makes of each line now; rated once for all tests.
+struct RatedBank {
+    std::vector<std::string> lines;
+    std::vector<LadderView> views;
+};
+
+const RatedBank& ratedBank() {
+    static const RatedBank bank = [] {
+        RatedBank b;
+        b.lines = bankLines();
+        std::sort(b.lines.begin(), b.lines.end());
+        ui::MemoryPlatform platform;
+        puzl::Module module;
+        board::Formpz f(platform, module);
+        f.cellSize = 822;
+        for (const auto& line : b.lines) b.views.push_back(viewThroughTheLadder(f, line));
+        return b;
+    }();
+    return bank;
+}
+
+TEST(BuiltinBankData, StoredLevelsAreWhatTheLadderRatesNow) {
+    const RatedBank& bank = ratedBank();
+    for (size_t k = 0; k < bank.lines.size(); ++k) {
+        const std::string& line = bank.lines[k];
+        SCOPED_TRACE(line);
+        EXPECT_EQ(levelOf(line), bank.views[k].level);
+        // What the bank commands accept: a puzzle the ladder finishes, rated 2 to 8000.
+        EXPECT_TRUE(bank.views[k].finished);
+        EXPECT_GE(levelOf(line), 2);
+        EXPECT_LE(levelOf(line), 8000);
+        // "s" marks lines the add command wrote.
+        EXPECT_NE(line[5], 's');
     }
-    EXPECT_LT(firstBandMax, lastBandMin);
+}
+
+TEST(BuiltinBankData, TheSeventhsOfTheLevelListRiseInDifficulty) {
+    const RatedBank& bank = ratedBank();
+    const int n = static_cast<int>(bank.lines.size());
+    // The bands as the level commands cut them: band b holds the positions from Int(b * n / 7) up
+    // to the last one below (b + 1) * n / 7, so neighbouring bands may share a position.
+    const float band = static_cast<float>(n) / 7.0f;
+    struct Range { int lo = 1 << 30, hi = -1; double mean = 0; };
+    std::vector<Range> ranges(7);
+    for (int b = 0; b < 7; ++b) {
+        const int from = static_cast<int>(static_cast<float>(b) * band);
+        int count = 0;
+        for (int k = from; k < n && static_cast<float>(k) < static_cast<float>(b + 1) * band; ++k) {
+            const int lv = bank.views[static_cast<size_t>(k)].level;
+            ranges[static_cast<size_t>(b)].lo = std::min(ranges[static_cast<size_t>(b)].lo, lv);
+            ranges[static_cast<size_t>(b)].hi = std::max(ranges[static_cast<size_t>(b)].hi, lv);
+            ranges[static_cast<size_t>(b)].mean += lv;
+            ++count;
+            // The first level command offers puzzles that singles alone finish.
+            if (b == 0) {
+                EXPECT_TRUE(bank.views[static_cast<size_t>(k)].singlesOnly) << bank.lines[static_cast<size_t>(k)];
+            }
+        }
+        ASSERT_GT(count, 0) << "band " << b;
+        ranges[static_cast<size_t>(b)].mean /= count;
+    }
+    for (int b = 1; b < 7; ++b) {
+        SCOPED_TRACE("band " + std::to_string(b + 1));
+        const Range& below = ranges[static_cast<size_t>(b - 1)];
+        const Range& here = ranges[static_cast<size_t>(b)];
+        EXPECT_LE(below.hi, here.lo);  // overlapping only where levels are equal
+        EXPECT_LT(below.lo, here.lo);
+        EXPECT_LT(below.hi, here.hi);
+        EXPECT_LT(below.mean, here.mean);
+    }
+    // The last band really is the hard end: far beyond the easy puzzles, not needed only by them.
+    EXPECT_GT(ranges[6].lo, 10 * ranges[0].hi);
+    for (int k = static_cast<int>(6.0f * band); k < n; ++k)
+        EXPECT_FALSE(bank.views[static_cast<size_t>(k)].singlesOnly) << bank.lines[static_cast<size_t>(k)];
 }
 
 // ---------------------------------------------------------------- loading into Listsort

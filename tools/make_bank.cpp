@@ -2,19 +2,18 @@
 //
 //   make_bank [-o FILE] [--seed N] [-v]
 //
-// Without -o the include goes to stdout; a summary (with -v every puzzle's measures) to stderr.
+// Without -o the include goes to stdout; a summary per band (with -v every usable puzzle's level,
+// class and givens) to stderr. Takes about 15 seconds.
 //
 // Every puzzle is carved from a random full grid by removing point-symmetric pairs of givens while
-// the puzzle stays uniquely solvable, so the givens are symmetric under a 180-degree turn. The
-// generator fills five classes, sized so that the seven level bands rise, and grades each puzzle
-// with a simple logic solver:
-//   a  naked singles alone finish it
-//   b  hidden singles are needed
-//   c  box/line intersections or naked/hidden pairs are needed
-//   d  triples, X-Wing, Swordfish or XY-wing are needed
-//   e  none of these finish it; graded by the exact solver's search size
-// The levels are provisional; the step solver of the program gives the final ones. The output is
-// deterministic for a given seed and lists the bank lines in ascending text (and so level) order.
+// the puzzle stays uniquely solvable, so the givens are symmetric under a 180-degree turn: some
+// carved only as far as singles still finish them, the rest down to minimal puzzles. Each one is
+// rated as the bank commands rate a puzzle, by the main window's levelno3 on the complete ladder,
+// and kept only when the ladder finishes it with a level of 2 to 8000. Of these the bank takes
+// singles-only puzzles for the first seventh, the hardest for the last seventh, and between them
+// levels spread evenly on a log scale. The class letter names the hardest rungs the rating needed
+// (see classOf). The output is deterministic for a given seed and lists the bank lines in
+// ascending text (and so level) order.
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -29,7 +28,9 @@
 #include <string>
 #include <vector>
 
+#include "board/formpz.h"
 #include "tools/exact_solver.h"
+#include "ui/memory_backend.h"
 
 namespace {
 
@@ -431,58 +432,81 @@ std::string pairCode(const Grid& g) {
     return code;
 }
 
-// ---------------------------------------------------------------- grading
+// ---------------------------------------------------------------- rating by the step solver
 
-struct Entry {
-    Grid puzzle{};
-    Grade grade;
-    double nodes = 0;   // mean search size over the eight turns of the stuck board (class e)
+// The program's own rating: the puzzle loaded as the level commands load a bank line, then the
+// silent rating of the main window. `finished` says whether a complete run of the ladder leaves
+// every empty cell with one candidate.
+struct Rating {
     int level = 0;
+    bool finished = false;
     char cls = 'a';
-    std::string code;
 };
 
-double meanNodes(const Grid& g) {
-    double sum = 0;
-    for (int t = 0; t < 8; ++t) {
-        Grid v{};
-        for (int i = 0; i < 81; ++i) {
-            int c2, r2;
-            transform(t, exact::colOf(i), exact::rowOf(i), c2, r2);
-            v[static_cast<size_t>(9 * r2 + c2)] = g[static_cast<size_t>(i)];
-        }
-        sum += static_cast<double>(Solver::solve(v, 2).nodes);
+// Class letter from the rungs the rating run needed (their marks in the technique trail):
+//   a  the singles phase alone
+//   b  box/line intersections and pairs (rungs k1-k4)
+//   c  triples, quads, box/line per digit (rungs k5-k8)
+//   d  X-Wing, XY-wing, Swordfish (rungs k9-k11)
+//   e  the hypothesis rungs (k12-k14)
+char classOf(const std::string& trail) {
+    char cls = 'a';
+    for (char ch : trail) {
+        char k = 0;
+        if (ch == 'a' || ch == 'b' || ch == 'c') k = 'b';
+        else if (ch == 'e' || ch == 'f' || ch == 'g' || ch == 'h') k = 'c';
+        else if (ch == 'k' || ch == 'm') k = 'd';
+        else if (ch == 'p' || ch == 'q' || ch == 'x') k = 'e';
+        cls = std::max(cls, k);
     }
-    return sum / 8;
+    return cls;
 }
 
-// Level bands by class; within a band fewer givens and more hard steps rank higher.
-void assignLevel(Entry& e) {
-    const Grade& g = e.grade;
-    int empties = 81 - givens(e.puzzle);
-    int lv = 0;
-    if (!g.solved) {
-        e.cls = 'e';
-        lv = std::min(7999, 3000 + static_cast<int>(std::lround(400.0 * std::log2(1.0 + e.nodes))));
-    } else if (g.tier == 3) {
-        e.cls = 'd';
-        lv = std::min(2999, 2000 + 6 * empties + 90 * g.fishEtc + 15 * g.pairsEtc);
-    } else if (g.tier == 2) {
-        e.cls = 'c';
-        lv = std::min(1999, 1000 + 6 * empties + 60 * g.pairsEtc);
-    } else if (g.tier == 1) {
-        e.cls = 'b';
-        lv = std::min(999, 300 + 6 * empties + 8 * g.hidden);
-    } else {
-        e.cls = 'a';
-        lv = std::min(299, 4 * empties);
+class Rater {
+public:
+    Rater() { f_.cellSize = 822; }
+    Rating rate(const std::string& code) { return rateOn(f_, code); }
+
+    // The same in a window that has rated nothing before, to be sure nothing carries over.
+    static Rating rateFresh(const std::string& code) {
+        ui::MemoryPlatform platform;
+        puzl::Module module;
+        board::Formpz f(platform, module);
+        f.cellSize = 822;
+        return rateOn(f, code);
     }
-    e.level = lv;
-}
+
+private:
+    ui::MemoryPlatform platform_;
+    puzl::Module module_;
+    board::Formpz f_{platform_, module_};
+
+    static Rating rateOn(board::Formpz& f, const std::string& code) {
+        Rating r;
+        f.dataloading(code, 0);
+        r.level = f.levelno3();
+        r.cls = classOf(f.techTrail);
+        f.explainMode = 2;
+        f.candSavedValid = false;
+        f.reloadsf00(0);
+        f.explainMode = 0;
+        r.finished = true;
+        for (int row = 0; row <= 8; ++row)
+            for (int col = 0; col <= 8; ++col)
+                if (f.cellDigit(col, row).empty() && f.candText(col, row).size() != 1) r.finished = false;
+        return r;
+    }
+};
+
+struct Entry {
+    std::string code;
+    int givens = 0;
+    Rating rating;
+};
 
 std::string bankLine(const Entry& e) {
     char head[16];
-    std::snprintf(head, sizeof head, "%05d%c", std::clamp(e.level, 0, 32767), e.cls);
+    std::snprintf(head, sizeof head, "%05d%c", e.rating.level, e.rating.cls);
     return head + e.code;
 }
 
@@ -512,91 +536,130 @@ int main(int argc, char** argv) {
         }
     }
 
-    // How many lines each class gets; the sum is the bank's size.
-    const int want[5] = {30, 44, 44, 30, 58};
-    const int kTotal = 206;
+    constexpr int kTotal = 206;
+    constexpr int kEasyTries = 120;      // carved for singles: the first band comes from these
+    constexpr int kMediumTries = 120;    // carved for hidden singles
+    constexpr long kMinimalTries = 6000; // minimal puzzles: the middle and the hardest bands
     Rng rng{seed};
+    Rater rater;
     std::set<std::string> codes;
-    std::vector<Entry> byClass[5];
-    std::vector<Entry> hardPool;  // every class-e puzzle met; the bank takes a selection
-    const long kMinimalTries = 20000;
+    std::vector<Entry> pool;  // every distinct puzzle the ladder finishes with a usable level
+    long rated = 0, unusable = 0;
 
-    auto admit = [&](const Grid& p, int forceClass) {
+    auto admit = [&](const Grid& p) {
         Entry e;
-        e.puzzle = p;
-        e.grade = Logic(p).run(3);
-        int k = !e.grade.solved ? 4 : e.grade.tier;
-        if (forceClass >= 0 && k != forceClass) return;
-        if (k < 4 && static_cast<int>(byClass[k].size()) >= want[k]) return;
         e.code = pairCode(p);
+        e.givens = givens(p);
         if (!codes.insert(e.code).second) return;
-        if (k == 4) {
-            e.nodes = meanNodes(e.grade.stuck);
-            hardPool.push_back(e);
-        } else {
-            byClass[k].push_back(e);
-        }
+        e.rating = rater.rate(e.code);
+        ++rated;
+        // The bank commands take levels 2 to 8000; a run that gets stuck scores above 30000.
+        if (!e.rating.finished || e.rating.level < 2 || e.rating.level > 8000) { ++unusable; return; }
+        pool.push_back(e);
     };
+    for (int k = 0; k < kEasyTries; ++k) admit(carve(randomSolution(rng), rng, 0, rng.between(28, 38)));
+    for (int k = 0; k < kMediumTries; ++k) admit(carve(randomSolution(rng), rng, 1, rng.between(22, 32)));
+    for (long k = 0; k < kMinimalTries; ++k) admit(carve(randomSolution(rng), rng, -1, 0));
 
-    // Easy classes: carve under singles-only logic, keeping some spare givens.
-    while (static_cast<int>(byClass[0].size()) < want[0]) admit(carve(randomSolution(rng), rng, 0, rng.between(28, 38)), 0);
-    while (static_cast<int>(byClass[1].size()) < want[1]) admit(carve(randomSolution(rng), rng, 1, rng.between(22, 32)), 1);
-    // Harder classes come from minimal puzzles.
-    long attempts = 0;
-    while ((static_cast<int>(byClass[2].size()) < want[2] || static_cast<int>(byClass[3].size()) < want[3] ||
-            attempts < kMinimalTries) && attempts < 200000) {
-        ++attempts;
-        admit(carve(randomSolution(rng), rng, -1, 0), -1);
+    // The seven level commands pick within sevenths of the sorted list; position k belongs to
+    // band b when Int(b * n / 7) <= k < (b + 1) * n / 7.
+    const float band = static_cast<float>(kTotal) / 7.0f;
+    const int firstBandEnd = static_cast<int>(band);                 // last position of band 1
+    const int lastBandStart = static_cast<int>(6.0f * band);         // first position of band 7
+    const int firstCount = firstBandEnd + 1, lastCount = kTotal - lastBandStart;
+    const int middleCount = kTotal - firstCount - lastCount;
+
+    auto byLevel = [](const Entry& a, const Entry& b) { return bankLine(a) < bankLine(b); };
+    std::sort(pool.begin(), pool.end(), byLevel);
+    std::vector<bool> used(pool.size(), false);
+    std::vector<Entry> chosen;
+
+    // Band 7: the hardest puzzles the ladder still finishes.
+    if (pool.size() < static_cast<size_t>(kTotal)) {
+        std::cerr << "make_bank: only " << pool.size() << " usable puzzles\n";
+        return 1;
     }
-    for (int k = 2; k <= 3; ++k)
-        if (static_cast<int>(byClass[k].size()) < want[k]) {
-            std::cerr << "make_bank: class " << k << " short of puzzles\n";
+    for (int k = 0; k < lastCount; ++k) {
+        size_t at = pool.size() - 1 - static_cast<size_t>(k);
+        used[at] = true;
+        chosen.push_back(pool[at]);
+    }
+    const int hi = pool[pool.size() - static_cast<size_t>(lastCount)].rating.level;
+
+    // Band 1: singles-only puzzles, the easiest of their class spread evenly by rank over its
+    // lower half, so that the band reaches from the easiest level up.
+    std::vector<size_t> singles;
+    for (size_t i = 0; i < pool.size(); ++i)
+        if (!used[i] && pool[i].rating.cls == 'a') singles.push_back(i);
+    if (singles.size() < static_cast<size_t>(2 * firstCount)) {
+        std::cerr << "make_bank: only " << singles.size() << " singles-only puzzles\n";
+        return 1;
+    }
+    int lo = 0;
+    for (int k = 0; k < firstCount; ++k) {
+        size_t at = singles[static_cast<size_t>(k) * singles.size() / 2 / static_cast<size_t>(firstCount)];
+        used[at] = true;
+        chosen.push_back(pool[at]);
+        lo = std::max(lo, pool[at].rating.level);
+    }
+
+    // The bands between: levels spread evenly on a log scale from the top of band 1 to the foot of
+    // band 7, each target taking the nearest puzzle not used yet.
+    for (int k = 1; k <= middleCount; ++k) {
+        const double target =
+            lo * std::pow(static_cast<double>(hi) / lo, static_cast<double>(k) / (middleCount + 1));
+        size_t best = pool.size();
+        double bestGap = 1e18;
+        for (size_t i = 0; i < pool.size(); ++i) {
+            const int lv = pool[i].rating.level;
+            if (used[i] || lv <= lo || lv > hi) continue;
+            const double gap = std::fabs(std::log(lv / target));
+            if (gap < bestGap) { bestGap = gap; best = i; }
+        }
+        if (best == pool.size()) {
+            std::cerr << "make_bank: too few puzzles between levels " << lo << " and " << hi << "\n";
             return 1;
         }
-    if (hardPool.size() < static_cast<size_t>(want[4])) {
-        std::cerr << "make_bank: too few hard puzzles\n";
-        return 1;
+        used[best] = true;
+        chosen.push_back(pool[best]);
     }
 
-    // The hardest half of the class-e lines are the hardest of the pool; the rest spread over it.
-    std::sort(hardPool.begin(), hardPool.end(), [](const Entry& a, const Entry& b) { return a.nodes > b.nodes; });
-    int top = want[4] / 2, rest = want[4] - top;
-    for (int k = 0; k < top; ++k) byClass[4].push_back(hardPool[static_cast<size_t>(k)]);
-    size_t remaining = hardPool.size() - static_cast<size_t>(top);
-    for (int k = 0; k < rest; ++k)
-        byClass[4].push_back(hardPool[static_cast<size_t>(top) + static_cast<size_t>(k) * remaining / static_cast<size_t>(rest)]);
+    // Nothing may depend on what the rating window did before.
+    for (const Entry& e : chosen) {
+        const Rating again = Rater::rateFresh(e.code);
+        if (again.level != e.rating.level || again.cls != e.rating.cls || !again.finished) {
+            std::cerr << "make_bank: rating of " << e.code << " depends on the window's history\n";
+            return 1;
+        }
+    }
 
     std::vector<std::string> lines;
-    for (auto& cls : byClass)
-        for (Entry& e : cls) {
-            assignLevel(e);
-            lines.push_back(bankLine(e));
-        }
+    for (const Entry& e : chosen) lines.push_back(bankLine(e));
     std::sort(lines.begin(), lines.end());
-    if (static_cast<int>(lines.size()) != kTotal) {
-        std::cerr << "make_bank: " << lines.size() << " lines instead of " << kTotal << "\n";
-        return 1;
-    }
 
     std::ostringstream out;
     out << "// Generated by tools/make_bank --seed " << seed << "; do not edit.\n"
         << "// " << kTotal << " bank lines in ascending order: level, class letter, pair code.\n";
     for (const auto& l : lines) out << cLiteral(l) << ",\n";
 
-    for (int k = 0; k < 5; ++k) {
-        int lo = 99999, hi = 0, gl = 99, gh = 0;
-        for (auto& e : byClass[k]) {
-            lo = std::min(lo, e.level); hi = std::max(hi, e.level);
-            gl = std::min(gl, givens(e.puzzle)); gh = std::max(gh, givens(e.puzzle));
-        }
-        if (verbose)
-            for (auto& e : byClass[k])
-                std::cerr << k << " g=" << givens(e.puzzle) << " h=" << e.grade.hidden << " p=" << e.grade.pairsEtc
-                          << " f=" << e.grade.fishEtc << " n=" << e.nodes << " lv=" << e.level << "\n";
-        std::cerr << "class " << static_cast<char>('a' + k) << ": " << byClass[k].size() << " lines, levels " << lo
-                  << "-" << hi << ", givens " << gl << "-" << gh << "\n";
+    if (verbose)
+        for (const Entry& e : pool)
+            std::cerr << bankLine(e).substr(0, 6) << " g=" << e.givens << "\n";
+    for (int b = 0; b < 7; ++b) {
+        const int from = static_cast<int>(static_cast<float>(b) * band);
+        int to = static_cast<int>(static_cast<float>(b + 1) * band);
+        if (static_cast<float>(to) >= static_cast<float>(b + 1) * band) --to;
+        to = std::min(to, kTotal - 1);
+        std::string classes;
+        for (int k = from; k <= to; ++k)
+            if (classes.find(lines[static_cast<size_t>(k)][5]) == std::string::npos) classes += lines[static_cast<size_t>(k)][5];
+        std::sort(classes.begin(), classes.end());
+        std::cerr << "band " << b + 1 << ": positions " << from + 1 << "-" << to + 1 << ", levels "
+                  << std::stoi(lines[static_cast<size_t>(from)].substr(0, 5)) << "-"
+                  << std::stoi(lines[static_cast<size_t>(to)].substr(0, 5)) << ", classes " << classes << "\n";
     }
-    std::cerr << "minimal puzzles tried: " << attempts << ", hard pool " << hardPool.size() << "\n";
+    std::cerr << "rated " << rated << " puzzles, " << unusable << " unusable (stuck or level outside 2-8000), pool "
+              << pool.size() << "\n";
 
     if (outFile.empty()) {
         std::cout << out.str();

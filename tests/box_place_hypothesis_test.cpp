@@ -3,17 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "solver/solver.h"
 #include "tests/brute_force.h"
-#include "tests/fixture.h"
+#include "tests/technique_fixture.h"
 
 namespace {
 
-using Grid = std::array<const char*, 9>;
+using Grid = testing_support::PicturedGrid;
 
 // "*" all nine digits, "-1" all but 1, anything else the candidate string itself.
 constexpr const char* kFull = "* * * * * * * * *";
@@ -24,10 +23,7 @@ constexpr const char* kFull = "* * * * * * * * *";
 const Grid kBoard = {"* -1 -1 -1 * -1 -1 -1 -1", "* -1 -1 * -1 -1 -1 -1 -1", "-1 -1 -1 -1 -1 -1 * * *",
                      kFull, kFull, "* -1 -1 * -1 -1 -1 -1 -1", kFull, kFull, kFull};
 
-struct CellText {
-    int col, row;
-    const char* text;
-};
+using testing_support::CellText;
 
 struct Case {
     const char* name;
@@ -43,53 +39,22 @@ struct Case {
     int score = 0;
 };
 
-class BoxPlaceHypothesis : public testing_support::BoardFixture {
+class BoxPlaceHypothesis : public testing_support::TechniqueFixture {
 protected:
-    solver::Ctx x{f, f.form.surface};
-
     void load(const Grid& grid) {
-        for (int r = 0; r < 11; ++r)
-            for (int c = 0; c < 11; ++c) {
-                f.cellDigit(c, r).clear();
-                f.candText(c, r).clear();
-                f.regionCode(c, r).clear();
-            }
-        for (int r = 0; r < 9; ++r) {
-            std::istringstream in(grid[static_cast<size_t>(r)]);
-            std::string tok;
-            for (int c = 0; c < 9; ++c) {
-                ASSERT_TRUE(in >> tok) << "row " << r << " is short";
-                if (tok == "*") {
-                    f.candText(c, r) = "123456789";
-                } else if (tok[0] == '-') {
-                    std::string cand;
-                    for (char d = '1'; d <= '9'; ++d)
-                        if (tok.find(d) == std::string::npos) cand += d;
-                    f.candText(c, r) = cand;
-                } else {
-                    f.candText(c, r) = tok;
-                }
-            }
-        }
+        clearBoard();
+        fillPictured(grid);
         f.explainText.clear();
         f.diffScore = 0;
     }
 
     void prepare(const Case& k) {
         load(k.grid);
-        for (const auto& ct : k.set) f.candText(ct.col, ct.row) = ct.text;
+        setCandidates(k.set);
         f.explainMode = k.explainMode;
         f.placedCount = k.placedBefore;
         f.ratingMode = k.ratingMode;
         f.noBoxes = k.noBoxes;
-    }
-
-    std::vector<std::string> lines() const {
-        std::vector<std::string> out;
-        std::string rest = f.explainText;
-        for (size_t p; (p = rest.find('\r')) != std::string::npos; rest.erase(0, p + 1)) out.push_back(rest.substr(0, p));
-        EXPECT_EQ(rest, "") << "text after the last line end";
-        return out;
     }
 };
 
@@ -191,8 +156,7 @@ TEST_F(BoxPlaceHypothesis, LinesAndCuts) {
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(solver::reloadsf072(x), k.result);
         EXPECT_EQ(lines(), k.lines);
-        for (const auto& ct : k.cells)
-            EXPECT_EQ(f.candText(ct.col, ct.row), ct.text) << "cell (" << ct.col << "," << ct.row << ")";
+        expectCandidates(k.cells);
         EXPECT_EQ(f.placedCount, k.placed);
         EXPECT_EQ(f.diffScore, k.score);
     }

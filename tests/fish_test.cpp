@@ -3,22 +3,17 @@
 // and the boards on which they must not fire.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "solver/solver.h"
-#include "tests/fixture.h"
+#include "tests/technique_fixture.h"
 
 namespace {
 
-using Grid = std::array<const char*, 9>;
+using Grid = testing_support::PicturedGrid;
 
-struct CellText {
-    int col, row;
-    const char* text;
-};
+using testing_support::CellText;
 
 struct Case {
     const char* name;
@@ -37,39 +32,11 @@ struct Case {
     bool noBoxes = false, ratingMode = false;
 };
 
-class FishBoard : public testing_support::BoardFixture {
+class FishBoard : public testing_support::TechniqueFixture {
 protected:
-    solver::Ctx x{f, f.form.surface};
-
-    // Tokens: "*" all nine digits, "-xy" all digits but x and y, "#" a filled cell, anything
-    // else the candidate string itself.
     void load(const Case& k) {
-        for (int r = 0; r < 11; ++r)
-            for (int c = 0; c < 11; ++c) {
-                f.cellDigit(c, r).clear();
-                f.candText(c, r).clear();
-                f.regionCode(c, r).clear();
-            }
-        for (int r = 0; r < 9; ++r) {
-            std::istringstream in(k.grid[static_cast<size_t>(r)]);
-            std::string tok;
-            for (int c = 0; c < 9; ++c) {
-                ASSERT_TRUE(in >> tok) << "row " << r << " is short";
-                const int cc = k.transpose ? r : c, rr = k.transpose ? c : r;
-                if (tok == "#") {
-                    f.cellDigit(cc, rr) = "0";
-                } else if (tok == "*") {
-                    f.candText(cc, rr) = "123456789";
-                } else if (tok[0] == '-') {
-                    std::string cand;
-                    for (char d = '1'; d <= '9'; ++d)
-                        if (tok.find(d) == std::string::npos) cand += d;
-                    f.candText(cc, rr) = cand;
-                } else {
-                    f.candText(cc, rr) = tok;
-                }
-            }
-        }
+        clearBoard();
+        fillPictured(k.grid, k.transpose);
         for (const auto& b : k.bare)
             for (int c = 0; c < 9; ++c)
                 for (int r = 0; r < 9; ++r) {
@@ -99,39 +66,15 @@ protected:
         f.cellSize = 822;
     }
 
-    std::vector<std::string> lines() const {
-        std::vector<std::string> out;
-        std::string rest = f.explainText;
-        for (size_t p; (p = rest.find('\r')) != std::string::npos; rest.erase(0, p + 1)) out.push_back(rest.substr(0, p));
-        EXPECT_EQ(rest, "") << "text after the last line end";
-        return out;
-    }
-
     void check(const Case& k) {
         SCOPED_TRACE(k.name);
         load(k);
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(k.run(x), k.result);
         EXPECT_EQ(lines(), k.lines);
-        for (const auto& ct : k.cells)
-            EXPECT_EQ(f.candText(ct.col, ct.row), ct.text) << "cell (" << ct.col << "," << ct.row << ")";
+        expectCandidates(k.cells);
         EXPECT_EQ(f.placedCount, k.placed);
         EXPECT_EQ(f.diffScore, k.score);
-    }
-
-    void expectOp(size_t i, ui::DrawOp::Kind kind, int x1, int y1, int x2, int y2, ui::Colour colour,
-                  const std::string& text = {}) {
-        ASSERT_LT(i, sink.ops.size());
-        const ui::DrawOp& op = sink.ops[i];
-        EXPECT_EQ(op.kind, kind) << i;
-        EXPECT_EQ(op.x1, x1) << i;
-        EXPECT_EQ(op.y1, y1) << i;
-        if (kind != ui::DrawOp::Text) {
-            EXPECT_EQ(op.x2, x2) << i;
-            EXPECT_EQ(op.y2, y2) << i;
-        }
-        EXPECT_EQ(op.colour, colour) << i;
-        EXPECT_EQ(op.text, text) << i;
     }
 };
 
@@ -225,12 +168,12 @@ TEST_F(FishXWing, DrawsTheRectangleOfASingle) {
     EXPECT_TRUE(solver::reloadsf05(x));
     ASSERT_EQ(sink.ops.size(), 8u);
     // Corners (2,1), (2,4), (7,1), (7,4); cell size 822.
-    expectOp(0, ui::DrawOp::Box, 1926, 1680, 2543, 1730, 0x404040);
-    expectOp(1, ui::DrawOp::Box, 1926, 4146, 2543, 4196, 0x404040);
-    expectOp(2, ui::DrawOp::Box, 6036, 1680, 6653, 1730, 0x404040);
-    expectOp(3, ui::DrawOp::Box, 6036, 4146, 6653, 4196, 0x404040);
-    expectOp(4, ui::DrawOp::Text, 2255, 1565, 0, 0, 255, "5");
-    expectOp(7, ui::DrawOp::Text, 6365, 4031, 0, 0, 255, "5");
+    expectOp(0, {ui::DrawOp::Box, 1926, 1680, 2543, 1730, 0x404040, 0, {}});
+    expectOp(1, {ui::DrawOp::Box, 1926, 4146, 2543, 4196, 0x404040, 0, {}});
+    expectOp(2, {ui::DrawOp::Box, 6036, 1680, 6653, 1730, 0x404040, 0, {}});
+    expectOp(3, {ui::DrawOp::Box, 6036, 4146, 6653, 4196, 0x404040, 0, {}});
+    expectOp(4, {ui::DrawOp::Text, 2255, 1565, 0, 0, 255, 0, "5"});
+    expectOp(7, {ui::DrawOp::Text, 6365, 4031, 0, 0, 255, 0, "5"});
     EXPECT_EQ(sink.ops[4].fontSize, 10);
     EXPECT_EQ(f.form.surface.fontSize, 10);
     EXPECT_EQ(f.form.surface.foreColour, 255u);
@@ -243,9 +186,9 @@ TEST_F(FishXWing, DrawsTheRectangleOfASingle) {
     EXPECT_TRUE(solver::reloadsf05(x));
     ASSERT_EQ(sink.ops.size(), 8u);
     // Column form: corners (1,2), (4,2), (1,7), (4,7), a bar on the right of each cell.
-    expectOp(0, ui::DrawOp::Box, 1680, 1926, 1730, 2543, 0x404040);
-    expectOp(3, ui::DrawOp::Box, 4146, 6036, 4196, 6653, 0x404040);
-    expectOp(4, ui::DrawOp::Text, 1615, 2091, 0, 0, 255, "5");
+    expectOp(0, {ui::DrawOp::Box, 1680, 1926, 1730, 2543, 0x404040, 0, {}});
+    expectOp(3, {ui::DrawOp::Box, 4146, 6036, 4196, 6653, 0x404040, 0, {}});
+    expectOp(4, {ui::DrawOp::Text, 1615, 2091, 0, 0, 255, 0, "5"});
 }
 
 TEST_F(FishXWing, NothingDrawnWithoutMarksLinesOrOnceTwoCellsAreDown) {
@@ -382,17 +325,17 @@ TEST_F(FishSwordfish, DrawsTheThreeLinesAfterEachRemoval) {
     EXPECT_TRUE(solver::reloadsf055(x));
     // Row 7 holds 4 at 4 and 8, row 5 at 2 and 8, row 1 at 2, 4 and 8: seven bars a removal.
     ASSERT_EQ(sink.ops.size(), 14u);
-    expectOp(0, ui::DrawOp::Box, 3688, 6154, 4099, 6204, 64);
-    expectOp(1, ui::DrawOp::Box, 6976, 6154, 7387, 6204, 64);
-    expectOp(2, ui::DrawOp::Box, 2044, 4510, 2455, 4560, 64);
-    expectOp(6, ui::DrawOp::Box, 6976, 1222, 7387, 1272, 64);
+    expectOp(0, {ui::DrawOp::Box, 3688, 6154, 4099, 6204, 64, 0, {}});
+    expectOp(1, {ui::DrawOp::Box, 6976, 6154, 7387, 6204, 64, 0, {}});
+    expectOp(2, {ui::DrawOp::Box, 2044, 4510, 2455, 4560, 64, 0, {}});
+    expectOp(6, {ui::DrawOp::Box, 6976, 1222, 7387, 1272, 64, 0, {}});
 
     k.transpose = true;
     load(k);
     sink.clear();
     EXPECT_TRUE(solver::reloadsf055(x));
     ASSERT_EQ(sink.ops.size(), 14u);
-    expectOp(0, ui::DrawOp::Box, 6154, 3688, 6204, 4099, 64);
+    expectOp(0, {ui::DrawOp::Box, 6154, 3688, 6204, 4099, 64, 0, {}});
 
     // Once two cells are down in the run, or without lines, nothing is drawn.
     struct Row {

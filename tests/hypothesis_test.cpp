@@ -6,37 +6,26 @@
 #include <array>
 #include <cctype>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "solver/solver.h"
 #include "tests/brute_force.h"
-#include "tests/fixture.h"
+#include "tests/technique_fixture.h"
 
 namespace {
 
-using Grid = std::array<const char*, 9>;
+using Grid = testing_support::PicturedGrid;
 
 constexpr const char* kFull = "* * * * * * * * *";
 const std::string kSolved = "123456789456789123789123456214365897365897214897214365531642978642978531978531642";
 
-struct CellText {
-    int col, row;
-    const char* text;
-};
+using testing_support::CellText;
 
-class HypothesisBoard : public testing_support::BoardFixture {
+class HypothesisBoard : public testing_support::TechniqueFixture {
 protected:
-    solver::Ctx x{f, f.form.surface};
-
     void reset() {
-        for (int r = 0; r < 11; ++r)
-            for (int c = 0; c < 11; ++c) {
-                f.cellDigit(c, r).clear();
-                f.candText(c, r).clear();
-                f.regionCode(c, r).clear();
-            }
+        clearBoard();
         f.explainText.clear();
         f.placedCount = 0;
         f.explainMode = 1;
@@ -49,26 +38,9 @@ protected:
         sink.clear();
     }
 
-    // Tokens: "*" all nine digits, "-xy" all digits but x and y, a digit string the candidates.
     void load(const Grid& grid) {
         reset();
-        for (int r = 0; r <= 8; ++r) {
-            std::istringstream in(grid[static_cast<size_t>(r)]);
-            std::string tok;
-            for (int c = 0; c <= 8; ++c) {
-                ASSERT_TRUE(in >> tok) << "row " << r << " is short";
-                std::string cand;
-                if (tok == "*") {
-                    cand = "123456789";
-                } else if (tok[0] == '-') {
-                    for (char d = '1'; d <= '9'; ++d)
-                        if (tok.find(d) == std::string::npos) cand += d;
-                } else {
-                    cand = tok;
-                }
-                f.candText(c, r) = cand;
-            }
-        }
+        fillPictured(grid);
     }
 
     // The solved grid with some cells emptied and given candidates, cells as 9 * row + column.
@@ -79,14 +51,6 @@ protected:
             f.cellDigit(i % 9, i / 9).clear();
             f.candText(i % 9, i / 9) = cand;
         }
-    }
-
-    std::vector<std::string> lines() const {
-        std::vector<std::string> out;
-        std::string rest = f.explainText;
-        for (size_t p; (p = rest.find('\r')) != std::string::npos; rest.erase(0, p + 1)) out.push_back(rest.substr(0, p));
-        EXPECT_EQ(rest, "") << "text after the last line end";
-        return out;
     }
 
     std::vector<std::array<int, 4>> boxes() const {
@@ -177,8 +141,7 @@ TEST_P(ForcingTest, LineCellsAndPoints) {
     f.noBoxes = k.noBoxes;
     EXPECT_EQ(solver::reloadsf07(x), k.result);
     EXPECT_EQ(lines(), k.lines);
-    for (const auto& ct : k.cells)
-        EXPECT_EQ(f.candText(ct.col, ct.row), ct.text) << "cell (" << ct.col << "," << ct.row << ")";
+    expectCandidates(k.cells);
     EXPECT_EQ(f.placedCount, k.placed);
     EXPECT_EQ(f.diffScore, k.score);
     EXPECT_TRUE(sink.ops.empty()) << "drew without drawMarks";
@@ -266,8 +229,7 @@ TEST_P(CellHypothesisTest, LineAndCells) {
     f.drawMarks = true;
     EXPECT_EQ(solver::reloadsf067(x), k.result);
     EXPECT_EQ(lines(), k.lines);
-    for (const auto& ct : k.cells)
-        EXPECT_EQ(f.candText(ct.col, ct.row), ct.text) << "cell (" << ct.col << "," << ct.row << ")";
+    expectCandidates(k.cells);
     EXPECT_EQ(f.placedCount, k.placed);
     EXPECT_EQ(f.diffScore, 0) << "the single-cell hypothesis scores nothing itself";
     EXPECT_TRUE(sink.ops.empty()) << "the single-cell hypothesis draws nothing";

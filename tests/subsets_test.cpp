@@ -2,24 +2,19 @@
 // cells they narrow, the points they add, the cases where they must not fire, and the marks.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "solver/solver.h"
-#include "tests/fixture.h"
+#include "tests/technique_fixture.h"
 
 namespace {
 
-using Grid = std::array<const char*, 9>;
+using Grid = testing_support::PicturedGrid;
 
 constexpr const char* kFull = "* * * * * * * * *";
 
-struct CellText {
-    int col, row;
-    const char* text;
-};
+using testing_support::CellText;
 
 struct Case {
     const char* name;
@@ -37,38 +32,11 @@ struct Case {
     bool noBoxes = false;
 };
 
-class SubsetBoard : public testing_support::BoardFixture {
+class SubsetBoard : public testing_support::TechniqueFixture {
 protected:
-    solver::Ctx x{f, f.form.surface};
-
-    // Tokens: "*" all nine digits, "-xy" all digits but x and y, "#" a filled cell, anything
-    // else the candidate string itself.
     void load(const Grid& grid, bool transpose = false) {
-        for (int r = 0; r < 11; ++r)
-            for (int c = 0; c < 11; ++c) {
-                f.cellDigit(c, r).clear();
-                f.candText(c, r).clear();
-            }
-        for (int r = 0; r < 9; ++r) {
-            std::istringstream in(grid[static_cast<size_t>(r)]);
-            std::string tok;
-            for (int c = 0; c < 9; ++c) {
-                ASSERT_TRUE(in >> tok) << "row " << r << " is short";
-                const int cc = transpose ? r : c, rr = transpose ? c : r;
-                if (tok == "#") {
-                    f.cellDigit(cc, rr) = "0";
-                } else if (tok == "*") {
-                    f.candText(cc, rr) = "123456789";
-                } else if (tok[0] == '-') {
-                    std::string cand;
-                    for (char d = '1'; d <= '9'; ++d)
-                        if (tok.find(d) == std::string::npos) cand += d;
-                    f.candText(cc, rr) = cand;
-                } else {
-                    f.candText(cc, rr) = tok;
-                }
-            }
-        }
+        clearBoard();
+        fillPictured(grid, transpose);
         f.explainText.clear();
         f.placedCount = 0;
         f.explainMode = 1;
@@ -77,14 +45,6 @@ protected:
         f.noBoxes = false;
         f.drawMarks = false;
         f.cellSize = 822;
-    }
-
-    std::vector<std::string> lines() const {
-        std::vector<std::string> out;
-        std::string rest = f.explainText;
-        for (size_t p; (p = rest.find('\r')) != std::string::npos; rest.erase(0, p + 1)) out.push_back(rest.substr(0, p));
-        EXPECT_EQ(rest, "") << "text after the last line end";
-        return out;
     }
 
     void check(const Case& k) {
@@ -97,8 +57,7 @@ protected:
         f.noBoxes = k.noBoxes;
         EXPECT_EQ(k.run(x), k.result);
         EXPECT_EQ(lines(), k.lines);
-        for (const auto& ct : k.cells)
-            EXPECT_EQ(f.candText(ct.col, ct.row), ct.text) << "cell (" << ct.col << "," << ct.row << ")";
+        expectCandidates(k.cells);
         EXPECT_EQ(f.placedCount, k.placed);
         EXPECT_EQ(f.diffScore, k.score);
     }
@@ -107,19 +66,6 @@ protected:
     static ui::DrawOp mark(int c, int r) {
         const int x0 = 822 * c + 220, y0 = 822 * r + 220;
         return {ui::DrawOp::Box, x0, y0, x0 + 350, y0 + 250, 255, 0, {}};
-    }
-
-    void expectOps(const std::vector<ui::DrawOp>& want) const {
-        ASSERT_EQ(sink.ops.size(), want.size());
-        for (size_t i = 0; i < want.size(); ++i) {
-            SCOPED_TRACE(i);
-            EXPECT_EQ(sink.ops[i].kind, want[i].kind);
-            EXPECT_EQ(sink.ops[i].x1, want[i].x1);
-            EXPECT_EQ(sink.ops[i].y1, want[i].y1);
-            EXPECT_EQ(sink.ops[i].x2, want[i].x2);
-            EXPECT_EQ(sink.ops[i].y2, want[i].y2);
-            EXPECT_EQ(sink.ops[i].colour, want[i].colour);
-        }
     }
 };
 
@@ -207,9 +153,7 @@ TEST_F(SubsetsNakedTriple, MarksTheThreeCellsPerLine) {
         f.drawMarks = k.drawMarks;
         sink.clear();
         EXPECT_TRUE(solver::reloadsf06(x));
-        std::vector<ui::DrawOp> want;
-        for (size_t i = 0; i < k.lines; ++i) want.insert(want.end(), three.begin(), three.end());
-        expectOps(want);
+        expectOps(three, k.lines);
     }
 }
 
@@ -317,9 +261,7 @@ TEST_F(SubsetsHidden, MarksTheSubsetCellsPerLine) {
         f.drawMarks = true;
         sink.clear();
         EXPECT_TRUE(solver::reloadsf064(x));
-        std::vector<ui::DrawOp> want;
-        for (size_t i = 0; i < k.lines; ++i) want.insert(want.end(), corners.begin(), corners.end());
-        expectOps(want);
+        expectOps(corners, k.lines);
     }
 }
 

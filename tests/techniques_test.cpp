@@ -4,33 +4,25 @@
 
 #include <array>
 #include <random>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "solver/solver.h"
 #include "tests/brute_force.h"
-#include "tests/fixture.h"
+#include "tests/technique_fixture.h"
 
 namespace {
 
-using Grid = std::array<const char*, 9>;
+using Grid = testing_support::PicturedGrid;
 
 // Every cell of a row of "*" (all nine digits), a shorthand for the rows a case leaves alone.
 constexpr const char* kFull = "* * * * * * * * *";
 // Every cell of a row filled.
 constexpr const char* kFilled = "# # # # # # # # #";
 
-struct CellText {
-    int col, row;
-    const char* text;
-};
-
-struct RegionCell {
-    int col, row;
-    const char* code;
-};
+using testing_support::CellText;
+using testing_support::RegionCell;
 
 struct Case {
     const char* name;
@@ -47,39 +39,11 @@ struct Case {
     bool regionUnits = false, noBoxes = false, oddEvenMode = false;
 };
 
-class TechniqueBoard : public testing_support::BoardFixture {
+class TechniqueBoard : public testing_support::TechniqueFixture {
 protected:
-    solver::Ctx x{f, f.form.surface};
-
-    // Tokens: "*" all nine digits, "-xy" all digits but x and y, "#" a filled cell, anything
-    // else the candidate string itself.
     void load(const Grid& grid, bool transpose = false) {
-        for (int r = 0; r < 11; ++r)
-            for (int c = 0; c < 11; ++c) {
-                f.cellDigit(c, r).clear();
-                f.candText(c, r).clear();
-                f.regionCode(c, r).clear();
-            }
-        for (int r = 0; r < 9; ++r) {
-            std::istringstream in(grid[static_cast<size_t>(r)]);
-            std::string tok;
-            for (int c = 0; c < 9; ++c) {
-                ASSERT_TRUE(in >> tok) << "row " << r << " is short";
-                const int cc = transpose ? r : c, rr = transpose ? c : r;
-                if (tok == "#") {
-                    f.cellDigit(cc, rr) = "0";
-                } else if (tok == "*") {
-                    f.candText(cc, rr) = "123456789";
-                } else if (tok[0] == '-') {
-                    std::string cand;
-                    for (char d = '1'; d <= '9'; ++d)
-                        if (tok.find(d) == std::string::npos) cand += d;
-                    f.candText(cc, rr) = cand;
-                } else {
-                    f.candText(cc, rr) = tok;
-                }
-            }
-        }
+        clearBoard();
+        fillPictured(grid, transpose);
         f.explainText.clear();
         f.placedCount = 0;
         f.explainMode = 1;
@@ -88,20 +52,12 @@ protected:
 
     void prepare(const Case& k) {
         load(k.grid, k.transpose);
-        for (const auto& rc : k.regions) f.regionCode(rc.col, rc.row) = rc.code;
+        setRegions(k.regions);
         f.regionUnits = k.regionUnits;
         f.noBoxes = k.noBoxes;
         f.oddEvenMode = k.oddEvenMode;
         f.explainMode = k.explainMode;
         f.placedCount = k.placedBefore;
-    }
-
-    std::vector<std::string> lines() const {
-        std::vector<std::string> out;
-        std::string rest = f.explainText;
-        for (size_t p; (p = rest.find('\r')) != std::string::npos; rest.erase(0, p + 1)) out.push_back(rest.substr(0, p));
-        EXPECT_EQ(rest, "") << "text after the last line end";
-        return out;
     }
 
     void check(const Case& k) {
@@ -110,8 +66,7 @@ protected:
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(k.run(x), k.result);
         EXPECT_EQ(lines(), k.lines);
-        for (const auto& ct : k.cells)
-            EXPECT_EQ(f.candText(ct.col, ct.row), ct.text) << "cell (" << ct.col << "," << ct.row << ")";
+        expectCandidates(k.cells);
         EXPECT_EQ(f.placedCount, k.placed);
     }
 };
@@ -236,21 +191,7 @@ TEST_F(TechniqueBoxLine, DrawsBarCircleAndDigitPerLine) {
         {ui::DrawOp::Circle, 3045, 775, 100, 0, 0x0000FF, 0, {}},
         {ui::DrawOp::Text, 2995, 675, 0, 0, 0x0000FF, 10, "1"},
     };
-    ASSERT_EQ(sink.ops.size(), 6u);
-    for (size_t i = 0; i < 6; ++i) {
-        const auto& got = sink.ops[i];
-        const auto& want = one[i % 3];
-        EXPECT_EQ(got.kind, want.kind) << i;
-        EXPECT_EQ(got.x1, want.x1) << i;
-        EXPECT_EQ(got.y1, want.y1) << i;
-        EXPECT_EQ(got.x2, want.x2) << i;
-        EXPECT_EQ(got.y2, want.y2) << i;
-        EXPECT_EQ(got.colour, want.colour) << i;
-        EXPECT_EQ(got.text, want.text) << i;
-        if (want.kind == ui::DrawOp::Text) {
-            EXPECT_EQ(got.fontSize, 10);
-        }
-    }
+    expectOps(one, 2);
     EXPECT_EQ(f.form.surface.fontSize, 10);
     EXPECT_EQ(f.form.surface.foreColour, 0x0000FFu);
 }
@@ -464,20 +405,12 @@ TEST_F(TechniqueHiddenPair, DrawsAtEachLineCell) {
     for (const auto& k : rows) {
         SCOPED_TRACE(k.name);
         load(k.grid);
-        for (const auto& rc : k.regions) f.regionCode(rc.col, rc.row) = rc.code;
+        setRegions(k.regions);
         f.regionUnits = !k.regions.empty();
         f.drawMarks = true;
         sink.clear();
         EXPECT_TRUE(solver::reloadsf042(x));
-        ASSERT_EQ(sink.ops.size(), k.ops.size());
-        for (size_t i = 0; i < k.ops.size(); ++i) {
-            EXPECT_EQ(sink.ops[i].kind, k.ops[i].kind);
-            EXPECT_EQ(sink.ops[i].x1, k.ops[i].x1);
-            EXPECT_EQ(sink.ops[i].y1, k.ops[i].y1);
-            EXPECT_EQ(sink.ops[i].x2, k.ops[i].x2);
-            EXPECT_EQ(sink.ops[i].y2, k.ops[i].y2);
-            EXPECT_EQ(sink.ops[i].colour, k.ops[i].colour);
-        }
+        expectOps(k.ops);
     }
 }
 
@@ -615,23 +548,13 @@ TEST_F(TechniqueNakedPair, DrawsPartnerThenBase) {
         f.drawMarks = true;
         sink.clear();
         EXPECT_TRUE(solver::reloadsf04(x));
-        ASSERT_EQ(sink.ops.size(), k.perLine.size() * k.lineCount);
-        for (size_t i = 0; i < sink.ops.size(); ++i) {
-            const auto& want = k.perLine[i % k.perLine.size()];
-            EXPECT_EQ(sink.ops[i].kind, want.kind) << i;
-            EXPECT_EQ(sink.ops[i].x1, want.x1) << i;
-            EXPECT_EQ(sink.ops[i].y1, want.y1) << i;
-            EXPECT_EQ(sink.ops[i].x2, want.x2) << i;
-            EXPECT_EQ(sink.ops[i].y2, want.y2) << i;
-            EXPECT_EQ(sink.ops[i].colour, want.colour) << i;
-        }
+        expectOps(k.perLine, k.lineCount);
     }
 }
 
 TEST_F(TechniqueNakedPair, RegionGroupDrawsNothing) {
     load(kRegionNakedPair);
-    for (const RegionCell& rc : {RegionCell{0, 0, "2"}, RegionCell{4, 4, "2"}, RegionCell{8, 8, "2"}})
-        f.regionCode(rc.col, rc.row) = rc.code;
+    setRegions({{0, 0, "2"}, {4, 4, "2"}, {8, 8, "2"}});
     f.regionUnits = true;
     f.drawMarks = true;
     EXPECT_TRUE(solver::reloadsf04(x));

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "solver/solver.h"
-#include "tests/fixture.h"
+#include "tests/technique_fixture.h"
 
 namespace {
 
@@ -17,23 +17,21 @@ struct Cell {
     const char* digit = "";  // a filled cell that still carries stale working candidates
 };
 
-struct Region {
-    int col, row;
-    const char* code;
-};
+using testing_support::CellText;
+using testing_support::RegionCell;
 
 struct Case {
     const char* name;
     std::vector<Cell> cells;
     bool result;
     std::vector<std::string> lines;  // without the carriage returns
-    std::vector<Cell> after;         // candText afterwards
+    std::vector<CellText> after;     // candText afterwards
     int placed = 0;
     int score = 0;
     int explainMode = 1;
     int placedBefore = 0;
     bool ratingMode = false;
-    std::vector<Region> regions = {};
+    std::vector<RegionCell> regions = {};
     bool regionUnits = false, noBoxes = false, oddEvenMode = false;
 };
 
@@ -46,9 +44,8 @@ std::vector<Cell> wing(std::vector<Cell> more) {
 
 const std::string kWing = "  三組數對  123(1,1)(5,2)(5,1)";
 
-class XyWingBoard : public testing_support::BoardFixture {
+class XyWingBoard : public testing_support::TechniqueFixture {
 protected:
-    solver::Ctx x{f, f.form.surface};
 
     void load(const std::vector<Cell>& cells) {
         for (int r = 0; r < 11; ++r)
@@ -70,18 +67,10 @@ protected:
         f.regionUnits = f.noBoxes = f.oddEvenMode = false;
     }
 
-    std::vector<std::string> lines() const {
-        std::vector<std::string> out;
-        std::string rest = f.explainText;
-        for (size_t p; (p = rest.find('\r')) != std::string::npos; rest.erase(0, p + 1)) out.push_back(rest.substr(0, p));
-        EXPECT_EQ(rest, "") << "text after the last line end";
-        return out;
-    }
-
     void check(const Case& k) {
         SCOPED_TRACE(k.name);
         load(k.cells);
-        for (const Region& rg : k.regions) f.regionCode(rg.col, rg.row) = rg.code;
+        setRegions(k.regions);
         f.regionUnits = k.regionUnits;
         f.noBoxes = k.noBoxes;
         f.oddEvenMode = k.oddEvenMode;
@@ -90,8 +79,7 @@ protected:
         f.ratingMode = k.ratingMode;
         EXPECT_EQ(solver::reloadsf08(x), k.result);
         EXPECT_EQ(lines(), k.lines);
-        for (const Cell& c : k.after)
-            EXPECT_EQ(f.candText(c.col, c.row), c.cand) << "cell (" << c.col << "," << c.row << ")";
+        expectCandidates(k.after);
         EXPECT_EQ(f.placedCount, k.placed);
         EXPECT_EQ(f.diffScore, k.score);
     }
@@ -256,21 +244,10 @@ TEST_F(XyWingBoard, DrawsThreeSquaresPerRemoval) {
     load(wing({{3, 0, "345"}, {5, 0, "357"}}));
     f.drawMarks = true;
     EXPECT_TRUE(solver::reloadsf08(x));
-    struct Square {
-        int x1, y1, x2, y2;
-    };
-    const Square want[] = {{400, 400, 811, 811}, {3688, 1222, 4099, 1633}, {3688, 400, 4099, 811}};
-    ASSERT_EQ(sink.ops.size(), 6u);
-    for (size_t i = 0; i < 6; ++i) {
-        const auto& got = sink.ops[i];
-        const Square& w = want[i % 3];
-        EXPECT_EQ(got.kind, ui::DrawOp::Box) << i;
-        EXPECT_EQ(got.x1, w.x1) << i;
-        EXPECT_EQ(got.y1, w.y1) << i;
-        EXPECT_EQ(got.x2, w.x2) << i;
-        EXPECT_EQ(got.y2, w.y2) << i;
-        EXPECT_EQ(got.colour, 64u) << i;
-    }
+    expectOps({{ui::DrawOp::Box, 400, 400, 811, 811, 64, 0, {}},
+               {ui::DrawOp::Box, 3688, 1222, 4099, 1633, 64, 0, {}},
+               {ui::DrawOp::Box, 3688, 400, 4099, 811, 64, 0, {}}},
+              2);
 }
 
 TEST_F(XyWingBoard, DrawsOnlyWithLinesAndBeforeTheSecondPlacedCell) {

@@ -28,24 +28,9 @@ bool isDigit19(char d) { return d >= '1' && d <= '9'; }
 
 int twips(double v) { return static_cast<int>(vb::RoundEven(v)); }
 
-// Sets a flag for the life of a scope and puts back what it held.
-class FlagScope {
-public:
-    explicit FlagScope(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
-    ~FlagScope() { flag_ = old_; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& flag_;
-    bool old_;
-};
-
 }  // namespace
 
 void Formpz::buildEntryMenus() {}
-
-bool Formpz::entryBlocked() const { return entryBusy || commandBusy || solveBusy; }
 
 // ---- placing a digit and the move record ----
 
@@ -126,7 +111,7 @@ void Formpz::eraseCursorCell() {
 
 void Formpz::Form_KeyUp(int keyCode, int /*shift*/) {
     const char c = digitKey(keyCode);
-    if (entryBlocked()) {
+    if (busy) {
         // Only the stop request gets through while a command is running.
         if (!editMode && keyCode == kEsc) stopRequest = true;
         return;
@@ -194,7 +179,7 @@ void Formpz::paintRegion(int c, int r, bool release) {
 
 void Formpz::Form_MouseMove(int button, int /*shift*/, double X, double Y) {
     // A running command owns the caption and the cursor.
-    if (entryBlocked()) return;
+    if (busy) return;
     const bool paintingVariant = editMode && variantLoaded;
     if (paintingVariant) Label2.setVisible(false);
 
@@ -233,7 +218,7 @@ void Formpz::Form_MouseMove(int button, int /*shift*/, double X, double Y) {
 }
 
 void Formpz::Form_MouseUp(int button, int /*shift*/, double X, double Y) {
-    if (entryBlocked()) return;
+    if (busy) return;
     if (!IN08(curCol, curRow)) return;
     if (button == kRightButton && editMode && variantLoaded) {
         paintRegion(curCol, curRow, true);
@@ -248,7 +233,7 @@ void Formpz::Form_MouseUp(int button, int /*shift*/, double X, double Y) {
         {
             // A command arriving while pending events run is dropped rather than run in the
             // middle of this one.
-            FlagScope busy(entryBusy);
+            BusyScope guard(*this);
             platform.doEvents();
         }
         candSavedValid = false;
@@ -270,7 +255,7 @@ void Formpz::Form_MouseUp(int button, int /*shift*/, double X, double Y) {
 // ---- the digit label ----
 
 void Formpz::Label2_MouseMove(int /*button*/, int /*shift*/, double X, double /*Y*/) {
-    if (entryBlocked()) return;
+    if (busy) return;
     if (editMode && (noBoxes || oddEvenMode)) Label2.setVisible(false);
 
     std::string caption = kCaption + std::to_string(curCol + 1) + "," + std::to_string(curRow + 1) + ") ";
@@ -320,7 +305,7 @@ void Formpz::Label2_MouseMove(int /*button*/, int /*shift*/, double X, double /*
 }
 
 void Formpz::Label2_MouseDown(int button, int /*shift*/, double /*X*/, double /*Y*/) {
-    if (entryBlocked()) return;
+    if (busy) return;
     const char d = Label2.caption().empty() ? 0 : Label2.caption()[0];
     if (button != kLeftButton || !isDigit19(d)) return;
     const std::string digit(1, d);
@@ -333,7 +318,7 @@ void Formpz::Label2_MouseDown(int button, int /*shift*/, double /*X*/, double /*
 }
 
 void Formpz::Label2_MouseUp(int button, int /*shift*/, double /*X*/, double /*Y*/) {
-    if (entryBlocked()) return;
+    if (busy) return;
     const std::string& caption = Label2.caption();
     const std::string d = caption.empty() ? std::string() : caption.substr(0, 1);
     const bool filled = !cellDigit(curCol, curRow).empty();

@@ -50,7 +50,7 @@ void Formpz::buildMenus() {
     wtht.push_back(&hintmn.add("wtht", "清除提示", "Ctrl+F8", 1));
     for (int i = 0; i < 9; ++i) {
         wrt.push_back(&hintmn.add("wrt", std::to_string(i + 1), "F" + std::to_string(i + 1), i));
-        wrt.back()->onClick = [this, i] { wrt_Click(i); };
+        wrt.back()->onClick = [this, i] { runCommand([this, i] { wrt_Click(i); }); };
     }
     // The program writes and clears the candidates itself.
     wtht[0]->setVisible(false);
@@ -66,10 +66,13 @@ void Formpz::buildMenus() {
     buildPlayMenus();
     buildSolveMenus();
 
-    for (int i = 0; i < 3; ++i) ranqt[static_cast<size_t>(i)]->onClick = [this, i] { ranqt_Click(i); };
-    colors->onClick = [this] { colors_Click(); };
-    for (int i = 0; i < 4; ++i) hint[static_cast<size_t>(i)]->onClick = [this, i] { hint_Click(i); };
-    for (int i = 0; i < 2; ++i) siezmd[static_cast<size_t>(i)]->onClick = [this, i] { siezmd_Click(i); };
+    for (int i = 0; i < 3; ++i)
+        ranqt[static_cast<size_t>(i)]->onClick = [this, i] { runCommand([this, i] { ranqt_Click(i); }); };
+    colors->onClick = [this] { runCommand([this] { colors_Click(); }); };
+    for (int i = 0; i < 4; ++i)
+        hint[static_cast<size_t>(i)]->onClick = [this, i] { runCommand([this, i] { hint_Click(i); }); };
+    for (int i = 0; i < 2; ++i)
+        siezmd[static_cast<size_t>(i)]->onClick = [this, i] { runCommand([this, i] { siezmd_Click(i); }); };
 }
 
 void Formpz::Form_Load() {
@@ -79,7 +82,7 @@ void Formpz::Form_Load() {
     setSizeMode(0);
     for (int i = 3; i <= 6; ++i) {
         ui::MenuItem& item = levelMenu->addAfter(*ranqt.back(), "ranqt", "Level " + std::to_string(i + 1), {}, i);
-        item.onClick = [this, i] { ranqt_Click(i); };
+        item.onClick = [this, i] { runCommand([this, i] { ranqt_Click(i); }); };
         ranqt.push_back(&item);
     }
     ranqt[0]->setChecked(true);
@@ -100,7 +103,11 @@ void Formpz::Form_Load() {
         }
         if (Listsort.listCount() >= 16000) break;
     }
-    platform.doEvents();
+    {
+        // The board is half set up: input arriving now is dropped.
+        BusyScope guard(*this);
+        platform.doEvents();
+    }
     hint_Click(1);
     fixedPattern = 0;
     prtsame->setChecked(false);

@@ -121,7 +121,6 @@ public:
     void keyDigit(int keyCode);               // places the digit on the cursor cell under the rule check
     void StpN__Wrt(const std::string& digit); // records a move of the cursor cell
     void setMoveSlot(int k, int col, int row); // history slot k, the history grown to hold it
-    bool entryBusy = false;                   // an entry handler is letting pending events run
 private:
     void advanceCursor();
     void moveLabel2ToCursor();
@@ -129,7 +128,6 @@ private:
     void eraseCursorCell();                   // the erase of key "0" and the right button
     void eraseInOverlap();                    // the same in overlapping mode, through undo
     void paintRegion(int c, int r, bool release);
-    bool entryBlocked() const;
 public:
 
     // ---- edit mode, undo, retry, navigation, hints and notes ----
@@ -146,9 +144,23 @@ public:
     void helpwd_Click();
     std::string helpwdClick() const;         // the rules text of the notes
     void wtrfresh_Click();
-    // A player's command; ignored while a command that lets pending events run is under way.
+    // Set while a handler lets pending events run: the board must not change under it, so input
+    // and commands arriving meanwhile are dropped (Esc still asks a running solve to stop).
+    bool busy = false;
+    // Holds `busy` for the life of a scope and puts back what it held, so guards may nest.
+    class BusyScope {
+    public:
+        explicit BusyScope(Formpz& f) : flag_(f.busy), old_(f.busy) { flag_ = true; }
+        ~BusyScope() { flag_ = old_; }
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+
+    private:
+        bool& flag_;
+        bool old_;
+    };
+    // Every menu command of the window goes through here; ignored while busy.
     void runCommand(const std::function<void()>& body);
-    bool commandBusy = false;
     ui::MenuItem* editmenu = nullptr;        // "編輯..."
     ui::MenuItem* editmode = nullptr;        // "修改題目"
     ui::MenuItem* edittp = nullptr;
@@ -172,7 +184,6 @@ public:
     void look2_Click(int index);             // "直接解答": solve to the end, step by step
     void sf005case_Click(int index);         // the deduction list, or a whole explained solution
     int levelno3();                          // silent rating; puts the board back
-    bool solveBusy = false;                  // the solve command is running; a second one is ignored
     std::vector<ui::MenuItem*> sf005case;    // 0 "解答 詳述說明", 1 "全部 解答 詳述說明"
     std::vector<ui::MenuItem*> look2;        // 0 "直接解答"
 

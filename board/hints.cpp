@@ -102,13 +102,8 @@ std::string Formpz::helpwdClick() const {
 
 void Formpz::helpwd_Click() {
     // The rating lets pending events run; no other command may start meanwhile.
-    const bool wasBusy = commandBusy;
-    commandBusy = true;
-    struct Restore {
-        bool& flag;
-        bool value;
-        ~Restore() { flag = value; }
-    } restore{commandBusy, wasBusy};
+    if (busy) return;
+    BusyScope guard(*this);
 
     techTrail.clear();
     const double t0 = platform.monotonicSeconds();

@@ -15,19 +15,6 @@ constexpr ui::Colour kBlack = 0;
 constexpr ui::Colour kRed = 0xFF;
 constexpr ui::Colour kBlue = 0xFF0000;
 
-// Sets a flag for the life of a scope and puts back what it held.
-class FlagScope {
-public:
-    FlagScope(bool& flag, bool value) : flag_(flag), old_(flag) { flag_ = value; }
-    ~FlagScope() { flag_ = old_; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& flag_;
-    bool old_;
-};
-
 ui::MenuItem* childNamed(ui::MenuItem& menu, const std::string& name) {
     for (const auto& item : menu.children())
         if (item->name() == name) return item.get();
@@ -92,9 +79,9 @@ void Formpz::buildPlayMenus() {
 }
 
 void Formpz::runCommand(const std::function<void()>& body) {
-    // A command that lets pending events run must not find the board changed under it.
-    if (commandBusy || solveBusy || entryBusy) return;
-    FlagScope busy(commandBusy, true);
+    // A command can only arrive mid-run while a handler lets pending events run, and such a
+    // handler holds `busy` itself. (A message box's own loop is modal: it feeds nothing here.)
+    if (busy) return;
     body();
 }
 

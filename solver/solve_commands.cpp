@@ -69,19 +69,6 @@ void solveWithoutPauses(Formpz& f) {
     }
 }
 
-// Sets a flag for the lifetime of a command and puts its old value back, also on an early return.
-class BusyScope {
-public:
-    explicit BusyScope(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
-    ~BusyScope() { flag_ = old_; }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-
-private:
-    bool& flag_;
-    bool old_;
-};
-
 }  // namespace
 
 void Formpz::buildSolveMenus() {
@@ -205,9 +192,9 @@ void Formpz::solveStep(int locateOnly) {
 }
 
 void Formpz::look2_Click(int) {
-    if (solveBusy) return;
+    if (busy) return;
     // Events run between the steps: commands and entries arriving then are ignored (Esc still stops).
-    BusyScope busy(solveBusy), command(commandBusy);
+    BusyScope guard(*this);
 
     if (editMode) edittopic_Click();
     hint_Click(3);
@@ -302,8 +289,8 @@ void Formpz::look2_Click(int) {
 }
 
 void Formpz::sf005case_Click(int index) {
-    if (solveBusy) return;
-    BusyScope busy(solveBusy);
+    if (busy) return;
+    BusyScope guard(*this);
 
     if (editMode) edittopic_Click();
     candSavedValid = false;
@@ -319,7 +306,7 @@ void Formpz::sf005case_Click(int index) {
 }
 
 int Formpz::levelno3() {
-    BusyScope busy(solveBusy), command(commandBusy);
+    BusyScope guard(*this);
 
     diffScore = 1;
     candSavedValid = false;

@@ -365,7 +365,7 @@ TEST_F(EntryTest, RightReleaseErasesEnteredDigitsOnly) {
         EXPECT_EQ(f.cellDigit(k.col, k.row), k.cell) << k.name;
         EXPECT_EQ(platform.eventPumps - pumps, k.pumps) << k.name;
         EXPECT_EQ(f.techTrail.find("QQ") == std::string::npos, k.pumps > 0) << k.name;
-        EXPECT_FALSE(f.entryBusy) << k.name;
+        EXPECT_FALSE(f.busy) << k.name;
     }
 }
 
@@ -610,7 +610,7 @@ TEST_F(BusyGuard, InputDuringTheEraseIsIgnoredExceptTheStopRequest) {
     bool ran = false;
     platform.pump = [&] {
         ran = true;
-        EXPECT_TRUE(f.entryBusy);
+        EXPECT_TRUE(f.busy);
         f.Form_KeyUp('7', 0);                // another digit
         f.Form_MouseUp(2, 0, at(2), at(0));  // another erase
         f.Form_MouseMove(0, 0, at(5), at(5));
@@ -627,7 +627,7 @@ TEST_F(BusyGuard, InputDuringTheEraseIsIgnoredExceptTheStopRequest) {
     EXPECT_EQ(f.curCol, 1);
     EXPECT_EQ(f.curRow, 0);
     EXPECT_TRUE(f.stopRequest);
-    EXPECT_FALSE(f.entryBusy);
+    EXPECT_FALSE(f.busy);
     // Once the erase is over, input counts again.
     cursor(3, 0);
     key('3');

@@ -186,16 +186,16 @@ TEST_F(HintsNotesTest, NotesShowTheRatingItsTimeAndTheTrailLegend) {
                   legendWanted);
         if (k.puzzle == &kHarder) EXPECT_FALSE(legendWanted.empty()) << trail;
         EXPECT_EQ(status(), std::make_pair(line + "/" + trail, ui::Colour{0xFF}));
-        EXPECT_FALSE(f.commandBusy);
+        EXPECT_FALSE(f.busy);
     }
 }
 
 TEST_F(HintsNotesTest, NotesAreIgnoredWhileAnotherCommandRuns) {
     f.explainText = "untouched";
-    f.commandBusy = true;
+    f.busy = true;
     f.helpwd->click();
     EXPECT_EQ(f.explainText, "untouched");
-    f.commandBusy = false;
+    f.busy = false;
 }
 
 // ---- refresh of the hint data ----

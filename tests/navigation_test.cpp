@@ -2,6 +2,7 @@
 // the previous/next puzzle, played through the menus of the in-memory backend.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -435,15 +436,40 @@ TEST_F(NavigationTest, OnAVariantTheTickedVariantItemLoads) {
 
 TEST_F(NavigationTest, ACommandArrivingWhileAnotherRunsIsIgnored) {
     play(0, 0, '4');
-    f.commandBusy = true;
+    f.busy = true;
     f.backone->click();
     f.again->click();
     EXPECT_EQ(f.cellDigit(0, 0), "4");
     EXPECT_EQ(f.moveCount, 1);
-    f.commandBusy = false;
+    f.busy = false;
     f.backone->click();
     EXPECT_TRUE(f.cellDigit(0, 0).empty());
-    EXPECT_FALSE(f.commandBusy);
+    EXPECT_FALSE(f.busy);
+}
+
+TEST_F(NavigationTest, NoMenuItemRunsWhileAHandlerIsBusy) {
+    play(0, 0, '4');
+    // Everything a command could leave behind: the board, the check marks, the drawing, the lists.
+    std::function<void(const ui::MenuItem&, std::string&)> marks = [&](const ui::MenuItem& m, std::string& out) {
+        out += m.checked() ? '1' : '0';
+        for (const auto& child : m.children()) marks(*child, out);
+    };
+    auto snapshot = [&] {
+        std::string s = f.Getss() + "|" + std::to_string(f.cellSize) + "|" + f.form.caption() + "|" +
+                        std::to_string(sink.ops.size()) + "|" + std::to_string(f.List3.listCount()) + "|" +
+                        std::to_string(f.moveCount) + "|";
+        marks(f.form.menuBar, s);
+        return s;
+    };
+    std::function<void(ui::MenuItem&)> clickAll = [&](ui::MenuItem& m) {
+        m.click();
+        for (const auto& child : m.children()) clickAll(*child);
+    };
+    const std::string before = snapshot();
+    f.busy = true;
+    clickAll(f.form.menuBar);
+    EXPECT_EQ(snapshot(), before);
+    f.busy = false;
 }
 
 }  // namespace

@@ -8,29 +8,22 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QWindow>
 
 #include <memory>
 #include <string>
 
-#include "board/startup.h"
-#include "tests/fixture.h"
-#include "ui/qt/main_window.h"
-#include "ui/qt/qt_platform.h"
+#include "tests/qt_fixture.h"
+
+// Exported by QtGui for its own test library: delivers a key as the window system does, so the
+// menu shortcuts see it before the focus widget.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
+                                    const QString& text = QString(), bool autorep = false, ushort count = 1);
 
 namespace {
 
-using testing_support::TempDir;
 using ui::qt::MainWindow;
 using ui::qt::MouseInput;
-
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "shudu_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* a =
-        qobject_cast<QApplication*>(QCoreApplication::instance()) ? nullptr : new QApplication(argc, argv);
-    return a ? *a : *qobject_cast<QApplication*>(QCoreApplication::instance());
-}
 
 // Row 0 reads 4 . . . . . 8 . 5; cell (1, 0) allows 1679, cell (3, 0) allows 139.
 constexpr const char* kPuzzle =
@@ -55,48 +48,11 @@ int blueInk(const QImage& img, const QRect& r) {
     return n;
 }
 
-struct QtPlay : ::testing::Test {
-    TempDir dir;
-    puzl::Module module;
-    std::unique_ptr<ui::qt::QtPlatform> platform;
-    std::unique_ptr<board::Formpz> f;
-    std::unique_ptr<MainWindow> w;
-
+struct QtPlay : testing_support::QtWindowFixture {
     void SetUp() override {
-        app();
-        module.workDir = dir.path();
-        platform = std::make_unique<ui::qt::QtPlatform>(dir.path());
-        f = std::make_unique<board::Formpz>(*platform, module);
-        w = std::make_unique<MainWindow>(f->form);
-        w->showList(f->List1);
-        w->showList(f->List3);
-        w->showLabel(f->Label1);
-        w->showLabel(f->Label2);
-        w->showLabel(f->Label3);
-        // The same wiring as the program's main().
-        board::Formpz& fz = *f;
-        w->onKeyUp = [&fz](int key, int shift) { fz.Form_KeyUp(key, shift); };
-        w->onMouseMove = [&fz](const MouseInput& m) { fz.Form_MouseMove(m.button, m.shift, m.x, m.y); };
-        w->onMouseUp = [&fz](const MouseInput& m) { fz.Form_MouseUp(m.button, m.shift, m.x, m.y); };
-        w->onLabelMouseMove = [&fz](const ui::Label& l, const MouseInput& m) {
-            if (&l == &fz.Label2) fz.Label2_MouseMove(m.button, m.shift, m.x, m.y);
-        };
-        w->onLabelMouseDown = [&fz](const ui::Label& l, const MouseInput& m) {
-            if (&l == &fz.Label2) fz.Label2_MouseDown(m.button, m.shift, m.x, m.y);
-        };
-        w->onLabelMouseUp = [&fz](const ui::Label& l, const MouseInput& m) {
-            if (&l == &fz.Label2) fz.Label2_MouseUp(m.button, m.shift, m.x, m.y);
-        };
-        w->onListLostFocus = [&fz](const ui::ListBox& l) {
-            if (&l == &fz.List1) fz.List1_LostFocus();
-        };
-        puzl::Main(*f);
+        QtWindowFixture::SetUp();
         f->dataloading(puzzleText(kPuzzle), 0);
         QApplication::processEvents();
-    }
-    void TearDown() override {
-        w.reset();
-        f.reset();
     }
 
     // The middle of a drawn cell, in pixels of the board view.
@@ -114,6 +70,12 @@ struct QtPlay : ::testing::Test {
         QApplication::sendEvent(to, &press);
         QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
         QApplication::sendEvent(to, &release);
+    }
+    // A key pressed and released on the keyboard, shortcuts included.
+    void systemKey(int qtKey, Qt::KeyboardModifiers mods) {
+        qt_handleKeyEvent(w->windowHandle(), QEvent::KeyPress, qtKey, mods);
+        qt_handleKeyEvent(w->windowHandle(), QEvent::KeyRelease, qtKey, mods);
+        QApplication::processEvents();
     }
     void clickCell(int c, int r) {
         QWidget* v = w->boardView();
@@ -179,7 +141,63 @@ TEST_F(QtPlay, PickADigitFromTheFloatingLabel) {
     mouse(w->boardView(), QEvent::MouseButtonPress, cellPoint(3, 0), Qt::RightButton, Qt::RightButton);
     mouse(w->boardView(), QEvent::MouseButtonRelease, cellPoint(3, 0), Qt::RightButton, Qt::NoButton);
     EXPECT_EQ(f->cellDigit(3, 0), "");
-    EXPECT_FALSE(f->entryBusy);
+    EXPECT_FALSE(f->busy);
+}
+
+TEST_F(QtPlay, NextStepAndUndoFromTheKeyboard) {
+    w->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), w.get()) << "the shortcuts need the window active";
+
+    clickCell(1, 0);
+    key(Qt::Key_6, "6");
+    const std::string entered = puzzleText(kPuzzle) + "///106";
+    ASSERT_EQ(f->Getss(), entered);
+
+    systemKey(Qt::Key_F12, Qt::NoModifier);  // first press: the next cell is circled
+    EXPECT_TRUE(f->ansone->checked());
+    EXPECT_EQ(f->Getss(), entered);
+    const int c = f->curCol, r = f->curRow;
+    ASSERT_TRUE(f->cellDigit(c, r).empty()) << "the circled cell is still open";
+
+    systemKey(Qt::Key_F12, Qt::NoModifier);  // second press: placed and explained
+    EXPECT_FALSE(f->ansone->checked());
+    const std::string digit = f->cellDigit(c, r);
+    ASSERT_EQ(digit.size(), 1u);
+    const std::string after = f->Getss();
+    EXPECT_EQ(after.size(), entered.size() + 3);
+    EXPECT_NE(after.find(std::to_string(c) + std::to_string(r) + digit, entered.find("///")), std::string::npos)
+        << after;
+    EXPECT_EQ(f->cellDigit(1, 0), "6");
+    EXPECT_EQ(f->moveCount, 2);
+    EXPECT_GT(f->List3.listCount(), 0) << "the step's explanation is listed";
+    EXPECT_EQ(w->windowTitle().toStdString().rfind(f->List3.list(f->List3.listIndex()), 0), 0u)
+        << "the caption opens with the explanation line of the placed cell";
+    EXPECT_GT(blueInk(w->sink().image(), cellRect(c, r)), 10);
+
+    systemKey(Qt::Key_F12, Qt::ShiftModifier);  // undo takes the placed digit back
+    EXPECT_TRUE(f->cellDigit(c, r).empty());
+    EXPECT_EQ(f->Getss(), entered);
+    EXPECT_EQ(f->moveCount, 1);
+    EXPECT_EQ(f->cellDigit(1, 0), "6");
+}
+
+TEST_F(QtPlay, InputQueuedDuringTheEraseIsDropped) {
+    clickCell(1, 0);
+    key(Qt::Key_6, "6");
+    const std::string entered = f->Getss();
+    // A digit key and the next-step command wait in the queue; the erase lets them run.
+    clickCell(3, 0);
+    QKeyEvent* digit = new QKeyEvent(QEvent::KeyRelease, Qt::Key_1, Qt::NoModifier, "1");
+    QCoreApplication::postEvent(w->boardView(), digit);
+    QMetaObject::invokeMethod(w->actionFor(*f->ansone), "trigger", Qt::QueuedConnection);
+    mouse(w->boardView(), QEvent::MouseButtonPress, cellPoint(3, 0), Qt::RightButton, Qt::RightButton);
+    mouse(w->boardView(), QEvent::MouseButtonRelease, cellPoint(3, 0), Qt::RightButton, Qt::NoButton);
+    EXPECT_FALSE(f->busy);
+    QApplication::processEvents();
+    EXPECT_EQ(f->Getss(), entered);
+    EXPECT_EQ(f->moveCount, 1);
+    EXPECT_FALSE(f->ansone->checked()) << "the command was dropped, not run late";
 }
 
 }  // namespace

@@ -20,22 +20,15 @@
 
 #include "board/startup.h"
 #include "tests/fixture.h"
+#include "tests/qt_fixture.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/qt_platform.h"
 
 namespace {
 
 using testing_support::TempDir;
+using testing_support::qtApp;
 using ui::qt::MainWindow;
-
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "shudu_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* a =
-        qobject_cast<QApplication*>(QCoreApplication::instance()) ? nullptr : new QApplication(argc, argv);
-    return a ? *a : *qobject_cast<QApplication*>(QCoreApplication::instance());
-}
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -52,31 +45,7 @@ int inkIn(const QImage& img, const QRect& r) {
 
 // ---- the real main window after start-up ----
 
-struct QtMainWindow : ::testing::Test {
-    TempDir dir;
-    puzl::Module module;
-    std::unique_ptr<ui::qt::QtPlatform> platform;
-    std::unique_ptr<board::Formpz> f;
-    std::unique_ptr<MainWindow> w;
-
-    void SetUp() override {
-        app();
-        module.workDir = dir.path();
-        platform = std::make_unique<ui::qt::QtPlatform>(dir.path());
-        f = std::make_unique<board::Formpz>(*platform, module);
-        w = std::make_unique<MainWindow>(f->form);
-        w->showList(f->List1);
-        w->showList(f->List3);
-        w->showLabel(f->Label1);
-        w->showLabel(f->Label2);
-        w->showLabel(f->Label3);
-        puzl::Main(*f);
-        QApplication::processEvents();
-    }
-    void TearDown() override {
-        w.reset();
-        f.reset();
-    }
+struct QtMainWindow : testing_support::QtWindowFixture {
     QMenu* menuTitled(const std::string& title) const {
         for (QAction* a : w->menuBar()->actions())
             if (a->menu() && a->text() == q(title)) return a->menu();
@@ -144,7 +113,7 @@ struct QtMenuBinding : ::testing::Test {
     int clicks = 0;
     std::unique_ptr<MainWindow> w;
     void SetUp() override {
-        app();
+        qtApp();
         top = &model.menuBar.add("top", "Top");
         a = &top->add("a", "A", "Ctrl+F3");
         a->onClick = [this] { ++clicks; };
@@ -207,7 +176,7 @@ TEST_F(QtMenuBinding, ItemsAddedAtRunTimeAppearInPlace) {
 // ---- painting the drawing calls ----
 
 TEST(QtPainting, ColoursAndSystemColours) {
-    app();
+    qtApp();
     struct Row {
         ui::Colour c;
         QColor expect;
@@ -220,7 +189,7 @@ TEST(QtPainting, ColoursAndSystemColours) {
 }
 
 TEST(QtPainting, TwipsMapToPixelsAtFifteenAPixel) {
-    app();
+    qtApp();
     ui::qt::ImageSink sink;
     sink.ensureSize(QSize(200, 200), 0xFFFFFF);
     ui::Surface s;
@@ -254,7 +223,7 @@ TEST(QtPainting, TwipsMapToPixelsAtFifteenAPixel) {
 // ---- lists and labels ----
 
 TEST(QtControls, AVisibleListMirrorsItsModelAndReportsClicks) {
-    app();
+    qtApp();
     ui::Window model;
     MainWindow w(model);
     ui::ListBox list;
@@ -285,7 +254,7 @@ TEST(QtControls, AVisibleListMirrorsItsModelAndReportsClicks) {
 }
 
 TEST(QtControls, ALabelFollowsCaptionPlaceAndVisibility) {
-    app();
+    qtApp();
     ui::Window model;
     MainWindow w(model);
     ui::Label label;
@@ -301,7 +270,7 @@ TEST(QtControls, ALabelFollowsCaptionPlaceAndVisibility) {
 }
 
 TEST(QtControls, WindowCaptionAndGeometryFollowTheModel) {
-    app();
+    qtApp();
     ui::Window model;
     MainWindow w(model);
     model.setCaption("數獨  ●○○");
@@ -327,7 +296,7 @@ struct MsgCase {
 class QtMessageBox : public ::testing::TestWithParam<MsgCase> {};
 
 TEST_P(QtMessageBox, KeysAnswerWithTheDefaultAndTheEscapeButton) {
-    app();
+    qtApp();
     const MsgCase c = GetParam();
     ui::qt::QtPlatform p;
     QString title;
@@ -355,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MsgCase{ui::MB_YESNOCANCEL, Qt::Key_Escape, ui::ID_CANCEL}));
 
 TEST(QtPlatformServices, ScreenClipboardAndClock) {
-    app();
+    qtApp();
     ui::qt::QtPlatform p;
     EXPECT_EQ(p.screenHeight() % 15, 0);
     EXPECT_GT(p.screenHeight(), 0);
@@ -368,7 +337,7 @@ TEST(QtPlatformServices, ScreenClipboardAndClock) {
 }
 
 TEST(QtPlatformServices, WithoutAPrinterThePagesGoToAPdfInTheWorkingDirectory) {
-    app();
+    qtApp();
     TempDir dir;
     ui::qt::QtPlatform p(dir.path());
     p.printerSink().pdfOnly = true;

@@ -357,7 +357,7 @@ TEST_F(SolveCommandRunTest, SolveCommandShowsItsTimeAndTheNumberedLog) {
         EXPECT_EQ(log[j], f.List1.list(static_cast<int>(j)) + "   " + num);
     }
     EXPECT_TRUE(f.hint[3]->checked());
-    EXPECT_FALSE(f.solveBusy);
+    EXPECT_FALSE(f.busy);
 }
 
 TEST_F(SolveCommandRunTest, SolveCommandStopsOnEsc) {
@@ -371,8 +371,7 @@ TEST_F(SolveCommandRunTest, SolveCommandStopsOnEsc) {
     EXPECT_EQ(filled(), 81 - 20 + 3);
     EXPECT_EQ(f.form.caption(), "數獨  中斷 解答  ");
     EXPECT_FALSE(f.stopRequest);
-    EXPECT_FALSE(f.solveBusy);
-    EXPECT_FALSE(f.commandBusy);
+    EXPECT_FALSE(f.busy);
 }
 
 TEST_F(SolveCommandRunTest, CommandsArrivingDuringTheSolveAreIgnored) {
@@ -395,8 +394,7 @@ TEST_F(SolveCommandRunTest, CommandsArrivingDuringTheSolveAreIgnored) {
     f.look2_Click(0);
     EXPECT_GT(tries, 0);
     EXPECT_EQ(filled(), 81);
-    EXPECT_FALSE(f.solveBusy);
-    EXPECT_FALSE(f.commandBusy);
+    EXPECT_FALSE(f.busy);
 }
 
 TEST_F(SolveCommandRunTest, FrozenClockDoesNotHoldTheSolve) {
@@ -436,7 +434,7 @@ TEST_F(SolveCommandRunTest, OverlappingBoardsEndAfterFiveFruitlessBoardChanges) 
     EXPECT_EQ(nextPresses, 1 + 5) << "one change before the step, five looking for a single";
     EXPECT_EQ(f.explainMode, 0);
     EXPECT_EQ(platform.mousePointer, ui::PointerDefault);
-    EXPECT_FALSE(f.solveBusy);
+    EXPECT_FALSE(f.busy);
 }
 
 TEST_F(SolveCommandRunTest, OverlappingBoardsStopOnEsc) {

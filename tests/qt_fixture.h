@@ -1,0 +1,53 @@
+// The real main window under the offscreen platform, wired as the program wires it and started
+// up in a temporary work folder.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <memory>
+
+#include "board/formpz.h"
+#include "board/startup.h"
+#include "tests/fixture.h"
+#include "ui/qt/board_wiring.h"
+#include "ui/qt/main_window.h"
+#include "ui/qt/qt_platform.h"
+
+namespace testing_support {
+
+// The one application object of the test run, made on first use.
+inline QApplication& qtApp() {
+    static int argc = 1;
+    static char name[] = "shudu_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* a =
+        qobject_cast<QApplication*>(QCoreApplication::instance()) ? nullptr : new QApplication(argc, argv);
+    return a ? *a : *qobject_cast<QApplication*>(QCoreApplication::instance());
+}
+
+struct QtWindowFixture : ::testing::Test {
+    TempDir dir;
+    puzl::Module module;
+    std::unique_ptr<ui::qt::QtPlatform> platform;
+    std::unique_ptr<board::Formpz> f;
+    std::unique_ptr<ui::qt::MainWindow> w;
+
+    void SetUp() override {
+        qtApp();
+        module.workDir = dir.path();
+        platform = std::make_unique<ui::qt::QtPlatform>(dir.path());
+        f = std::make_unique<board::Formpz>(*platform, module);
+        w = std::make_unique<ui::qt::MainWindow>(f->form);
+        ui::qt::connectMainWindow(*w, *f);
+        puzl::Main(*f);
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        w.reset();
+        f.reset();
+    }
+};
+
+}  // namespace testing_support

@@ -13,8 +13,12 @@ Formpz::Formpz(ui::Platform& p, puzl::Module& m) : platform(p), mod(m) {
     List3.setVisible(false);
     List5.setVisible(false);
     Label1.setCaption("讀取中");
+    Label1.resize(1200, 450);
     Label1.setVisible(false);
     Label2.setVisible(false);
+    // Wide enough for "1------16000------16000": the bar is placed by its right edge.
+    Label3.fontSize = 9;
+    Label3.resize(2400, 300);
     buildMenus();
 }
 

@@ -8,18 +8,10 @@
 #include <vector>
 
 #include "board/formpz.h"
+#include "bench/puzzle_sets.h"
 #include "ui/memory_backend.h"
 
 namespace {
-
-std::vector<std::string> readPuzzles(const std::string& name) {
-    std::vector<std::string> out;
-    std::ifstream in(std::string(SHUDU_DATA_DIR) + "/" + name);
-    std::string line;
-    while (std::getline(in, line))
-        if (line.size() >= 81) out.push_back(line.substr(0, 81));
-    return out;
-}
 
 // The board as the loader leaves it just before its driver run.
 void load(board::Formpz& f, const std::string& line) {
@@ -36,7 +28,7 @@ void load(board::Formpz& f, const std::string& line) {
 }
 
 void driverAfterLoad(benchmark::State& state, const char* file) {
-    const auto puzzles = readPuzzles(file);
+    const auto puzzles = bench_data::readSet(file);
     if (puzzles.empty()) {
         state.SkipWithError("no puzzles");
         return;
@@ -58,7 +50,7 @@ void driverAfterLoad(benchmark::State& state, const char* file) {
 
 // Each puzzle timed on its own (best of five runs), so that the median and the worst puzzle show.
 void driverPerPuzzle(benchmark::State& state, const char* file) {
-    const auto puzzles = readPuzzles(file);
+    const auto puzzles = bench_data::readSet(file);
     if (puzzles.empty()) {
         state.SkipWithError("no puzzles");
         return;

@@ -11,28 +11,13 @@
 #include <vector>
 
 #include "board/formpz.h"
+#include "bench/puzzle_sets.h"
 #include "ui/memory_backend.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-std::vector<std::string> readPuzzleTexts(const std::string& name) {
-    std::vector<std::string> out;
-    std::ifstream in(std::string(SHUDU_DATA_DIR) + "/" + name);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.size() < 81) continue;
-        std::string text;
-        for (int i = 0; i < 81; ++i) {
-            const char ch = line[static_cast<size_t>(i)];
-            if (ch >= '1' && ch <= '9') text += std::to_string(i % 9) + std::to_string(i / 9) + ch;
-        }
-        out.push_back(text);
-    }
-    return out;
-}
 
 bool boardFull(const board::Formpz& f) {
     for (int c = 0; c <= 8; ++c)
@@ -77,7 +62,7 @@ double quantile(std::vector<double> v, double q) {
 double worst(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
 
 void BM_NextStepKey_top95(benchmark::State& state) {
-    const auto puzzles = readPuzzleTexts("top95.txt");
+    const auto puzzles = bench_data::readPuzzleTexts("top95.txt");
     if (puzzles.empty()) {
         state.SkipWithError("no puzzles");
         return;

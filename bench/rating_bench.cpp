@@ -9,26 +9,10 @@
 #include <vector>
 
 #include "board/formpz.h"
+#include "bench/puzzle_sets.h"
 #include "ui/memory_backend.h"
 
 namespace {
-
-// Each puzzle as the givens of a puzzle text.
-std::vector<std::string> readPuzzleTexts(const std::string& name) {
-    std::vector<std::string> out;
-    std::ifstream in(std::string(SHUDU_DATA_DIR) + "/" + name);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.size() < 81) continue;
-        std::string text;
-        for (int i = 0; i < 81; ++i) {
-            const char ch = line[static_cast<size_t>(i)];
-            if (ch >= '1' && ch <= '9') text += std::to_string(i % 9) + std::to_string(i / 9) + ch;
-        }
-        out.push_back(text);
-    }
-    return out;
-}
 
 struct Window {
     ui::MemoryPlatform platform;
@@ -38,7 +22,7 @@ struct Window {
 };
 
 void ratingPerPuzzle(benchmark::State& state, const char* file, int runs) {
-    const auto puzzles = readPuzzleTexts(file);
+    const auto puzzles = bench_data::readPuzzleTexts(file);
     if (puzzles.empty()) {
         state.SkipWithError("no puzzles");
         return;

@@ -5,23 +5,11 @@
 #include <fstream>
 #include <string>
 
+#include "bench/puzzle_sets.h"
 #include "board/formpz.h"
 #include "ui/memory_backend.h"
 
 namespace {
-
-// The 81-character line as the board's own text: one (column, row, digit) group per given.
-std::string puzzleText(const std::string& line) {
-    std::string t;
-    for (int i = 0; i < 81; ++i) {
-        const char ch = line[static_cast<size_t>(i)];
-        if (ch < '1' || ch > '9') continue;
-        t += static_cast<char>('0' + i % 9);
-        t += static_cast<char>('0' + i / 9);
-        t += ch;
-    }
-    return t;
-}
 
 bool wellFormed(const std::string& line) {
     if (line.size() < 81) return false;
@@ -71,7 +59,7 @@ int main(int argc, char** argv) {
             if (!line.empty()) std::fprintf(stderr, "line %d: not an 81-character puzzle, skipped\n", lineNo);
             continue;
         }
-        const std::string text = puzzleText(line);
+        const std::string text = bench_data::puzzleText(line);
         const auto t0 = std::chrono::steady_clock::now();
         f.dataloading(text, 0);
         const int level = f.levelno3();

@@ -12,32 +12,6 @@ namespace {
 
 constexpr ui::Colour kRed = 255;
 
-// Every change the map routine makes to the board shortens some candidate string, so an
-// unchanged total means the call changed nothing and a repeat would return the same map.
-int candLength(const MainBoardState& s) {
-    int n = 0;
-    for (int c = 0; c <= 8; ++c)
-        for (int r = 0; r <= 8; ++r) n += static_cast<int>(s.candText(c, r).size());
-    return n;
-}
-
-// The digit's map, fetched afresh for every trial; once a fetch leaves the board as it was, the
-// next fetches would too, and the kept mask stands in for them.
-struct MapSource {
-    Ctx& x;
-    int d;
-    bool settled = false;
-    mapmask::Mask kept;
-
-    mapmask::Mask fetch() {
-        if (settled) return kept;
-        const int before = candLength(x.s);
-        kept = mapmask::fromMap(reloadsf051(x, d));
-        settled = candLength(x.s) == before;
-        return kept;
-    }
-};
-
 void drawMark(Ctx& x, int col, int row) {
     const double cs = x.s.cellSize;
     const double left = 200 + col * cs, top = 200 + row * cs;
@@ -79,14 +53,14 @@ bool reloadsf072(Ctx& x) {
     for (int d = 1; d <= 9; ++d) {
         if (s.placedCount > 0 && s.explainMode != 2) return false;
         const char dch = static_cast<char>('0' + d);
-        MapSource source{x, d, false, {}};
+        mapmask::FreshMaps source(x, d);
         const mapmask::Mask first = source.fetch();
 
         for (int b = 0; b <= 8; ++b) {
             const int ox = 3 * (b % 3), oy = 3 * (b / 3);
             std::string places;
             for (int p = 0; p <= 8; ++p)
-                if (first.p[ox + p % 3][oy + p / 3]) places += static_cast<char>('0' + p);
+                if (first.at(ox + p % 3, oy + p / 3)) places += static_cast<char>('0' + p);
             if (places.size() < 2 || places.size() > 5) continue;
 
             for (char qch : places) {

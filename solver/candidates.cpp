@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "solver/solver.h"
+#include "solver/technique_util.h"
 
 namespace solver {
 
@@ -28,6 +29,9 @@ struct CharSet {
         auto u = static_cast<unsigned char>(ch);
         return (bits[u >> 6] >> (u & 63)) & 1;
     }
+    void add(const CharSet& o) {
+        for (size_t i = 0; i < bits.size(); ++i) bits[i] |= o.bits[i];
+    }
 };
 
 // What the placement rules forbid for one cell, and how full its three units are.
@@ -38,6 +42,9 @@ struct RuleScan {
 
 // Row, column, box (unless boxes are off), region, parity; the hand-struck digits only for the
 // candidate computations, not for the entry check.
+// The rest of the scan, which depends on the cell itself.
+void scanCellRules(const MainBoardState& s, int col, int row, bool withExcluded, RuleScan& out);
+
 RuleScan scanRules(const MainBoardState& s, int col, int row, bool withExcluded) {
     RuleScan out;
     const int bc = col / 3 * 3, br = row / 3 * 3;
@@ -54,6 +61,52 @@ RuleScan scanRules(const MainBoardState& s, int col, int row, bool withExcluded)
             out.boxLen += static_cast<int>(bd.size());
         }
     }
+    scanCellRules(s, col, row, withExcluded, out);
+    return out;
+}
+
+// The digits placed in each row, column and box, for a pass over many cells while the placed
+// digits stay as they are.
+struct PlacedUnits {
+    struct Unit {
+        CharSet digits;
+        int len = 0;
+    };
+    std::array<Unit, 9> rows, cols, boxes;
+
+    explicit PlacedUnits(const MainBoardState& s) {
+        for (int c = 0; c <= 8; ++c)
+            for (int r = 0; r <= 8; ++r) {
+                const std::string& d = s.cellDigit(c, r);
+                if (d.empty()) continue;
+                for (Unit* u : {&rows[static_cast<size_t>(r)], &cols[static_cast<size_t>(c)],
+                                &boxes[static_cast<size_t>(3 * (r / 3) + c / 3)]}) {
+                    u->digits.add(d);
+                    u->len += static_cast<int>(d.size());
+                }
+            }
+    }
+
+    // The same as scanRules(s, col, row, withExcluded).
+    RuleScan scan(const MainBoardState& s, int col, int row, bool withExcluded) const {
+        RuleScan out;
+        const Unit& ru = rows[static_cast<size_t>(row)];
+        const Unit& cu = cols[static_cast<size_t>(col)];
+        out.forbidden.add(ru.digits);
+        out.forbidden.add(cu.digits);
+        out.rowLen = ru.len;
+        out.colLen = cu.len;
+        if (!s.noBoxes) {
+            const Unit& bu = boxes[static_cast<size_t>(3 * (row / 3) + col / 3)];
+            out.forbidden.add(bu.digits);
+            out.boxLen = bu.len;
+        }
+        scanCellRules(s, col, row, withExcluded, out);
+        return out;
+    }
+};
+
+void scanCellRules(const MainBoardState& s, int col, int row, bool withExcluded, RuleScan& out) {
     if (!s.oddEvenMode && s.regionUnits && !s.regionCode(col, row).empty()) {
         const std::string& code = s.regionCode(col, row);
         for (int i = 0; i <= 8; ++i)
@@ -62,7 +115,6 @@ RuleScan scanRules(const MainBoardState& s, int col, int row, bool withExcluded)
     }
     if (withExcluded) out.forbidden.add(s.candExcluded(col, row));
     if (s.oddEvenMode) out.forbidden.add(s.regionCode(col, row).empty() ? "2468" : "13579");
-    return out;
 }
 
 // Points of a single found by the rules: the fullest unit decides.
@@ -148,10 +200,21 @@ bool reloadsf004(Ctx& x) {
     return any;
 }
 
+namespace {
+
+bool narrowCell(Ctx& x, int col, int row, const RuleScan& u);
+
+}  // namespace
+
 bool reloadsf001(Ctx& x, int col, int row) {
-    MainBoardState& s = x.s;
     if (!onBoard(col, row)) return false;
-    const RuleScan u = scanRules(s, col, row, true);
+    return narrowCell(x, col, row, scanRules(x.s, col, row, true));
+}
+
+namespace {
+
+bool narrowCell(Ctx& x, int col, int row, const RuleScan& u) {
+    MainBoardState& s = x.s;
     std::string& cand = s.candText(col, row);
     const size_t oldLen = cand.size();
     const bool wasSingle = oldLen == 1;
@@ -162,6 +225,14 @@ bool reloadsf001(Ctx& x, int col, int row) {
     for (char ch : cand) {
         if (u.forbidden.has(ch)) changed = true;
         else kept += ch;
+    }
+    // The rule candidates shown at the basic hint level follow the board too, not only the
+    // working ones: after an entry the peers must stop offering the digit just placed.
+    if (s.cellDigit(col, row).empty()) {
+        std::string& rules = s.candRules(col, row);
+        rules.clear();
+        for (char d = '1'; d <= '9'; ++d)
+            if (!u.forbidden.has(d)) rules += d;
     }
     bool result = false;
     if (s.cellDigit(col, row).empty() && kept.size() == 1) {
@@ -185,21 +256,26 @@ bool reloadsf001(Ctx& x, int col, int row) {
     return result;
 }
 
+}  // namespace
+
 bool reloadsf002(Ctx& x) {
+    // Narrowing changes candidates only, so the placed digits of every unit are read once.
+    const PlacedUnits units(x.s);
     bool any = false;
     for (int col = 0; col <= 8; ++col)
         for (int row = 0; row <= 8; ++row)
-            if (x.s.cellDigit(col, row).empty() && reloadsf001(x, col, row)) any = true;
+            if (x.s.cellDigit(col, row).empty() && narrowCell(x, col, row, units.scan(x.s, col, row, true))) any = true;
     return any;
 }
 
 bool reloadsf003(Ctx& x) {
     MainBoardState& s = x.s;
     bool any = false;
+    tech::DigitCounts counts;
     for (int col = 0; col <= 8; ++col)
         for (int row = 0; row <= 8; ++row) {
             if (!s.cellDigit(col, row).empty()) continue;
-            if (reloadsf01(x, col, row)) {
+            if (reloadsf01(x, col, row, counts)) {
                 const std::string& t = s.candText(col, row);
                 s.candBoxLine(col, row) = t;
                 s.candSingles(col, row) = t;

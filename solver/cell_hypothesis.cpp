@@ -32,15 +32,16 @@ void removeCandidate(MainBoardState& s, int c, int r, char d) {
 
 bool reloadsf067(Ctx& x) {
     MainBoardState& s = x.s;
+    // Nothing changes the board before the first removal, which ends the call.
+    CellHypothesis test(s);
     for (size_t n = 2; n <= 4; ++n)
         for (int r = 0; r <= 8; ++r)
             for (int c = 0; c <= 8; ++c) {
+                if (s.candText(c, r).size() != n) continue;
                 const std::string cand = s.candText(c, r);
-                if (cand.size() != n) continue;
                 const int b = 3 * (r / 3) + c / 3, p = 3 * (r % 3) + c % 3;
                 for (const char d : cand) {
-                    const PlaceMap map = st3Var(s, reloadsf05ry(s, d), b, p);
-                    if (!stErr1Var(s, map, d)) continue;
+                    if (!test.fails(b, p, d)) continue;
                     removeCandidate(s, c, r, d);
                     return true;
                 }

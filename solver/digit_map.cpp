@@ -1,7 +1,9 @@
 // The map of one digit's places, built together with the region-line reductions and the hidden
 // singles of that digit, so that every per-digit technique applies them on its way.
+#include <array>
 #include <string>
 
+#include "solver/digit_map_ops.h"
 #include "solver/solver.h"
 #include "solver/technique_util.h"
 
@@ -135,7 +137,7 @@ void unitHiddenSingle(MainBoardState& s, const DigitMap& map, const std::string&
     }
 }
 
-void hiddenSingles(MainBoardState& s, const DigitMap& map, const std::string& dt) {
+void hiddenSingles(MainBoardState& s, const DigitMap& map, const std::string& dt, bool regionPartOnly = false) {
     if (s.noBoxes) {
         for (int g = 1; g <= 9; ++g) {
             const std::string gt = std::to_string(g);
@@ -153,6 +155,7 @@ void hiddenSingles(MainBoardState& s, const DigitMap& map, const std::string& dt
             cand = dt;
             if (s.cellDigit(hc, hr).empty()) ++s.placedCount;
         }
+        if (regionPartOnly) return;
     } else {
         for (int b = 0; b <= 8; ++b) {
             int cells[9][2];
@@ -175,13 +178,102 @@ void hiddenSingles(MainBoardState& s, const DigitMap& map, const std::string& dt
     }
 }
 
+// The hidden singles on the digit's places as bits (bit c of rows[r]); the same scans as
+// unitHiddenSingle, with the counts read from the bits, as neither the places nor the placed
+// digits change on the way.
+void unitHiddenSingleBits(MainBoardState& s, unsigned unitOpen, const int (&cells)[9][2], const mapmask::Mask& map,
+                          const std::string& dt, const char* words) {
+    if (unitOpen == 0 || (unitOpen & (unitOpen - 1)) != 0) return;
+    for (const auto& cell : cells) {
+        const int c = cell[0], r = cell[1];
+        std::string& cand = s.candText(c, r);
+        if (cand.size() <= 1 || !map.at(c, r)) continue;
+        if (s.cellDigit(c, r).empty()) ++s.placedCount;
+        appendLine(s, cellHead(c, r) + "-" + dt + "  " + cand + words + dt + "  /  70");
+        cand = dt;
+    }
+}
+
+void hiddenSinglesBits(MainBoardState& s, const mapmask::Mask& map, const std::string& dt) {
+    if (s.noBoxes) {
+        hiddenSingles(s, DigitMap{}, dt, true);
+    }
+    // open: the places on empty cells, the ones the counts see; only a unit with exactly one of
+    // them can give a single.
+    std::array<unsigned, 9> open{};
+    for (int r = 0; r <= 8; ++r)
+        for (int c = 0; c <= 8; ++c)
+            if (map.at(c, r) && s.cellDigit(c, r).empty()) open[static_cast<size_t>(r)] |= 1u << c;
+    auto oneBit = [](unsigned v) { return v != 0 && (v & (v - 1)) == 0; };
+    if (!s.noBoxes)
+        for (int b = 0; b <= 8; ++b) {
+            const int c0 = 3 * (b % 3), r0 = 3 * (b / 3);
+            const unsigned bits = ((open[static_cast<size_t>(r0)] >> c0) & 7u) |
+                                  ((open[static_cast<size_t>(r0 + 1)] >> c0) & 7u) << 3 |
+                                  ((open[static_cast<size_t>(r0 + 2)] >> c0) & 7u) << 6;
+            if (!oneBit(bits)) continue;
+            int cells[9][2];
+            for (int k = 0; k <= 8; ++k) {
+                cells[k][0] = c0 + k % 3;
+                cells[k][1] = r0 + k / 3;
+            }
+            unitHiddenSingleBits(s, bits, cells, map, dt, "  九宮格  唯一值 ");
+        }
+    unsigned ones = 0, twos = 0;
+    for (const unsigned row : open) {
+        twos |= ones & row;
+        ones |= row;
+    }
+    const unsigned singleColumns = ones & ~twos;
+    for (int c = 0; c <= 8; ++c) {
+        if (!((singleColumns >> c) & 1u)) continue;
+        int cells[9][2];
+        for (int r = 0; r <= 8; ++r) {
+            cells[r][0] = c;
+            cells[r][1] = r;
+        }
+        unitHiddenSingleBits(s, 1u, cells, map, dt, "  直行 唯一值 ");
+    }
+    for (int r = 0; r <= 8; ++r) {
+        if (!oneBit(open[static_cast<size_t>(r)])) continue;
+        int cells[9][2];
+        for (int c = 0; c <= 8; ++c) { cells[c][0] = c; cells[c][1] = r; }
+        unitHiddenSingleBits(s, open[static_cast<size_t>(r)], cells, map, dt, "  橫列  唯一值 ");
+    }
+}
+
+bool regionsOn(const MainBoardState& s) { return !s.oddEvenMode && s.regionUnits; }
+
 }  // namespace
+
+mapmask::Mask mapmask::digitPlaces(Ctx& x, int d) {
+    MainBoardState& s = x.s;
+    if (regionsOn(s)) return fromMap(reloadsf051(x, d));
+    Mask m;
+    if (d < 1 || d > 9) return m;
+    const std::string dt(1, static_cast<char>('0' + d));
+    for (int c = 0; c <= 8; ++c)
+        for (int r = 0; r <= 8; ++r) {
+            const std::string& placed = s.cellDigit(c, r);
+            if (placed.empty() ? has(s.candText(c, r), dt) : placed == dt)
+                m.rows[static_cast<size_t>(r)] |= static_cast<std::uint16_t>(1u << c);
+        }
+    hiddenSinglesBits(s, m, dt);
+    return m;
+}
 
 DigitMap reloadsf051(Ctx& x, int d) {
     MainBoardState& s = x.s;
     DigitMap map;
     if (d < 1 || d > 9) return map;  // no digit, no places
     const std::string dt(1, static_cast<char>('0' + d));
+    if (!regionsOn(s)) {
+        const mapmask::Mask m = mapmask::digitPlaces(x, d);
+        for (int c = 0; c <= 8; ++c)
+            for (int r = 0; r <= 8; ++r)
+                if (m.at(c, r)) map(c, r) = dt;
+        return map;
+    }
 
     for (int c = 0; c <= 8; ++c)
         for (int r = 0; r <= 8; ++r) {

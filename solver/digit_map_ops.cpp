@@ -2,6 +2,9 @@
 // printed for the digit label.
 #include "solver/digit_map_ops.h"
 
+#include <bit>
+#include <vector>
+
 #include "board/formpz.h"
 
 namespace solver {
@@ -10,38 +13,51 @@ namespace mapmask {
 
 namespace {
 
+constexpr unsigned kAll = 0x1FF;
+
 // Top-left cell of the box holding (c, r); callers pass board cells only.
 int boxCol(int c) { return c / 3 * 3; }
 int boxRow(int r) { return r / 3 * 3; }
 
-bool single(const Mask& m, int c, int r) {
-    const int bc = boxCol(c), br = boxRow(r);
-    int count = 0;
-    for (int j = 0; j <= 8; ++j)
-        if (m.p[bc + j % 3][br + j / 3]) ++count;
-    return count == 1;
+std::uint16_t& row(Mask& m, int r) { return m.rows[static_cast<size_t>(r)]; }
+unsigned row(const Mask& m, int r) { return m.rows[static_cast<size_t>(r)]; }
+
+// The box's places as three 3-bit parts, one a row.
+struct BoxParts {
+    unsigned part[3];
+    unsigned all() const { return part[0] | part[1] << 3 | part[2] << 6; }  // bit j: place j of the box
+};
+
+bool oneBit(unsigned v) { return v != 0 && (v & (v - 1)) == 0; }
+bool twoOfThree(unsigned v) { return v == 3 || v == 5 || v == 6; }
+
+BoxParts parts(const Mask& m, int bc, int br) {
+    return {{(row(m, br) >> bc) & 7u, (row(m, br + 1) >> bc) & 7u, (row(m, br + 2) >> bc) & 7u}};
 }
 
-// Shared scan of the row and column tests: `byRow` keys places on their row, else on their column.
+bool single(const Mask& m, int c, int r) { return oneBit(parts(m, boxCol(c), boxRow(r)).all()); }
+
+// The row and column tests: 1 + the row (byRow) or column all the box's places share, or 0;
+// mode 1 asks for two places or more, mode 0 for one or more.
 int line(const Mask& m, int c, int r, int mode, bool byRow) {
+    if (mode != 0 && mode != 1) return 0;
     const int bc = boxCol(c), br = boxRow(r);
-    int first = 0, second = 0;
-    for (int j = 0; j <= 8; ++j) {
-        const int x = bc + j % 3, y = br + j / 3;
-        if (!m.p[x][y]) continue;
-        const int key = (byRow ? y : x) + 1;
-        if (first == 0) {
-            first = key;
-        } else if (key != first) {
-            first = second = 0;
-            break;
-        } else {
-            second = first;
+    const BoxParts bp = parts(m, bc, br);
+    const unsigned all = bp.all();
+    if (all == 0) return 0;
+    if (mode == 1 && oneBit(all)) return 0;
+    if (byRow) {
+        int at = -1;
+        for (int k = 0; k < 3; ++k) {
+            if (bp.part[k] == 0) continue;
+            if (at >= 0) return 0;
+            at = k;
         }
+        return br + at + 1;
     }
-    if (mode == 0) return first;
-    if (mode == 1) return second;
-    return 0;
+    const unsigned columns = bp.part[0] | bp.part[1] | bp.part[2];
+    if (!oneBit(columns)) return 0;
+    return bc + std::countr_zero(columns) + 1;
 }
 
 // Two lines over one stack (rows) or band (columns): the positions where line C has places when
@@ -49,23 +65,23 @@ int line(const Mask& m, int c, int r, int mode, bool byRow) {
 std::string twoLines(const Mask& m, int b, int cLine, int across, bool rows) {
     if (b < 0 || b > 8 || cLine < 0 || cLine > 8 || across < 0 || across > 8) return {};
     const int start = across / 3 * 3;
-    std::string patB, patC, digits;
-    for (int k = start; k < start + 3; ++k) {
-        const bool inB = rows ? m.p[k][b] : m.p[b][k];
-        const bool inC = rows ? m.p[k][cLine] : m.p[cLine][k];
-        patB += inB ? '+' : '=';
-        patC += inC ? '+' : '=';
-        if (inC) digits += static_cast<char>('0' + k);
+    unsigned patB = 0, patC = 0;
+    for (int k = 0; k < 3; ++k) {
+        const int pos = start + k;
+        if (rows ? m.at(pos, b) : m.at(b, pos)) patB |= 1u << k;
+        if (rows ? m.at(pos, cLine) : m.at(cLine, pos)) patC |= 1u << k;
     }
-    if (patB == patC && patB != "===") return digits;
-    return {};
+    std::string digits;
+    if (patB != patC || patB == 0) return digits;
+    for (int k = 0; k < 3; ++k)
+        if (patC & (1u << k)) digits += static_cast<char>('0' + start + k);
+    return digits;
 }
 
 void clearRowAndColumnBut(Mask& m, int c, int r) {
-    for (int k = 0; k <= 8; ++k) {
-        if (k != r) m.p[c][k] = false;
-        if (k != c) m.p[k][r] = false;
-    }
+    for (int k = 0; k <= 8; ++k)
+        if (k != r) m.clear(c, k);
+    row(m, r) &= static_cast<std::uint16_t>(1u << c);
 }
 
 // Places confined to one column (row) of the box leave that column (row) outside the box.
@@ -73,11 +89,9 @@ void lineRules(Mask& m, int bc, int br) {
     const int c = line(m, bc, br, 0, false);
     if (c > 0)
         for (int y = 0; y <= 8; ++y)
-            if (y / 3 != br / 3) m.p[c - 1][y] = false;
+            if (y / 3 != br / 3) m.clear(c - 1, y);
     const int r = line(m, bc, br, 0, true);
-    if (r > 0)
-        for (int x = 0; x <= 8; ++x)
-            if (x / 3 != bc / 3) m.p[x][r - 1] = false;
+    if (r > 0) row(m, r - 1) &= static_cast<std::uint16_t>(7u << bc);
 }
 
 // Two boxes of a band whose places sit in one column each, over the same two rows: those rows
@@ -85,24 +99,27 @@ void lineRules(Mask& m, int bc, int br) {
 void twoBoxColumns(Mask& m, int br, int c1, int otherBc) {
     const int c2 = line(m, otherBc, br, 1, false);
     if (c2 <= 0) return;
-    const std::string s = twoLines(m, c1 - 1, c2 - 1, br, false);
-    if (s.size() != 2) return;
-    for (char rowCh : s) {
-        const int y = rowCh - '0';
-        for (int x = 0; x <= 8; ++x)
-            if (x != c1 - 1 && x != c2 - 1) m.p[x][y] = false;
+    unsigned patB = 0, patC = 0;
+    for (int k = 0; k < 3; ++k) {
+        if (m.at(c1 - 1, br + k)) patB |= 1u << k;
+        if (m.at(c2 - 1, br + k)) patC |= 1u << k;
     }
+    if (patB != patC || !twoOfThree(patC)) return;
+    const auto keep = static_cast<std::uint16_t>((1u << (c1 - 1)) | (1u << (c2 - 1)));
+    for (int k = 0; k < 3; ++k)
+        if (patC & (1u << k)) row(m, br + k) &= keep;
 }
 
 void twoBoxRows(Mask& m, int bc, int r1, int otherBr) {
     const int r2 = line(m, bc, otherBr, 1, true);
     if (r2 <= 0) return;
-    const std::string s = twoLines(m, r1 - 1, r2 - 1, bc, true);
-    if (s.size() != 2) return;
-    for (char colCh : s) {
-        const int x = colCh - '0';
+    const unsigned patB = (row(m, r1 - 1) >> bc) & 7u, patC = (row(m, r2 - 1) >> bc) & 7u;
+    if (patB != patC || !twoOfThree(patC)) return;
+    for (int k = 0; k < 3; ++k) {
+        if (!(patC & (1u << k))) continue;
+        const auto keep = static_cast<std::uint16_t>(~(1u << (bc + k)));
         for (int y = 0; y <= 8; ++y)
-            if (y != r1 - 1 && y != r2 - 1) m.p[x][y] = false;
+            if (y != r1 - 1 && y != r2 - 1) row(m, y) &= keep;
     }
 }
 
@@ -110,11 +127,11 @@ void twoBoxRows(Mask& m, int bc, int r1, int otherBr) {
 // two-box rules only when asked.
 void boxVisit(Mask& m, int b, bool twoBox) {
     const int bc = 3 * (b % 3), br = 3 * (b / 3);
-    if (single(m, bc, br)) {
-        for (int j = 0; j <= 8; ++j) {
-            const int x = bc + j % 3, y = br + j / 3;
-            if (m.p[x][y]) { clearRowAndColumnBut(m, x, y); break; }
-        }
+    const BoxParts bp = parts(m, bc, br);
+    const unsigned all = bp.all();
+    if (oneBit(all)) {
+        const int j = std::countr_zero(all);
+        clearRowAndColumnBut(m, bc + j % 3, br + j / 3);
         return;
     }
     lineRules(m, bc, br);
@@ -139,7 +156,7 @@ bool regionHasNoPlace(const MainBoardState& s, const Mask& m, int n) {
     for (int c = 0; c <= 8; ++c)
         for (int r = 0; r <= 8; ++r) {
             if (!ScIsSame(s.regionCode(c, r), nt)) continue;
-            if (m.p[c][r]) return false;
+            if (m.at(c, r)) return false;
             member = true;
         }
     return member;
@@ -150,55 +167,119 @@ bool regionHasNoPlace(const MainBoardState& s, const Mask& m, int n) {
 Mask fromMap(const DigitMap& map) {
     Mask m;
     for (int c = 0; c <= 8; ++c)
-        for (int r = 0; r <= 8; ++r) m.p[c][r] = !map(c, r).empty();
+        for (int r = 0; r <= 8; ++r)
+            if (!map(c, r).empty()) row(m, r) |= static_cast<std::uint16_t>(1u << c);
     return m;
 }
 
 void narrowMap(DigitMap& map, const Mask& m) {
     for (int c = 0; c <= 8; ++c)
         for (int r = 0; r <= 8; ++r)
-            if (!m.p[c][r]) map(c, r).clear();
+            if (!m.at(c, r)) map(c, r).clear();
 }
+
+namespace {
+
+// Without a region at the assumed cell the propagation is a function of the map, the box, the
+// place and the places that go; the hypothesis rungs repeat the same ones call after call.
+class AssumeMemo {
+public:
+    struct Key {
+        Mask m;
+        int box, place;
+        unsigned dropped;
+        bool operator==(const Key& o) const {
+            return m.rows == o.m.rows && box == o.box && place == o.place && dropped == o.dropped;
+        }
+    };
+    bool find(const Key& k, Mask& out) const {
+        const Entry& e = table_[slot(k)];
+        if (!e.used || !(e.key == k)) return false;
+        out = e.out;
+        return true;
+    }
+    void store(const Key& k, const Mask& out) { table_[slot(k)] = {k, out, true}; }
+
+private:
+    struct Entry {
+        Key key{};
+        Mask out;
+        bool used = false;
+    };
+    static constexpr size_t kSize = 1u << 13;
+    static size_t slot(const Key& k) {
+        std::uint64_t h = 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(k.box * 81 + k.place * 9) ^ (k.dropped << 20);
+        for (const auto r : k.m.rows) h = (h ^ r) * 0x100000001B3ull;
+        return static_cast<size_t>(h ^ (h >> 29)) & (kSize - 1);
+    }
+    std::vector<Entry> table_ = std::vector<Entry>(kSize);
+};
+
+}  // namespace
 
 void assume(const MainBoardState& s, Mask& m, int box, int place, const std::string& places) {
     if (s.noBoxes) return;
     if (box < 0 || box > 8 || place < 0 || place > 8) return;
     const int ox = 3 * (box % 3), oy = 3 * (box / 3);
+    unsigned dropped = 0;
     for (char ch : places) {
         const int v = ch - '0';
         if (v < 0 || v > 8 || v == place) continue;
-        m.p[ox + v % 3][oy + v / 3] = false;
+        dropped |= 1u << v;
     }
 
     const int x0 = ox + place % 3, y0 = oy + place / 3;
     const std::string& code = s.regionCode(x0, y0);
-    if (!code.empty() && !s.oddEvenMode && s.regionUnits)
+    const bool region = !code.empty() && !s.oddEvenMode && s.regionUnits;
+    thread_local AssumeMemo memo;
+    const AssumeMemo::Key key{m, box, place, dropped};
+    if (!region && memo.find(key, m)) return;
+
+    for (int v = 0; v <= 8; ++v)
+        if (dropped & (1u << v)) m.clear(ox + v % 3, oy + v / 3);
+    if (region)
         for (int i = 0; i <= 8; ++i)
             for (int j = 0; j <= 8; ++j)
-                if ((i != x0 || j != y0) && ScIsSame(code, s.regionCode(i, j))) m.p[i][j] = false;
+                if ((i != x0 || j != y0) && ScIsSame(code, s.regionCode(i, j))) m.clear(i, j);
 
     // A fixed schedule: four passes over the boxes from the assumed one, and one visit more.
     for (int k = box; k <= box + 36; ++k) boxVisit(m, k % 9, k > box + 24);
+    if (!region) memo.store(key, m);
 }
 
 bool hasEmptyUnit(const MainBoardState& s, const Mask& m) {
-    const bool regions = !s.oddEvenMode && s.regionUnits;
-    for (int i = 0; i <= 8; ++i) {
-        if (!s.noBoxes) {
-            const int bc = 3 * (i % 3), br = 3 * (i / 3);
-            bool any = false;
-            for (int j = 0; j <= 8 && !any; ++j) any = m.p[bc + j % 3][br + j / 3];
-            if (!any) return true;
-        }
-        bool col = false, row = false;
-        for (int k = 0; k <= 8; ++k) {
-            col = col || m.p[i][k];
-            row = row || m.p[k][i];
-        }
-        if (!col || !row) return true;
-        if (regions && regionHasNoPlace(s, m, i + 1)) return true;
+    unsigned columns = 0;
+    for (int r = 0; r <= 8; ++r) {
+        if (row(m, r) == 0) return true;
+        columns |= row(m, r);
     }
+    if ((columns & kAll) != kAll) return true;
+    if (!s.noBoxes)
+        for (int b = 0; b <= 8; ++b)
+            if (parts(m, 3 * (b % 3), 3 * (b / 3)).all() == 0) return true;
+    if (!s.oddEvenMode && s.regionUnits)
+        for (int i = 0; i <= 8; ++i)
+            if (regionHasNoPlace(s, m, i + 1)) return true;
     return false;
+}
+
+namespace {
+
+int candLength(const MainBoardState& s) {
+    int n = 0;
+    for (int c = 0; c <= 8; ++c)
+        for (int r = 0; r <= 8; ++r) n += static_cast<int>(s.candText(c, r).size());
+    return n;
+}
+
+}  // namespace
+
+Mask FreshMaps::fetch() {
+    if (settled_) return kept_;
+    const int before = candLength(x_.s);
+    kept_ = digitPlaces(x_, d_);
+    settled_ = !x_.s.noBoxes && candLength(x_.s) == before;
+    return kept_;
 }
 
 }  // namespace mapmask

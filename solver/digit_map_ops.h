@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "solver/solver.h"
@@ -56,8 +57,11 @@ std::string show3tab(const MainBoardState& s, const std::string& digit);
 // applied to the map's places, so results agree place for place.
 namespace solver::mapmask {
 
+// Bit c of rows[r]: a place at (c, r).
 struct Mask {
-    bool p[9][9] = {};  // [column][row]
+    std::array<std::uint16_t, 9> rows{};
+    bool at(int c, int r) const { return (rows[static_cast<size_t>(r)] >> c) & 1u; }
+    void clear(int c, int r) { rows[static_cast<size_t>(r)] &= static_cast<std::uint16_t>(~(1u << c)); }
 };
 
 Mask fromMap(const DigitMap& map);
@@ -65,5 +69,23 @@ Mask fromMap(const DigitMap& map);
 void narrowMap(DigitMap& map, const Mask& m);
 void assume(const MainBoardState& s, Mask& m, int box, int place, const std::string& places);
 bool hasEmptyUnit(const MainBoardState& s, const Mask& m);
+
+// reloadsf051's places of digit d as a mask, with the same changes to the board.
+Mask digitPlaces(Ctx& x, int d);
+
+// The places of digit d fetched afresh (reloadsf051, which may narrow the board) for each trial.
+// With boxes, a fetch that changes nothing shortens some candidate string, so once a fetch leaves
+// the total length as it was the next fetches would too, and the kept mask stands in for them.
+class FreshMaps {
+public:
+    FreshMaps(Ctx& x, int d) : x_(x), d_(d) {}
+    Mask fetch();
+
+private:
+    Ctx& x_;
+    int d_;
+    bool settled_ = false;
+    Mask kept_;
+};
 
 }  // namespace solver::mapmask

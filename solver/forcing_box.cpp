@@ -53,22 +53,26 @@ void removeDigit(Ctx& x, int c, int r, char d, int b, const std::string& places)
 }
 
 // The assumptions at the n places of `places` in box b; true after the first removal.
-bool caseTest(Ctx& x, int d, int b, const std::string& places) {
+bool caseTest(Ctx& x, mapmask::FreshMaps& source, int d, int b, const std::string& places) {
     MainBoardState& s = x.s;
     const size_t n = places.size();
-    std::array<DigitMap, 3> cases;
+    std::array<mapmask::Mask, 3> cases;
     // All fresh maps are fetched before the first assumption is followed.
-    for (size_t k = 0; k < n; ++k) cases[k] = reloadsf051(x, d);
-    for (size_t k = 0; k < n; ++k) cases[k] = stVar(s, cases[k], b, places[k] - '0', places);
+    for (size_t k = 0; k < n; ++k) cases[k] = source.fetch();
+    for (size_t k = 0; k < n; ++k) mapmask::assume(s, cases[k], b, places[k] - '0', places);
     const char dc = static_cast<char>('0' + d);
+    // Cells some assumption leaves open, and the box itself, are passed over.
+    std::array<unsigned, 9> skip{};
+    for (int r = 0; r <= 8; ++r) {
+        auto& row = skip[static_cast<size_t>(r)];
+        for (size_t k = 0; k < n; ++k) row |= cases[k].rows[static_cast<size_t>(r)];
+        if (r / 3 == b / 3) row |= 7u << (3 * (b % 3));
+    }
     for (int c = 0; c <= 8; ++c)
         for (int r = 0; r <= 8; ++r) {
-            if (3 * (r / 3) + c / 3 == b) continue;
+            if ((skip[static_cast<size_t>(r)] >> c) & 1u) continue;
             const std::string& cand = s.candText(c, r);
             if (!tech::holds(cand, dc) || !s.cellDigit(c, r).empty() || cand.size() < 2) continue;
-            bool open = false;
-            for (size_t k = 0; k < n && !open; ++k) open = !cases[k](c, r).empty();
-            if (open) continue;
             removeDigit(x, c, r, dc, b, places);
             return true;
         }
@@ -82,13 +86,14 @@ bool reloadsf07(Ctx& x) {
     if (s.noBoxes) return false;
     for (int d = 1; d <= 9; ++d) {
         if (s.placedCount >= 1 && s.explainMode != 2) return false;
-        const DigitMap base = reloadsf051(x, d);
+        mapmask::FreshMaps source(x, d);
+        const mapmask::Mask base = source.fetch();
         for (int b = 0; b <= 8; ++b) {
             std::string places;
             for (int p = 0; p <= 8; ++p)
-                if (!base(placeColumn(b, p), placeRow(b, p)).empty()) places += static_cast<char>('0' + p);
+                if (base.at(placeColumn(b, p), placeRow(b, p))) places += static_cast<char>('0' + p);
             if (places.size() != 2 && places.size() != 3) continue;
-            if (caseTest(x, d, b, places)) return true;
+            if (caseTest(x, source, d, b, places)) return true;
         }
     }
     return false;

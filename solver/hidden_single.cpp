@@ -1,5 +1,6 @@
 // The hidden single of one cell: a candidate that no other empty cell of one of the cell's
 // units can take becomes the cell's only candidate.
+#include <cstdint>
 #include <string>
 
 #include "solver/solver.h"
@@ -17,6 +18,9 @@ class HiddenSingle {
 public:
     HiddenSingle(Ctx& x, int col, int row) : x_(x), s_(x.s), col_(col), row_(row) {}
 
+    explicit HiddenSingle(Ctx& x, int col, int row, tech::DigitCounts* counts)
+        : x_(x), s_(x.s), col_(col), row_(row), counts_(counts) {}
+
     bool run() {
         const std::string entry = s_.candText(col_, row_);
         s_.candHidden(col_, row_) = entry;
@@ -25,27 +29,85 @@ public:
         const bool regions = !s_.oddEvenMode && s_.regionUnits;
         // Every unit in which d is hidden gives its own line and count; the tests go on after
         // a success, as the units that follow normally confirm it once the peers are struck.
+        if (counts_ && !counts_->valid) buildCounts();
         for (char d : entry) {
             if (regions)
                 for (char ch : code)
                     if (!regionBlocked(std::string(1, ch), d)) found(d, kRegionText);
-            if (!s_.noBoxes) {
-                bool blocked = false;
-                for (int k = 0; k < 9 && !blocked; ++k)
-                    blocked = blocks(3 * (col_ / 3) + k % 3, 3 * (row_ / 3) + k / 3, d);
-                if (!blocked) found(d, kBoxText);
-            }
-            bool blocked = false;
-            for (int k = 0; k < 9 && !blocked; ++k) blocked = blocks(col_, k, d);
-            if (!blocked) found(d, kColText);
-            blocked = false;
-            for (int k = 0; k < 9 && !blocked; ++k) blocked = blocks(k, row_, d);
-            if (!blocked) found(d, kRowText);
+            if (!s_.noBoxes && !otherHolds(0, d)) found(d, kBoxText);
+            if (!otherHolds(1, d)) found(d, kColText);
+            if (!otherHolds(2, d)) found(d, kRowText);
         }
         return result_;
     }
 
 private:
+    struct CharSet {
+        std::uint64_t bits[4] = {};
+        void add(const std::string& t) {
+            for (const char ch : t) {
+                const auto u = static_cast<unsigned char>(ch);
+                bits[u >> 6] |= std::uint64_t{1} << (u & 63);
+            }
+        }
+        bool has(char ch) const {
+            const auto u = static_cast<unsigned char>(ch);
+            return (bits[u >> 6] >> (u & 63)) & 1u;
+        }
+    };
+    struct Peers {
+        CharSet box, col, row;
+    };
+
+    void addIfOpen(CharSet& set, int c, int r) const {
+        if (!(c == col_ && r == row_) && s_.cellDigit(c, r).empty()) set.add(s_.candText(c, r));
+    }
+
+    // Some other open cell of the cell's box (0), column (1) or row (2) holds d. The table
+    // counts the cell itself, which holds d; after a find the units are read afresh.
+    bool otherHolds(int unit, char d) {
+        if (counts_ && counts_->valid && d >= '0' && d <= '9') {
+            const int idx = unit == 0 ? 3 * (row_ / 3) + col_ / 3 : unit == 1 ? 9 + col_ : 18 + row_;
+            return counts_->n[idx][d - '0'] >= 2;
+        }
+        if (!peersValid_) {
+            peers_ = gather();
+            peersValid_ = true;
+        }
+        const CharSet& set = unit == 0 ? peers_.box : unit == 1 ? peers_.col : peers_.row;
+        return set.has(d);
+    }
+
+    void buildCounts() {
+        tech::DigitCounts& t = *counts_;
+        t = {};
+        for (int c = 0; c <= 8; ++c)
+            for (int r = 0; r <= 8; ++r) {
+                if (!s_.cellDigit(c, r).empty()) continue;
+                unsigned seen = 0;
+                for (const char ch : s_.candText(c, r))
+                    if (ch >= '0' && ch <= '9') seen |= 1u << (ch - '0');
+                for (int d = 0; d <= 9; ++d) {
+                    if (!(seen & (1u << d))) continue;
+                    ++t.n[3 * (r / 3) + c / 3][d];
+                    ++t.n[9 + c][d];
+                    ++t.n[18 + r][d];
+                }
+            }
+        t.valid = true;
+    }
+
+    // A digit is blocked in a unit exactly when it is in that unit's set.
+    Peers gather() const {
+        Peers p;
+        for (int k = 0; k < 9; ++k) {
+            if (!s_.noBoxes) addIfOpen(p.box, 3 * (col_ / 3) + k % 3, 3 * (row_ / 3) + k / 3);
+            addIfOpen(p.col, col_, k);
+            addIfOpen(p.row, k, row_);
+        }
+        return p;
+    }
+
     bool blocks(int c, int r, char d) const {
         return !(c == col_ && r == row_) && s_.cellDigit(c, r).empty() && tech::holds(s_.candText(c, r), d);
     }
@@ -72,12 +134,17 @@ private:
         getnumb2(x_, col_, row_);
         s_.candHidden(col_, row_) = s_.candText(col_, row_);
         result_ = true;
+        if (counts_) counts_->valid = false;
+        peersValid_ = false;
     }
 
     Ctx& x_;
     MainBoardState& s_;
     const int col_, row_;
     bool result_ = false;
+    tech::DigitCounts* counts_ = nullptr;
+    Peers peers_;
+    bool peersValid_ = false;
 };
 
 }  // namespace
@@ -85,6 +152,11 @@ private:
 bool reloadsf01(Ctx& x, int col, int row) {
     if (col < 0 || col > 8 || row < 0 || row > 8) return false;
     return HiddenSingle(x, col, row).run();
+}
+
+bool reloadsf01(Ctx& x, int col, int row, tech::DigitCounts& counts) {
+    if (col < 0 || col > 8 || row < 0 || row > 8) return false;
+    return HiddenSingle(x, col, row, &counts).run();
 }
 
 }  // namespace solver

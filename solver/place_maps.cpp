@@ -3,16 +3,26 @@
 // made in the same order as on the cell table, so the results are the same.
 #include "solver/place_maps.h"
 
-#include <array>
 #include <bit>
-#include <cstdint>
+#include <vector>
+
+#include "solver/technique_util.h"
 
 namespace solver {
 
 namespace {
 
-using Rows = std::array<std::uint16_t, 9>;  // bit c of row r: a place at (c, r)
+using Rows = CellHypothesis::Rows;
 constexpr unsigned kAll = 0x1FF;
+
+// Bit counts of 9-bit masks by table: without a popcount instruction in the target the library
+// call costs more than the reductions around it.
+constexpr std::array<std::uint8_t, 512> kBits = [] {
+    std::array<std::uint8_t, 512> t{};
+    for (unsigned v = 1; v < 512; ++v) t[v] = static_cast<std::uint8_t>(t[v >> 1] + (v & 1u));
+    return t;
+}();
+int bits9(unsigned v) { return kBits[v & kAll]; }
 
 bool has(const Rows& m, int c, int r) { return (m[static_cast<size_t>(r)] >> c) & 1u; }
 void clearBit(Rows& m, int c, int r) { m[static_cast<size_t>(r)] &= static_cast<std::uint16_t>(~(1u << c)); }
@@ -39,20 +49,54 @@ int columnCount(const Rows& m, int c) {
     return n;
 }
 
-int rowCount(const Rows& m, int r) { return std::popcount(static_cast<unsigned>(m[static_cast<size_t>(r)])); }
+int rowCount(const Rows& m, int r) { return bits9(m[static_cast<size_t>(r)]); }
 
 int boxCount(const Rows& m, int b) {
     const int c0 = 3 * (b % 3), r0 = 3 * (b / 3);
-    int n = 0;
-    for (int r = r0; r <= r0 + 2; ++r) n += std::popcount((static_cast<unsigned>(m[static_cast<size_t>(r)]) >> c0) & 7u);
-    return n;
+    const unsigned inStack = 7u << c0;
+    return bits9(m[static_cast<size_t>(r0)] & inStack) + bits9(m[static_cast<size_t>(r0 + 1)] & inStack) +
+           bits9(m[static_cast<size_t>(r0 + 2)] & inStack);
 }
 
 bool lineSingle(const Rows& m, int c, int r) { return rowCount(m, r) == 1 || columnCount(m, c) == 1; }
 
-// A place the digit must take: alone in its box, or alone in its row or column without boxes.
-bool forcedAt(bool noBoxes, const Rows& m, int c, int r) {
-    return noBoxes ? lineSingle(m, c, r) : boxCount(m, 3 * (r / 3) + c / 3) == 1;
+// The places the digit must take: alone in its box, or alone in its row or column without boxes.
+Rows forcedCells(bool noBoxes, const Rows& m) {
+    Rows f{};
+    if (noBoxes) {
+        unsigned ones = 0, twos = 0;
+        for (const auto row : m) {
+            twos |= ones & row;
+            ones |= row;
+        }
+        const unsigned columnSingles = ones & ~twos;
+        for (size_t r = 0; r <= 8; ++r) {
+            const unsigned row = m[r];
+            f[r] = static_cast<std::uint16_t>(row & (bits9(row) == 1 ? kAll : columnSingles));
+        }
+        return f;
+    }
+    for (int b = 0; b <= 8; ++b) {
+        if (boxCount(m, b) != 1) continue;
+        const int c0 = 3 * (b % 3), r0 = 3 * (b / 3);
+        for (int r = r0; r <= r0 + 2; ++r)
+            f[static_cast<size_t>(r)] |= static_cast<std::uint16_t>(m[static_cast<size_t>(r)] & (7u << c0));
+    }
+    return f;
+}
+
+// Some box (with boxes), column or row has no place.
+bool noPlace(bool noBoxes, const Rows& m) {
+    unsigned columns = 0;
+    for (const auto row : m) {
+        if (row == 0) return true;
+        columns |= row;
+    }
+    if ((columns & kAll) != kAll) return true;
+    if (!noBoxes)
+        for (int b = 0; b <= 8; ++b)
+            if (boxCount(m, b) == 0) return true;
+    return false;
 }
 
 // One sweep of the box/line rules over boxes 0 to 8; true when it cleared something.
@@ -75,12 +119,14 @@ bool boxSweep(Rows& m) {
         }
         if (fr >= 0) {
             // Pointing along column fc.
-            if (columns == (1u << fc))
+            if (columns == (1u << fc)) {
+                const auto keep = static_cast<std::uint16_t>(~(1u << fc));
                 for (int r = 0; r <= 8; ++r)
                     if (r / 3 != fr / 3 && has(m, fc, r)) {
-                        clearBit(m, fc, r);
+                        m[static_cast<size_t>(r)] &= keep;
                         changed = true;
                     }
+            }
             // Pointing along row fr.
             if (rowsHolding == 1) {
                 auto& row = m[static_cast<size_t>(fr)];
@@ -90,12 +136,14 @@ bool boxSweep(Rows& m) {
                 }
             }
         }
-        // Claiming by a column: only the box's own columns can hold its cells.
+        // Claiming by a column: only the box's own columns can hold its cells. The rows outside
+        // the band do not change in this step.
+        unsigned outside = 0;
+        for (int r = 0; r <= 8; ++r)
+            if (r / 3 != r0 / 3) outside |= m[static_cast<size_t>(r)];
         for (int x = c0; x <= c0 + 2; ++x) {
-            bool inside = false, outside = false;
-            for (int r = 0; r <= 8; ++r)
-                if (has(m, x, r)) (r / 3 == r0 / 3 ? inside : outside) = true;
-            if (!inside || outside) continue;
+            const unsigned band = m[static_cast<size_t>(r0)] | m[static_cast<size_t>(r0 + 1)] | m[static_cast<size_t>(r0 + 2)];
+            if (!((band >> x) & 1u) || ((outside >> x) & 1u)) continue;
             const unsigned drop = inStack & ~(1u << x);
             for (int r = r0; r <= r0 + 2; ++r) {
                 auto& row = m[static_cast<size_t>(r)];
@@ -133,14 +181,46 @@ void linePass(Rows& m) {
         }
 }
 
+// The narrowing is a function of the map alone and the hypothesis tests meet the same maps over
+// and over (the other digits' maps stay as they are between the tests, and between driver calls),
+// so results are kept in a small direct-mapped table.
+class ReduceMemo {
+public:
+    bool find(const Rows& in, Rows& out) const {
+        const Entry& e = table_[slot(in)];
+        if (!e.used || e.in != in) return false;
+        out = e.out;
+        return true;
+    }
+    void store(const Rows& in, const Rows& out) { table_[slot(in)] = {in, out, true}; }
+
+private:
+    struct Entry {
+        Rows in{}, out{};
+        bool used = false;
+    };
+    static constexpr size_t kSize = 1u << 14;
+    static size_t slot(const Rows& m) {
+        std::uint64_t h = 0x9E3779B97F4A7C15ull;
+        for (const auto row : m) h = (h ^ row) * 0x100000001B3ull;
+        return static_cast<size_t>(h ^ (h >> 29)) & (kSize - 1);
+    }
+    std::vector<Entry> table_ = std::vector<Entry>(kSize);
+};
+
 Rows reduce(bool noBoxes, Rows m) {
     if (noBoxes) {
         linePass(m);
-    } else {
-        while (boxSweep(m)) {
-        }
+        return m;
     }
-    return m;
+    thread_local ReduceMemo memo;
+    Rows out;
+    if (memo.find(m, out)) return out;
+    out = m;
+    while (boxSweep(out)) {
+    }
+    memo.store(m, out);
+    return out;
 }
 
 Rows boardRows(const board::MainBoardState& s, char d) {
@@ -148,14 +228,111 @@ Rows boardRows(const board::MainBoardState& s, char d) {
     for (int r = 0; r <= 8; ++r)
         for (int c = 0; c <= 8; ++c) {
             const std::string& placed = s.cellDigit(c, r);
-            const bool on = placed.empty() ? s.candText(c, r).find(d) != std::string::npos
-                                           : placed.size() == 1 && placed[0] == d;
+            const bool on = placed.empty() ? tech::holds(s.candText(c, r), d) : placed.size() == 1 && placed[0] == d;
             if (on) m[static_cast<size_t>(r)] |= static_cast<std::uint16_t>(1u << c);
         }
     return m;
 }
 
-bool noPlaceInSomeUnit(const board::MainBoardState& s, const Rows& m) { return st2ErrVar(s, toMap(m)); }
+// The assumption at place p of box b on a map (b and p on the board).
+Rows assumeAt(bool noBoxes, Rows m, int b, int p) {
+    const int x = 3 * (b % 3) + p % 3, y = 3 * (b / 3) + p / 3;
+    if (noBoxes) {
+        m[static_cast<size_t>(y)] &= static_cast<std::uint16_t>(1u << x);
+        for (int i = 0; i <= 8; ++i)
+            if (i != y) clearBit(m, x, i);
+        return m;
+    }
+    const int c0 = 3 * (b % 3), r0 = 3 * (b / 3);
+    for (int r = r0; r <= r0 + 2; ++r)
+        if (r != y) m[static_cast<size_t>(r)] &= static_cast<std::uint16_t>(~(7u << c0));
+    m[static_cast<size_t>(y)] &= static_cast<std::uint16_t>(~((7u << c0) & ~(1u << x)));
+    return reduce(false, m);
+}
+
+// The propagation of a hypothesis map of digit d over all digits. `fresh` holds the board's maps
+// of the digits 1..9; `cached(k, ...)` may supply the narrowed fresh map of digit k when no cell
+// forced elsewhere touches it.
+template <class Cached>
+bool propagate(bool noBoxes, Rows hypIn, char d, const std::array<Rows, 10>& fresh, Cached&& cached) {
+    // Index of the hypothesis digit among 1..9; 0 stands for a character that is no digit, which
+    // still blocks the other digits where it is forced but is never a digit of a pass.
+    const int kd = (d >= '1' && d <= '9') ? d - '0' : 0;
+
+    Rows hyp = reduce(noBoxes, hypIn);
+
+    // forcedAs[k]: cells forced to digit k; anyForced: cells forced to any digit. Forcing a cell
+    // touches that cell alone, so a whole set of cells is forced at once.
+    std::array<Rows, 10> forcedAs{};
+    Rows anyForced{};
+    auto force = [&](const Rows& cells, int k) {
+        bool any = false;
+        for (size_t r = 0; r <= 8; ++r) {
+            const auto bits = cells[r];
+            if (!bits) continue;
+            any = true;
+            for (auto& f : forcedAs) f[r] &= static_cast<std::uint16_t>(~bits);
+            forcedAs[static_cast<size_t>(k)][r] |= bits;
+            anyForced[r] |= bits;
+        }
+        return any;
+    };
+    force(forcedCells(noBoxes, hyp), kd);
+
+    if (noPlace(noBoxes, hyp)) return true;
+
+    // Every change to hyp, anyForced or forcedAs moves the version on. A digit whose last visit
+    // changed nothing, with the version unchanged since, would meet the same maps again and
+    // change nothing again, so its visit is passed over.
+    int version = 0;
+    std::array<int, 10> quietAt;
+    quietAt.fill(-1);
+    bool changed;
+    do {
+        changed = false;
+        for (int k = 1; k <= 9; ++k) {
+            if (quietAt[static_cast<size_t>(k)] == version) continue;
+            const int startVersion = version;
+            const Rows& mine = forcedAs[static_cast<size_t>(k)];
+            Rows m = (k == kd) ? reduce(noBoxes, hyp) : fresh[static_cast<size_t>(k)];
+            // A cell forced to another digit is no place of this one.
+            bool hitAny = false;
+            for (size_t r = 0; r <= 8; ++r) {
+                const auto hit = static_cast<std::uint16_t>(m[r] & anyForced[r] & ~mine[r]);
+                if (!hit) continue;
+                hitAny = true;
+                m[r] &= static_cast<std::uint16_t>(~hit);
+                if (k == kd) {
+                    hyp[r] &= static_cast<std::uint16_t>(~hit);
+                    changed = true;
+                    version = startVersion + 1;
+                }
+            }
+            Rows forced;
+            bool none;
+            if (k != kd && !hitAny && cached(k, m, forced, none)) {
+                if (none) return true;
+            } else {
+                m = reduce(noBoxes, m);
+                if (noPlace(noBoxes, m)) return true;
+                forced = forcedCells(noBoxes, m);
+            }
+            for (size_t r = 0; r <= 8; ++r) forced[r] &= static_cast<std::uint16_t>(~mine[r]);
+            if (force(forced, k)) {
+                changed = true;
+                version = startVersion + 1;
+            }
+            quietAt[static_cast<size_t>(k)] = version == startVersion ? version : -1;
+        }
+    } while (changed);
+    return false;
+}
+
+std::array<Rows, 10> freshMaps(const board::MainBoardState& s) {
+    std::array<Rows, 10> fresh{};
+    for (int k = 1; k <= 9; ++k) fresh[static_cast<size_t>(k)] = boardRows(s, static_cast<char>('0' + k));
+    return fresh;
+}
 
 }  // namespace
 
@@ -190,57 +367,30 @@ PlaceMap st3Var(const board::MainBoardState& s, PlaceMap map, int b, int p) {
 }
 
 bool stErr1Var(const board::MainBoardState& s, PlaceMap map, char d) {
-    const bool noBoxes = s.noBoxes;
     // The board does not change during the test, so each digit's fresh map is built once.
-    std::array<Rows, 10> fresh{};
-    for (int k = 1; k <= 9; ++k) fresh[static_cast<size_t>(k)] = boardRows(s, static_cast<char>('0' + k));
-    // Index of the hypothesis digit among 1..9; 0 stands for a character that is no digit, which
-    // still blocks the other digits where it is forced but is never a digit of a pass.
-    const int kd = (d >= '1' && d <= '9') ? d - '0' : 0;
+    const std::array<Rows, 10> fresh = freshMaps(s);
+    return propagate(s.noBoxes, toRows(map), d, fresh, [](int, const Rows&, Rows&, bool&) { return false; });
+}
 
-    Rows hyp = reduce(noBoxes, toRows(map));
+CellHypothesis::CellHypothesis(const board::MainBoardState& s) : s_(s), fresh_(freshMaps(s)) {}
 
-    // forcedAs[k]: cells forced to digit k; anyForced: cells forced to any digit.
-    std::array<Rows, 10> forcedAs{};
-    Rows anyForced{};
-    auto force = [&](int c, int r, int k) {
-        for (auto& f : forcedAs) clearBit(f, c, r);
-        forcedAs[static_cast<size_t>(k)][static_cast<size_t>(r)] |= static_cast<std::uint16_t>(1u << c);
-        anyForced[static_cast<size_t>(r)] |= static_cast<std::uint16_t>(1u << c);
-    };
-    for (int r = 0; r <= 8; ++r)
-        for (int c = 0; c <= 8; ++c)
-            if (has(hyp, c, r) && forcedAt(noBoxes, hyp, c, r)) force(c, r, kd);
-
-    if (noPlaceInSomeUnit(s, hyp)) return true;
-
-    bool changed;
-    do {
-        changed = false;
-        for (int k = 1; k <= 9; ++k) {
-            const Rows& mine = forcedAs[static_cast<size_t>(k)];
-            Rows m = (k == kd) ? reduce(noBoxes, hyp) : fresh[static_cast<size_t>(k)];
-            // A cell forced to another digit is no place of this one.
-            for (size_t r = 0; r <= 8; ++r) {
-                const auto hit = static_cast<std::uint16_t>(m[r] & anyForced[r] & ~mine[r]);
-                if (!hit) continue;
-                m[r] &= static_cast<std::uint16_t>(~hit);
-                if (k == kd) {
-                    hyp[r] &= static_cast<std::uint16_t>(~hit);
-                    changed = true;
-                }
-            }
-            m = reduce(noBoxes, m);
-            if (noPlaceInSomeUnit(s, m)) return true;
-            for (int r = 0; r <= 8; ++r)
-                for (int c = 0; c <= 8; ++c)
-                    if (has(m, c, r) && !has(mine, c, r) && forcedAt(noBoxes, m, c, r)) {
-                        force(c, r, k);
-                        changed = true;
-                    }
+bool CellHypothesis::fails(int b, int p, char d) {
+    const bool noBoxes = s_.noBoxes;
+    const Rows base = (d >= '1' && d <= '9') ? fresh_[static_cast<size_t>(d - '0')] : boardRows(s_, d);
+    const Rows hyp = (b < 0 || b > 8 || p < 0 || p > 8) ? base : assumeAt(noBoxes, base, b, p);
+    return propagate(noBoxes, hyp, d, fresh_, [this, noBoxes](int k, Rows& m, Rows& forced, bool& none) {
+        Narrowed& n = narrowed_[static_cast<size_t>(k)];
+        if (!narrowedKnown_[static_cast<size_t>(k)]) {
+            n.map = reduce(noBoxes, fresh_[static_cast<size_t>(k)]);
+            n.noPlace = noPlace(noBoxes, n.map);
+            n.forced = forcedCells(noBoxes, n.map);
+            narrowedKnown_[static_cast<size_t>(k)] = true;
         }
-    } while (changed);
-    return false;
+        m = n.map;
+        forced = n.forced;
+        none = n.noPlace;
+        return true;
+    });
 }
 
 }  // namespace solver

@@ -2,6 +2,7 @@
 // cutting a digit out of a candidate string, and twips from floating-point products.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace solver::tech {
@@ -17,7 +18,12 @@ inline void appendHead(std::string& out, int col, int row) {
     out += ')';
 }
 
-inline bool holds(const std::string& cand, char d) { return cand.find(d) != std::string::npos; }
+// A plain loop: candidate strings hold a few characters, too few for a library search to pay.
+inline bool holds(const std::string& cand, char d) {
+    for (const char ch : cand)
+        if (ch == d) return true;
+    return false;
+}
 
 // Removes the first occurrence of d; the other digits keep their order.
 inline bool cutDigit(std::string& cand, char d) {
@@ -27,7 +33,20 @@ inline bool cutDigit(std::string& cand, char d) {
     return true;
 }
 
+// Open cells of each unit (boxes 0-8, columns 9-17, rows 18-26) holding each of '0'..'9', for a
+// pass of hidden-single tests; a find changes candidates and leaves the table to be rebuilt.
+struct DigitCounts {
+    std::uint8_t n[27][10] = {};
+    bool valid = false;
+};
+
 // Drawing positions are products in floating point handed over as single-precision twips.
 int twips(double v);
 
 }  // namespace solver::tech
+
+namespace solver {
+struct Ctx;
+// The hidden single of one cell, reading the unit table while it is valid.
+bool reloadsf01(Ctx& x, int col, int row, tech::DigitCounts& counts);
+}  // namespace solver

@@ -138,6 +138,22 @@ TEST_F(CandidatesTest, NarrowingUsesStruckDigitsAndNotice) {
     EXPECT_EQ(f.candText(0, 0), "1");
 }
 
+// The basic hint level shows the rule candidates: after an entry on a resumed board they must
+// follow the new digit, not the board of the last full recomputation.
+TEST_F(CandidatesTest, NarrowingRefreshesTheRuleCandidates) {
+    put(4, 4, '5');
+    EXPECT_FALSE(solver::reloadsf004(x));
+    ASSERT_EQ(f.candRules(4, 0), "12346789");
+    put(0, 0, '7');  // an entry: no recomputation from scratch follows, only narrowing
+    f.candExcluded(8, 0) = "2";
+    solver::reloadsf002(x);
+    EXPECT_EQ(f.candRules(4, 0), "1234689");   // column 4 and row 0
+    EXPECT_EQ(f.candRules(1, 1), "12345689");  // the box of (0,0)
+    EXPECT_EQ(f.candRules(8, 0), "1345689");   // a struck digit stays out, as from scratch
+    EXPECT_EQ(f.candRules(8, 8), "123456789");  // no peer of either digit
+    EXPECT_EQ(f.candRules(8, 0), f.candText(8, 0));
+}
+
 TEST_F(CandidatesTest, PropagationLinesInUnitOrder) {
     f.regionUnits = true;
     f.regionCode(0, 0) = "1";

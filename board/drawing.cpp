@@ -85,7 +85,7 @@ void Formpz::drawnumb(int c, int r, const std::string& t) {
         }
     }
 
-    const bool oneChar = t.size() == 1;
+    const bool oneChar = vb::Len(t) == 1;  // characters, not bytes
     cellDigit(c, r) = oneChar ? t : std::string();
 
     // Background: boxes alternate like a chessboard; region colours win where they apply.

@@ -220,10 +220,9 @@ void Formpz::ansone_Click() {
     explainMode = 0;
     if (mod.overlapMode && !solver::Chksf1(*this)) press(pz3Command4);
     solveStep(0);
-    if (mod.overlapMode) {
-        candSavedValid = true;
-        reloadsf00(0);
-    }
+    // The candidates follow the placed digit before they are written into the cells again.
+    if (mod.overlapMode) candSavedValid = true;
+    reloadsf00(0);
     if (variantLoaded) {
         for (int c = 0; c <= 8; ++c)
             for (int r = 0; r <= 8; ++r) {

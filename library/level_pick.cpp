@@ -46,10 +46,17 @@ void Formpz::pickLvlQust(int lvlIndex) {
     if (fixedPattern >= 1) {
         k = fixedPattern - 1;
     } else {
-        const double band = static_cast<double>(n) / kBands;
-        k = vb::Int(rnd() * band + b * band);
+        // Band, products and sum in single precision: that rounding decides the line near
+        // every whole-number border.
+        const float band = static_cast<float>(n) / kBands;
+        float r = static_cast<float>(rnd());
+        if (r >= 1.0f) r = std::nextafter(1.0f, 0.0f);
+        const float part = r * band;
+        const float start = static_cast<float>(b) * band;
+        const float at = part + start;
+        k = vb::Int(at);
         // The last position below the next band's start, should rounding reach it.
-        const long long bandEnd = static_cast<long long>(std::ceil((b + 1) * band)) - 1;
+        const long long bandEnd = static_cast<long long>(std::ceil(static_cast<double>(b + 1) * n / kBands)) - 1;
         if (k > bandEnd) k = bandEnd;
     }
     if (k >= n) k = n - 1;

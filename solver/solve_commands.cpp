@@ -262,9 +262,10 @@ void Formpz::look2_Click(int) {
         const double t = platform.monotonicSeconds();
         for (int pumps = 0; pumps < kMaxPumpsPerWait; ++pumps) {
             platform.doEvents();
-            if (platform.monotonicSeconds() > t || stopRequest || unloaded) break;
+            if (platform.monotonicSeconds() > t || unloaded) break;
         }
-        if (stopRequest || unloaded) break;
+        // An Esc during the wait is seen after the next step.
+        if (unloaded) break;
         const long long now = vb::Len(Getss());
         if (now == len) break;  // nothing was placed
         len = now;

@@ -165,6 +165,8 @@ TEST_F(DrawingTest, DigitColourAndClearing) {
         {"rating stores without drawing", 0, true, "", "7", "7", false, 0},
         {"empty text clears", 0, false, "4", "", "", false, 0},
         {"two characters clear", 0, false, "4", "77", "", false, 0},
+        {"one character of several bytes is placed", 0, false, "", "五", "五", true, kBlue},
+        {"two characters of several bytes clear", 0, false, "4", "五五", "", false, 0},
     };
     for (const EntryCase& k : cases) {
         SCOPED_TRACE(k.name);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -65,6 +67,42 @@ TEST_F(LevelPickTest, EachLevelItemPicksWithinItsSeventh) {
         const int quarter = (band.last - band.first) / 4;
         EXPECT_LT(lo, band.first + quarter);
         EXPECT_GT(hi, band.last - quarter);
+    }
+}
+
+// Near a whole-number border the single-precision sum decides the line: find draws where it
+// and the exact sum fall on different lines, and check the pick follows the former.
+TEST_F(LevelPickTest, TheBandPositionIsSummedInSinglePrecision) {
+    const struct {
+        int lines, level;
+    } cases[] = {{1000, 1}, {1000, 5}, {40000, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("lines " + std::to_string(c.lines) + ", level " + std::to_string(c.level));
+        f.Listsort.clear();
+        fillBank(c.lines);
+        const float band = static_cast<float>(c.lines) / 7;
+        const double exactBand = static_cast<double>(c.lines) / 7;
+        const std::uint64_t seed = 7;
+        platform.random().seed(seed);
+        long long skip = 0;
+        long long single = 0, exact = 0;
+        for (;; ++skip) {
+            ASSERT_LT(skip, 20'000'000) << "no border draw found";
+            const double r = platform.random().next();
+            const float rs = static_cast<float>(r);
+            if (rs >= 1.0f) continue;
+            const float part = rs * band;
+            const float start = static_cast<float>(c.level) * band;
+            const float sum = part + start;
+            single = static_cast<long long>(std::floor(sum));
+            exact = static_cast<long long>(std::floor(r * exactBand + c.level * exactBand));
+            const long long bandEnd = static_cast<long long>(std::ceil((c.level + 1) * exactBand)) - 1;
+            if (single != exact && single <= bandEnd) break;
+        }
+        platform.random().seed(seed);
+        for (long long i = 0; i < skip; ++i) platform.random().next();
+        f.pickLvlQust(c.level);
+        EXPECT_EQ(f.lastBankLine, single) << "the exact sum gives " << exact;
     }
 }
 

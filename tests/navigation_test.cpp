@@ -331,6 +331,14 @@ TEST_F(NavigationTest, NextStepCirclesThenPlacesThenCirclesTheNext) {
     EXPECT_NE(f.form.caption().find("/" + std::to_string(f.diffScore) + "/"), std::string::npos) << f.form.caption();
     EXPECT_FALSE(f.drawMarks);
     EXPECT_EQ(f.explainMode, 0);
+    // The candidates were worked out again after the placing: no empty peer still offers the digit.
+    const std::string placed = f.cellDigit(cell.first, cell.second);
+    for (int k = 0; k <= 8; ++k) {
+        if (f.cellDigit(k, cell.second).empty())
+            EXPECT_EQ(f.candText(k, cell.second).find(placed), std::string::npos) << "row peer " << k;
+        if (f.cellDigit(cell.first, k).empty())
+            EXPECT_EQ(f.candText(cell.first, k).find(placed), std::string::npos) << "column peer " << k;
+    }
 
     f.ansone->click();  // third press circles the following cell
     EXPECT_TRUE(f.ansone->checked());

@@ -368,7 +368,7 @@ TEST_F(SolveCommandRunTest, SolveCommandStopsOnEsc) {
         if (filled() == 81 - 20 + 3) f.stopRequest = true;  // Esc after the third step
     };
     f.look2_Click(0);
-    EXPECT_EQ(filled(), 81 - 20 + 3);
+    EXPECT_EQ(filled(), 81 - 20 + 4) << "the request is tested after each step: the fourth still runs";
     EXPECT_EQ(f.form.caption(), "數獨  中斷 解答  ");
     EXPECT_FALSE(f.stopRequest);
     EXPECT_FALSE(f.busy);

@@ -82,7 +82,9 @@ TEST_F(HintsNotesTest, EachLevelSetsItsMarksCandidatesAndList) {
         EXPECT_EQ(candidateTexts() > 0, k.written);
         EXPECT_EQ(f.techTrail.rfind('#', 0) != 0, k.trailEmptied) << f.techTrail;
         EXPECT_EQ(f.List3.visible(), k.listShown);
-        if (k.listShown) EXPECT_GT(f.List3.listCount(), 0);
+        if (k.listShown) {
+            EXPECT_GT(f.List3.listCount(), 0);
+        }
         EXPECT_EQ(f.explainMode, 0);
     }
 }
@@ -184,7 +186,9 @@ TEST_F(HintsNotesTest, NotesShowTheRatingItsTimeAndTheTrailLegend) {
             if (trail.find(l.letter) != std::string::npos) legendWanted.emplace_back(l.line);
         EXPECT_EQ(std::vector<std::string>(items.begin() + static_cast<std::ptrdiff_t>(rules.size()) + 2, items.end()),
                   legendWanted);
-        if (k.puzzle == &kHarder) EXPECT_FALSE(legendWanted.empty()) << trail;
+        if (k.puzzle == &kHarder) {
+            EXPECT_FALSE(legendWanted.empty()) << trail;
+        }
         EXPECT_EQ(status(), std::make_pair(line + "/" + trail, ui::Colour{0xFF}));
         EXPECT_FALSE(f.busy);
     }

@@ -19,7 +19,7 @@ const std::string kPuzzle = "005885113775221667";  // three point-symmetric pair
 
 // Bank line whose level is its own sort position when the levels are 0, 1, 2, ...
 std::string bankLine(int level, char cls = 't', const std::string& code = kPuzzle) {
-    char head[8];
+    char head[16];
     std::snprintf(head, sizeof head, "%05d%c", level, cls);
     return head + code;
 }
@@ -325,7 +325,9 @@ TEST_F(ColorsTest, AStoredPositionInsideTheFileReloadsThatLine) {
         ASSERT_GE(f.listPos, 0);
         ASSERT_LT(f.listPos, 3);
         EXPECT_EQ(f.puzzleLevel, levels[f.listPos]);
-        if (c.expectLevel >= 0) EXPECT_EQ(f.puzzleLevel, c.expectLevel);
+        if (c.expectLevel >= 0) {
+            EXPECT_EQ(f.puzzleLevel, c.expectLevel);
+        }
         EXPECT_EQ(f.bankClass, "t");
         EXPECT_EQ(f.form.caption(), "特殊題 數獨  " + f.bw07(f.puzzleLevel));
         EXPECT_EQ(f.lvl->caption(), f.bw07(f.puzzleLevel));

@@ -139,7 +139,9 @@ TEST_F(NavigationTest, ConfirmTestsPointSymmetry) {
         EXPECT_EQ(f.editMode, !k.confirmed);
         EXPECT_EQ(f.drawMarks, !k.confirmed);
         EXPECT_EQ(flags(), k.confirmed ? static_cast<int>(k.cells.size()) : 0);
-        if (k.confirmed) EXPECT_EQ(f.givenFlag(4, 3), 0) << "an empty cell keeps flag 0";
+        if (k.confirmed) {
+            EXPECT_EQ(f.givenFlag(4, 3), 0) << "an empty cell keeps flag 0";
+        }
     }
 }
 
@@ -334,10 +336,12 @@ TEST_F(NavigationTest, NextStepCirclesThenPlacesThenCirclesTheNext) {
     // The candidates were worked out again after the placing: no empty peer still offers the digit.
     const std::string placed = f.cellDigit(cell.first, cell.second);
     for (int k = 0; k <= 8; ++k) {
-        if (f.cellDigit(k, cell.second).empty())
+        if (f.cellDigit(k, cell.second).empty()) {
             EXPECT_EQ(f.candText(k, cell.second).find(placed), std::string::npos) << "row peer " << k;
-        if (f.cellDigit(cell.first, k).empty())
+        }
+        if (f.cellDigit(cell.first, k).empty()) {
             EXPECT_EQ(f.candText(cell.first, k).find(placed), std::string::npos) << "column peer " << k;
+        }
     }
 
     f.ansone->click();  // third press circles the following cell

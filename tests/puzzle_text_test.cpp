@@ -317,7 +317,9 @@ TEST_F(PuzzleTextTest, RegionLayoutSkipsTokensOffTheBoard) {
         EXPECT_EQ(coded(), k.coded) << k.tags;
         for (int c = 0; c <= 8; ++c)
             for (int r = 0; r <= 8; ++r)
-                if (!f.regionCode(c, r).empty()) EXPECT_EQ(f.regionCode(c, r), "1") << k.tags << " " << c << r;
+                if (!f.regionCode(c, r).empty()) {
+                    EXPECT_EQ(f.regionCode(c, r), "1") << k.tags << " " << c << r;
+                }
         expectOffBoardUntouched();
     }
 }

@@ -111,7 +111,9 @@ TEST_F(RatingTest, StepLimitCountsTheTextGroups) {
         f.moveCount = 0;
         const int score = f.levelno3();
         EXPECT_EQ(f.moveCount, c.steps);
-        if (c.steps == 0) EXPECT_EQ(score, 1);
+        if (c.steps == 0) {
+            EXPECT_EQ(score, 1);
+        }
         EXPECT_EQ(f.Getss(), before);
     }
 }

@@ -241,7 +241,26 @@ int Formpz::calsfno(StrTable& cand, int mode) {
     return count;
 }
 
-std::string Formpz::getGBry(int, int, int, int) const { return {}; }
-void Formpz::trimGbry(int, int, const std::string&) {}
+std::string Formpz::getGBry(int c1, int c2, int r1, int r2) const {
+    std::string out;
+    for (int r = r1; r <= r2; ++r)
+        for (int c = c1; c <= c2; ++c) {
+            if (c < 0 || c > 8 || r < 0 || r > 8) continue;
+            const std::string& d = cellDigit(c, r);
+            out += d.empty() ? candText(c, r) : d;
+        }
+    return out;
+}
+
+void Formpz::trimGbry(int x, int y, const std::string& keep) {
+    if (!puzl::SharedCanvas::valid(x, y)) return;
+    std::string& entry = mod.sharedCand(x, y);
+    // From the end, so that a cut never moves a character still to be visited.
+    for (size_t k = entry.size(); k-- > 0;) {
+        if (k >= entry.size()) continue;
+        const char ch = entry[k];
+        if (keep.find(ch) == std::string::npos) entry.erase(entry.find(ch), 1);
+    }
+}
 
 }  // namespace board

@@ -325,4 +325,79 @@ TEST_F(DriverTest, OverlapTakesAndGivesBackTheCanvas) {
     EXPECT_EQ(module.sharedCand(0, 0), "123456789");
 }
 
+
+struct StripCase {
+    const char* name;
+    int boards, cur, x1, y1;
+    bool vertical;
+    int line, from, to;  // the current board's outside segment, filled with 1, 2, ...
+    int px, py;          // first partner canvas cell of the segment
+    bool trimmed;
+};
+
+// A full outside segment of the current board leaves the partner's segment on the canvas only
+// the digits it holds; board 0 of a chain of three, and other arrangements, trim nothing.
+TEST_F(DriverTest, StripRuleTrimsThePartnersCanvas) {
+    const StripCase cases[] = {
+        {"diagonal, board 1, column", 2, 1, 3, 3, true, 0, 6, 8, 3, 0, true},
+        {"diagonal, board 1, row", 2, 1, 3, 3, false, 5, 6, 8, 0, 8, true},
+        {"diagonal, board 0, column", 2, 0, 3, 3, true, 8, 0, 2, 8, 9, true},
+        {"diagonal, board 0, row", 2, 0, 3, 3, false, 3, 0, 2, 9, 3, true},
+        {"stacked, board 1, column", 2, 1, 3, 6, true, 5, 3, 8, 8, 0, true},
+        {"stacked, board 1, row", 2, 1, 3, 6, false, 2, 6, 8, 0, 8, true},
+        {"four stacked, board 1", 4, 1, 3, 6, true, 0, 3, 8, 3, 0, true},
+        {"chain, board 1, lower column", 3, 1, 3, 6, true, 0, 0, 5, 3, 15, true},
+        {"chain, board 1, lower row", 3, 1, 3, 6, false, 6, 6, 8, 0, 12, true},
+        {"stacked, board 0, column", 2, 0, 3, 6, true, 3, 0, 5, 3, 9, true},
+        {"stacked, board 0, row", 2, 0, 3, 6, false, 8, 0, 2, 9, 8, true},
+        {"chain, board 2, column", 3, 2, 3, 6, true, 3, 3, 8, 3, 6, true},
+        {"chain, board 2, row", 3, 2, 3, 6, false, 0, 0, 2, 9, 12, true},
+        {"chain, board 0", 3, 0, 3, 6, true, 3, 0, 5, 3, 9, false},
+        {"diagonal of three", 3, 1, 3, 3, true, 0, 6, 8, 3, 0, false},
+    };
+    for (const auto& k : cases) {
+        module.overlapMode = true;
+        module.subBoardCount = k.boards;
+        module.curSubBoard = k.cur;
+        module.subBoardX = {0, k.x1, 0};
+        module.subBoardY = {0, k.y1, 12};
+        for (int y = 0; y <= 21; ++y)
+            for (int xx = 0; xx <= 12; ++xx) module.sharedCand(xx, y) = "123456789";
+        std::string grid = kEmpty, digits;
+        for (int i = k.from; i <= k.to; ++i) {
+            const char d = static_cast<char>('1' + i - k.from);
+            grid[static_cast<size_t>(k.vertical ? k.line + 9 * i : i + 9 * k.line)] = d;
+            digits += d;
+        }
+        loadGrid(f, grid);
+        script = Script{};
+        f.reloadsf00(0);
+        const int last = k.to - k.from;
+        for (int i : {0, last}) {
+            const int cx = k.vertical ? k.px : k.px + i, cy = k.vertical ? k.py + i : k.py;
+            EXPECT_EQ(module.sharedCand(cx, cy), k.trimmed ? digits : "123456789") << k.name << " " << i;
+        }
+    }
+}
+
+TEST_F(DriverTest, BoardTextAndCanvasTrim) {
+    f.cellDigit(6, 2) = "5";
+    f.candText(6, 2) = "";
+    f.candText(7, 2) = "13";
+    f.candText(8, 2) = "";
+    EXPECT_EQ(f.getGBry(6, 8, 2, 2), "513");
+    EXPECT_EQ(f.getGBry(8, 6, 2, 2), "");
+    f.cellDigit(6, 3) = "7";
+    EXPECT_EQ(f.getGBry(6, 6, 2, 3), "57");  // rows outer
+    struct {
+        std::string entry, keep, left;
+    } trims[] = {{"1279", "12", "12"}, {"1279", "", ""}, {"", "12", ""}, {"345", "543", "345"}};
+    for (const auto& t : trims) {
+        module.sharedCand(4, 20) = t.entry;
+        f.trimGbry(4, 20, t.keep);
+        EXPECT_EQ(module.sharedCand(4, 20), t.left) << t.entry << "/" << t.keep;
+    }
+    f.trimGbry(13, 0, "");  // off the canvas: nothing
+}
+
 }  // namespace

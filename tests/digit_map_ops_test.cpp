@@ -189,6 +189,26 @@ TEST_F(DigitMapOps, AssumedCellClearsItsColourRegion) {
     EXPECT_EQ(after(5, 7), "1");
 }
 
+// The same map and assumption on boards that differ only in their regions: an answer for one
+// board must never be handed to the other.
+TEST_F(DigitMapOps, SameAssumptionFollowsTheRegionsOfEachBoard) {
+    const solver::DigitMap m = mapOf({kAll, kAll, kAll, kAll, kAll, kAll, kAll, kAll, kAll});
+    const solver::DigitMap plain = solver::stVar(f, m, 4, 4, "4");
+    EXPECT_EQ(plain(2, 6), "1");
+    f.regionUnits = true;
+    f.regionCode(4, 4) = "5";
+    f.regionCode(2, 6) = "5";
+    EXPECT_EQ(solver::stVar(f, m, 4, 4, "4")(2, 6), "");
+    f.regionCode(2, 6) = "";
+    EXPECT_EQ(solver::stVar(f, m, 4, 4, "4"), plain);
+    f.regionCode(2, 6) = "5";
+    f.oddEvenMode = true;
+    EXPECT_EQ(solver::stVar(f, m, 4, 4, "4"), plain);
+    f.oddEvenMode = false;
+    f.noBoxes = true;
+    EXPECT_EQ(solver::stVar(f, m, 4, 4, "4"), m);
+}
+
 // ---- contradiction tests ----
 
 TEST_F(DigitMapOps, UnitWithoutAPlace) {

@@ -136,6 +136,19 @@ TEST(PlaceMapNarrowNoBoxes, SecondCallActsOnWhatTheFirstLeft) {
     EXPECT_FALSE(twice(0, 4));
 }
 
+// One map narrowed with and without boxes, in either order: each answer follows its own board.
+TEST(PlaceMapNarrowNoBoxes, AnswerFollowsTheBoxSettingOfEachCall) {
+    board::MainBoardState boxes, lines;
+    lines.noBoxes = true;
+    const PlaceMap in = parse(kNarrowCases[5].in);
+    const PlaceMap withBoxes = solver::reloadsf050(boxes, in);
+    const PlaceMap withLines = solver::reloadsf050(lines, in);
+    EXPECT_EQ(rows(withLines), rows(kNarrowCases[5].out));
+    ASSERT_NE(rows(withLines), rows(withBoxes));
+    EXPECT_EQ(rows(solver::reloadsf050(lines, in)), rows(withLines));
+    EXPECT_EQ(rows(solver::reloadsf050(boxes, in)), rows(withBoxes));
+}
+
 // ---- forced places ----
 
 TEST(PlaceMapForced, LineAndBoxSingles) {

@@ -30,6 +30,7 @@ struct Case {
     bool rating = false;
     bool transpose = false;
     bool noBoxes = false;
+    std::vector<CellText> stale = {};  // filled cells that still carry old working candidates
 };
 
 class SubsetBoard : public testing_support::TechniqueFixture {
@@ -55,6 +56,10 @@ protected:
         f.placedCount = k.placedBefore;
         f.ratingMode = k.rating;
         f.noBoxes = k.noBoxes;
+        for (const auto& ct : k.stale) {
+            f.cellDigit(ct.col, ct.row) = "0";
+            f.candText(ct.col, ct.row) = ct.text;
+        }
         EXPECT_EQ(k.run(x), k.result);
         EXPECT_EQ(lines(), k.lines);
         expectCandidates(k.cells);
@@ -206,6 +211,9 @@ TEST_F(SubsetsHidden, TriplesLinesCutsAndPoints) {
          {{3, 4, "25"}}, 0, 350, 1, 0, true},
         {"column: subsets follow the first occurrence of the digits", kColumnHidden, hiddenTriple, true,
          {"(1,2)-1  17  刪除: 7  直行三數唯三格 291   (1,1) (1,2) (1,3) /  300"}, {{0, 1, "1"}, {0, 0, "29"}}, 1, 50},
+        {"column: old candidates left in a filled cell are no place", kColumnHidden, hiddenTriple, true,
+         {"(1,2)-1  17  刪除: 7  直行三數唯三格 291   (1,1) (1,2) (1,3) /  300"}, {{0, 1, "1"}, {0, 3, "29"}}, 1, 50,
+         1, 0, false, false, false, {{0, 3, "29"}}},
         {"box: a cell cut twice gets two lines", kBoxHidden, hiddenTriple, true, kBoxHiddenLines,
          {{0, 0, "12"}, {1, 1, "13"}, {2, 2, "3"}}, 1, 150},
         {"box while rating: the twice-cut cell scores once", kBoxHidden, hiddenTriple, true, kBoxHiddenLines,

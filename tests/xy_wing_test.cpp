@@ -181,6 +181,8 @@ TEST_F(XyWingBoard, NoPattern) {
         {"filled pivot with stale candidates", {{0, 0, "13"}, {4, 1, "23"}, {4, 0, "12", "1"}, {5, 0, "357"}}, false,
          {}, {{5, 0, "357"}}},
         {"filled victim with stale candidates", wing({{5, 0, "357", "5"}}), false, {}, {{5, 0, "357"}}},
+        {"filled pincer with stale candidates", {{0, 0, "13", "1"}, {4, 1, "23"}, {4, 0, "12"}, {5, 0, "357"}}, false,
+         {}, {{5, 0, "357"}}},
         {"placed cell waiting, explanations on", wing({{5, 0, "35"}}), false, {}, {{5, 0, "35"}}, 1, 0, 1, 1},
         {"placed cell waiting, explanations off", wing({{5, 0, "35"}}), false, {}, {{5, 0, "35"}}, 1, 0, 0, 1},
     };

@@ -27,27 +27,6 @@ void load(board::Formpz& f, const std::string& line) {
     f.editMode = false;
 }
 
-void driverAfterLoad(benchmark::State& state, const char* file) {
-    const auto puzzles = bench_data::readSet(file);
-    if (puzzles.empty()) {
-        state.SkipWithError("no puzzles");
-        return;
-    }
-    ui::MemoryPlatform platform;
-    puzl::Module module;
-    board::Formpz f(platform, module);
-    size_t i = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        load(f, puzzles[i]);
-        i = (i + 1) % puzzles.size();
-        state.ResumeTiming();
-        f.reloadsf00(0);
-        benchmark::DoNotOptimize(f.placedCount);
-    }
-    state.SetItemsProcessed(state.iterations());
-}
-
 // Each puzzle timed on its own (best of five runs), so that the median and the worst puzzle show.
 void driverPerPuzzle(benchmark::State& state, const char* file) {
     const auto puzzles = bench_data::readSet(file);
@@ -82,10 +61,4 @@ void BM_DriverPerPuzzle_top95(benchmark::State& s) { driverPerPuzzle(s, "top95.t
 void BM_DriverPerPuzzle_17clue(benchmark::State& s) { driverPerPuzzle(s, "17clue-sample1000.txt"); }
 BENCHMARK(BM_DriverPerPuzzle_top95)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DriverPerPuzzle_17clue)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-void BM_DriverAfterLoad_top95(benchmark::State& s) { driverAfterLoad(s, "top95.txt"); }
-void BM_DriverAfterLoad_17clue(benchmark::State& s) { driverAfterLoad(s, "17clue-sample1000.txt"); }
-BENCHMARK(BM_DriverAfterLoad_top95);
-BENCHMARK(BM_DriverAfterLoad_17clue);
-
 }  // namespace

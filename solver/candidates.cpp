@@ -219,7 +219,7 @@ bool narrowCell(Ctx& x, int col, int row, const RuleScan& u) {
     const size_t oldLen = cand.size();
     const bool wasSingle = oldLen == 1;
     // Narrow in place: the common case removes nothing, and the old text is only needed for a
-    // line that shows it.
+    // line that shows it. A sound cell's text fits the string's own buffer: no allocation.
     std::string kept;
     bool changed = false;
     for (char ch : cand) {
@@ -229,10 +229,11 @@ bool narrowCell(Ctx& x, int col, int row, const RuleScan& u) {
     // The rule candidates shown at the basic hint level follow the board too, not only the
     // working ones: after an entry the peers must stop offering the digit just placed.
     if (s.cellDigit(col, row).empty()) {
-        std::string& rules = s.candRules(col, row);
-        rules.clear();
+        char rulesBuf[9];
+        size_t rulesLen = 0;
         for (char d = '1'; d <= '9'; ++d)
-            if (!u.forbidden.has(d)) rules += d;
+            if (!u.forbidden.has(d)) rulesBuf[rulesLen++] = d;
+        s.candRules(col, row).assign(rulesBuf, rulesLen);
     }
     bool result = false;
     if (s.cellDigit(col, row).empty() && kept.size() == 1) {

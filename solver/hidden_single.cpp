@@ -30,6 +30,7 @@ public:
         // Every unit in which d is hidden gives its own line and count; the tests go on after
         // a success, as the units that follow normally confirm it once the peers are struck.
         if (counts_ && !counts_->valid) buildCounts();
+        if (!regions && nothingHidden(entry)) return false;
         for (char d : entry) {
             if (regions)
                 for (char ch : code)
@@ -58,6 +59,20 @@ private:
     struct Peers {
         CharSet box, col, row;
     };
+
+    // The common case, read straight from the counts: every digit of the cell is held by
+    // another open cell of each of its units, so no test below could find anything.
+    bool nothingHidden(const std::string& entry) const {
+        if (!counts_ || !counts_->valid) return false;
+        const auto& n = counts_->n;
+        const int box = 3 * (row_ / 3) + col_ / 3;
+        for (const char d : entry) {
+            if (d < '0' || d > '9') return false;
+            const int k = d - '0';
+            if ((!s_.noBoxes && n[box][k] < 2) || n[9 + col_][k] < 2 || n[18 + row_][k] < 2) return false;
+        }
+        return true;
+    }
 
     void addIfOpen(CharSet& set, int c, int r) const {
         if (!(c == col_ && r == row_) && s_.cellDigit(c, r).empty()) set.add(s_.candText(c, r));

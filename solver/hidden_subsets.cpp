@@ -1,6 +1,8 @@
 // Rungs k6 and k7: hidden triple and hidden quad. k digits of a unit whose places together are
 // k cells; those cells lose every other candidate. Only a subset that leaves a single ends the
 // call; other subsets keep their removals and the search goes on.
+#include <cstdint>
+#include <array>
 #include <bit>
 #include <bitset>
 #include <string>
@@ -10,6 +12,8 @@
 
 namespace solver {
 namespace {
+
+
 
 constexpr ui::Colour kRed = 255;
 
@@ -84,7 +88,7 @@ private:
         for (;;) {
             unsigned places = 0;
             for (int i = 0; i < k; ++i) places |= places_[idx[i]];
-            if (std::popcount(places) == k) {
+            if (tech::bits9(places) == k) {
                 for (int i = 0; i < k; ++i) subset_[i] = digits_[idx[i]];
                 if (keepSubset(places)) return true;
             }

@@ -1,7 +1,9 @@
 // Rung k5: naked triple. Three empty cells of a unit whose candidates together are three digits;
 // those digits leave every other empty cell of the unit. The first combination that removes
 // anything ends the call.
+#include <array>
 #include <bitset>
+#include <cstdint>
 #include <string>
 
 #include "solver/solver.h"
@@ -19,6 +21,9 @@ constexpr const char* kTechWords[] = {"  直線三格唯三數 ", "  橫線三�
 
 // Candidate strings are sets of characters; any byte may stand in a damaged one.
 using CharSet = std::bitset<256>;
+
+// A text with a byte other than 1..9.
+constexpr unsigned kNotPlain = 1u << 9;
 
 CharSet charsOf(const std::string& s) {
     CharSet set;
@@ -43,7 +48,17 @@ public:
         if (s_.placedCount >= 1 && s_.explainMode != 2) return false;
         // Candidates change only in the combination that ends the call, so one snapshot serves.
         for (int c = 0; c < 9; ++c)
-            for (int r = 0; r < 9; ++r) sets_[c][r] = charsOf(s_.candText(c, r));
+            for (int r = 0; r < 9; ++r) {
+                const std::string& t = s_.candText(c, r);
+                sets_[c][r] = charsOf(t);
+                unsigned m = 0;
+                bool plain = true;
+                for (const char ch : t) {
+                    if (ch >= '1' && ch <= '9') m |= 1u << (ch - '1');
+                    else plain = false;
+                }
+                digits_[c][r] = static_cast<std::uint16_t>(plain ? m : kNotPlain);
+            }
         for (Pass pass : {kColumn, kRow, kBox}) {
             if (pass == kBox && s_.noBoxes) continue;
             for (int u = 0; u < 9; ++u)
@@ -69,8 +84,14 @@ private:
                     const int three[3] = {pos[i], pos[j], pos[k]};
                     int cc[3], rr[3];
                     for (int t = 0; t < 3; ++t) cellAt(pass, u, three[t], cc[t], rr[t]);
-                    const CharSet all = sets_[cc[0]][rr[0]] | sets_[cc[1]][rr[1]] | sets_[cc[2]][rr[2]];
-                    if (all.count() != 3) continue;
+                    // Digit-only texts are counted by mask; any other byte falls back to the full set.
+                    const unsigned joined = digits_[cc[0]][rr[0]] | digits_[cc[1]][rr[1]] | digits_[cc[2]][rr[2]];
+                    if (joined & kNotPlain) {
+                        const CharSet all = sets_[cc[0]][rr[0]] | sets_[cc[1]][rr[1]] | sets_[cc[2]][rr[2]];
+                        if (all.count() != 3) continue;
+                    } else if (tech::bits9(joined) != 3) {
+                        continue;
+                    }
                     if (cutOthers(pass, u, three, cc, rr)) return true;
                 }
         return false;
@@ -140,6 +161,7 @@ private:
     Ctx& x_;
     MainBoardState& s_;
     CharSet sets_[9][9];
+    std::uint16_t digits_[9][9] = {};  // digit masks of the same texts, or kNotPlain
 };
 
 }  // namespace

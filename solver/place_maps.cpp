@@ -15,14 +15,6 @@ namespace {
 using Rows = CellHypothesis::Rows;
 constexpr unsigned kAll = 0x1FF;
 
-// Bit counts of 9-bit masks by table: without a popcount instruction in the target the library
-// call costs more than the reductions around it.
-constexpr std::array<std::uint8_t, 512> kBits = [] {
-    std::array<std::uint8_t, 512> t{};
-    for (unsigned v = 1; v < 512; ++v) t[v] = static_cast<std::uint8_t>(t[v >> 1] + (v & 1u));
-    return t;
-}();
-int bits9(unsigned v) { return kBits[v & kAll]; }
 
 bool has(const Rows& m, int c, int r) { return (m[static_cast<size_t>(r)] >> c) & 1u; }
 void clearBit(Rows& m, int c, int r) { m[static_cast<size_t>(r)] &= static_cast<std::uint16_t>(~(1u << c)); }
@@ -49,13 +41,13 @@ int columnCount(const Rows& m, int c) {
     return n;
 }
 
-int rowCount(const Rows& m, int r) { return bits9(m[static_cast<size_t>(r)]); }
+int rowCount(const Rows& m, int r) { return tech::bits9(m[static_cast<size_t>(r)]); }
 
 int boxCount(const Rows& m, int b) {
     const int c0 = 3 * (b % 3), r0 = 3 * (b / 3);
     const unsigned inStack = 7u << c0;
-    return bits9(m[static_cast<size_t>(r0)] & inStack) + bits9(m[static_cast<size_t>(r0 + 1)] & inStack) +
-           bits9(m[static_cast<size_t>(r0 + 2)] & inStack);
+    return tech::bits9(m[static_cast<size_t>(r0)] & inStack) + tech::bits9(m[static_cast<size_t>(r0 + 1)] & inStack) +
+           tech::bits9(m[static_cast<size_t>(r0 + 2)] & inStack);
 }
 
 bool lineSingle(const Rows& m, int c, int r) { return rowCount(m, r) == 1 || columnCount(m, c) == 1; }
@@ -72,13 +64,18 @@ Rows forcedCells(bool noBoxes, const Rows& m) {
         const unsigned columnSingles = ones & ~twos;
         for (size_t r = 0; r <= 8; ++r) {
             const unsigned row = m[r];
-            f[r] = static_cast<std::uint16_t>(row & (bits9(row) == 1 ? kAll : columnSingles));
+            f[r] = static_cast<std::uint16_t>(row & (tech::bits9(row) == 1 ? kAll : columnSingles));
         }
         return f;
     }
     for (int b = 0; b <= 8; ++b) {
-        if (boxCount(m, b) != 1) continue;
         const int c0 = 3 * (b % 3), r0 = 3 * (b / 3);
+        // Exactly one place in the box: one of its three rows holds it, and holds one bit.
+        const unsigned inStack = 7u << c0;
+        const unsigned p0 = m[static_cast<size_t>(r0)] & inStack, p1 = m[static_cast<size_t>(r0 + 1)] & inStack,
+                       p2 = m[static_cast<size_t>(r0 + 2)] & inStack;
+        const unsigned t = p0 | p1 | p2;
+        if ((p0 != 0) + (p1 != 0) + (p2 != 0) != 1 || (t & (t - 1)) != 0) continue;
         for (int r = r0; r <= r0 + 2; ++r)
             f[static_cast<size_t>(r)] |= static_cast<std::uint16_t>(m[static_cast<size_t>(r)] & (7u << c0));
     }
@@ -94,8 +91,10 @@ bool noPlace(bool noBoxes, const Rows& m) {
     }
     if ((columns & kAll) != kAll) return true;
     if (!noBoxes)
-        for (int b = 0; b <= 8; ++b)
-            if (boxCount(m, b) == 0) return true;
+        for (size_t r0 = 0; r0 <= 6; r0 += 3) {
+            const unsigned band = m[r0] | m[r0 + 1] | m[r0 + 2];
+            if ((band & 07u) == 0 || (band & 070u) == 0 || (band & 0700u) == 0) return true;
+        }
     return false;
 }
 

@@ -1,6 +1,8 @@
 // Rungs k10 and k11: Swordfish. Three lines (rows or columns) that allow a digit only in the
 // same three positions hold it there, one each, so every other line loses the digit at those
 // positions. k10 starts from a line of exactly three places; k11 joins three lines of two places.
+#include <cstdint>
+#include <array>
 #include <bit>
 #include <string>
 
@@ -9,6 +11,8 @@
 
 namespace solver {
 namespace {
+
+
 
 constexpr ui::Colour kDarkRed = 64;
 
@@ -42,7 +46,7 @@ private:
         }
         if (form_ == Form::BaseLine) {
             for (int a = 0; a <= 8; ++a) {
-                if (std::popcount(places[a]) != 3) continue;
+                if (tech::bits9(places[a]) != 3) continue;
                 const unsigned three = places[a];
                 // A line passes when none of its places lies outside the three positions.
                 for (int b = 0; b <= 8; ++b) {
@@ -53,13 +57,13 @@ private:
             }
         } else {
             for (int a = 0; a <= 8; ++a) {
-                if (std::popcount(places[a]) != 2) continue;
+                if (tech::bits9(places[a]) != 2) continue;
                 for (int b = 0; b <= 8; ++b) {
-                    if (b == a || std::popcount(places[b]) != 2) continue;
+                    if (b == a || tech::bits9(places[b]) != 2) continue;
                     for (int c = 0; c <= 8; ++c) {
-                        if (c == a || c == b || std::popcount(places[c]) != 2) continue;
+                        if (c == a || c == b || tech::bits9(places[c]) != 2) continue;
                         const unsigned joined = places[a] | places[b] | places[c];
-                        if (std::popcount(joined) == 3) clearOthers(a, b, c, joined);
+                        if (tech::bits9(joined) == 3) clearOthers(a, b, c, joined);
                     }
                 }
             }

@@ -2,6 +2,7 @@
 // cutting a digit out of a candidate string, and twips from floating-point products.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -19,6 +20,15 @@ inline void appendHead(std::string& out, int col, int row) {
 }
 
 // A plain loop: candidate strings hold a few characters, too few for a library search to pay.
+// Bit counts of 9-bit masks by table: without a popcount instruction in the target the library
+// call costs more than the tests around it.
+inline constexpr std::array<std::uint8_t, 512> kBits9 = [] {
+    std::array<std::uint8_t, 512> t{};
+    for (unsigned v = 1; v < 512; ++v) t[v] = static_cast<std::uint8_t>(t[v >> 1] + (v & 1u));
+    return t;
+}();
+inline int bits9(unsigned v) { return kBits9[v & 0x1FFu]; }
+
 inline bool holds(const std::string& cand, char d) {
     for (const char ch : cand)
         if (ch == d) return true;

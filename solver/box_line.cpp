@@ -123,15 +123,7 @@ private:
         if (single && s_.cellDigit(c, r).empty()) ++s_.placedCount;
         if (s_.explainMode != 0) {
             std::string& out = s_.explainText;
-            tech::appendHead(out, c, r);
-            if (single) {
-                out += '-';
-                out += cand;
-            } else {
-                out += ' ';
-            }
-            out += "  ";
-            out += old;
+            tech::appendCutHead(out, c, r, cand, old);
             out += kWords[kind].before;
             out += label;
             out += kWords[kind].after;

@@ -102,15 +102,7 @@ private:
         if (single && s_.cellDigit(col, row).empty()) ++s_.placedCount;
         if (s_.explainMode != 0) {
             std::string& out = s_.explainText;
-            tech::appendHead(out, col, row);
-            if (single) {
-                out += '-';
-                out += cand;
-            } else {
-                out += ' ';
-            }
-            out += "  ";
-            out += old;
+            tech::appendCutHead(out, col, row, cand, old);
             out += '>';
             out += cand;
             if (rowForm) {

@@ -17,7 +17,9 @@ namespace {
 
 constexpr ui::Colour kRed = 255;
 
-enum Pass { kColumn, kRow, kBox };
+using tech::Pass;
+using tech::cellAt;
+using enum tech::Pass;
 
 struct Settings {
     int k;
@@ -37,14 +39,6 @@ constexpr Settings kQuad{4,
                          {false, false, false},
                          100,
                          {300, 300, 100}};
-
-void cellAt(Pass pass, int u, int p, int& c, int& r) {
-    switch (pass) {
-        case kColumn: c = u; r = p; break;
-        case kRow: c = p; r = u; break;
-        default: c = 3 * (u % 3) + p % 3; r = 3 * (u / 3) + p / 3; break;
-    }
-}
 
 class HiddenSubset {
 public:

@@ -108,15 +108,7 @@ private:
         if (single) ++s_.placedCount;
         if (s_.explainMode != 0) {
             std::string& out = s_.explainText;
-            tech::appendHead(out, tc, tr);
-            if (single) {
-                out += '-';
-                out += cand;
-            } else {
-                out += ' ';
-            }
-            out += "  ";
-            out += old;
+            tech::appendCutHead(out, tc, tr, cand, old);
             out += unit == kRow ? " 刪除" : " 刪除 ";
             out += d;
             out += kUnitWords[unit];

@@ -14,7 +14,9 @@ namespace {
 
 constexpr ui::Colour kRed = 255;
 
-enum Pass { kColumn, kRow, kBox };
+using tech::Pass;
+using tech::cellAt;
+using enum tech::Pass;
 
 constexpr const char* kCutWords[] = {" 刪除: ", "  刪除: ", "  刪除: "};
 constexpr const char* kTechWords[] = {"  直線三格唯三數 ", "  橫線三格唯三數 ", "  九宮三格唯三數 "};
@@ -29,15 +31,6 @@ CharSet charsOf(const std::string& s) {
     CharSet set;
     for (char ch : s) set.set(static_cast<unsigned char>(ch));
     return set;
-}
-
-// Cell at position p (0..8) of unit u in the pass.
-void cellAt(Pass pass, int u, int p, int& c, int& r) {
-    switch (pass) {
-        case kColumn: c = u; r = p; break;
-        case kRow: c = p; r = u; break;
-        default: c = 3 * (u % 3) + p % 3; r = 3 * (u / 3) + p / 3; break;
-    }
 }
 
 class NakedTriple {

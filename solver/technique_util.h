@@ -29,6 +29,31 @@ inline constexpr std::array<std::uint8_t, 512> kBits9 = [] {
 }();
 inline int bits9(unsigned v) { return kBits9[v & 0x1FFu]; }
 
+// The start of a cut's line: "(c,r)-d" when the cut left one candidate d, "(c,r) " otherwise,
+// then two blanks and the candidates before the cut.
+inline void appendCutHead(std::string& out, int col, int row, const std::string& cand, const std::string& old) {
+    appendHead(out, col, row);
+    if (cand.size() == 1) {
+        out += '-';
+        out += cand;
+    } else {
+        out += ' ';
+    }
+    out += "  ";
+    out += old;
+}
+
+// The three unit passes of the subset rungs, in their search order, and the cell at position p
+// (0..8) of unit u in a pass: boxes count their cells row by row.
+enum Pass { kColumn, kRow, kBox };
+inline void cellAt(Pass pass, int u, int p, int& c, int& r) {
+    switch (pass) {
+        case kColumn: c = u; r = p; break;
+        case kRow: c = p; r = u; break;
+        default: c = 3 * (u % 3) + p % 3; r = 3 * (u / 3) + p / 3; break;
+    }
+}
+
 inline bool holds(const std::string& cand, char d) {
     for (const char ch : cand)
         if (ch == d) return true;

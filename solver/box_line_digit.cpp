@@ -40,17 +40,32 @@ public:
 
 private:
     // The map is not refetched during the pass, so later cells still see places already cut.
+    // The four tests read the places as row masks, which the cuts leave alone.
     void boxLinePass(const DigitMap& map) {
+        unsigned rows[9] = {};
+        for (int y = 0; y <= 8; ++y)
+            for (int x = 0; x <= 8; ++x)
+                if (!map(x, y).empty()) rows[y] |= 1u << x;
         for (int y = 0; y <= 8; ++y)
             for (int x = 0; x <= 8; ++x) {
-                if (map(x, y).empty()) continue;
-                const bool t1 = reloadsf052(x_, map, x, y, 1), t3 = reloadsf052(x_, map, x, y, 3);
+                if (!((rows[y] >> x) & 1u)) continue;
+                const unsigned stack = 7u << (3 * (x / 3));
+                const int r0 = 3 * (y / 3);
+                unsigned boxOtherRows = 0, outsideBand = 0;
+                for (int r = 0; r <= 8; ++r) {
+                    if (r / 3 != y / 3) outsideBand |= rows[r];
+                    else if (r != y) boxOtherRows |= rows[r];
+                }
+                const unsigned box = rows[r0] | rows[r0 + 1] | rows[r0 + 2];
+                // Row y outside the box; the box outside row y; column x outside the band; the
+                // box outside column x.
+                const bool t1 = (rows[y] & ~stack) == 0, t3 = (boxOtherRows & stack) == 0;
                 if (t1 && !t3) {
                     if (reloadsf052(x_, map, x, y, 7)) changed_ = true;
                 } else if (t3 && !t1) {
                     if (reloadsf052(x_, map, x, y, 5)) changed_ = true;
                 }
-                const bool t2 = reloadsf052(x_, map, x, y, 2), t4 = reloadsf052(x_, map, x, y, 4);
+                const bool t2 = ((outsideBand >> x) & 1u) == 0, t4 = (box & stack & ~(1u << x)) == 0;
                 if (t2 && !t4) {
                     if (reloadsf052(x_, map, x, y, 8)) changed_ = true;
                 } else if (t4 && !t2) {

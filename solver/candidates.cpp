@@ -220,12 +220,17 @@ bool narrowCell(Ctx& x, int col, int row, const RuleScan& u) {
     const bool wasSingle = oldLen == 1;
     // Narrow in place: the common case removes nothing, and the old text is only needed for a
     // line that shows it. A sound cell's text fits the string's own buffer: no allocation.
+    size_t keptLen = 0;
+    for (char ch : cand)
+        if (!u.forbidden.has(ch)) ++keptLen;
+    const bool changed = keptLen != oldLen;
     std::string kept;
-    bool changed = false;
-    for (char ch : cand) {
-        if (u.forbidden.has(ch)) changed = true;
-        else kept += ch;
+    if (changed) {
+        kept.reserve(keptLen);
+        for (char ch : cand)
+            if (!u.forbidden.has(ch)) kept += ch;
     }
+    const std::string& now = changed ? kept : cand;
     // The rule candidates shown at the basic hint level follow the board too, not only the
     // working ones: after an entry the peers must stop offering the digit just placed.
     if (s.cellDigit(col, row).empty()) {
@@ -236,13 +241,13 @@ bool narrowCell(Ctx& x, int col, int row, const RuleScan& u) {
         s.candRules(col, row).assign(rulesBuf, rulesLen);
     }
     bool result = false;
-    if (s.cellDigit(col, row).empty() && kept.size() == 1) {
+    if (s.cellDigit(col, row).empty() && keptLen == 1) {
         // Only a cell that was single already is counted; one narrowed to one here is not.
         if (wasSingle) ++s.placedCount;
         if (s.explainMode != 0) {
             appendHead(s.explainText, col, row);
             s.explainText += '-';
-            s.explainText += kept;
+            s.explainText += now;
             if (oldLen > 1) {
                 s.explainText += '>';
                 s.explainText += cand;

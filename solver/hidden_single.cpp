@@ -22,15 +22,17 @@ public:
         : x_(x), s_(x.s), col_(col), row_(row), counts_(counts) {}
 
     bool run() {
-        const std::string entry = s_.candText(col_, row_);
-        s_.candHidden(col_, row_) = entry;
-        if (entry.size() < 2) return false;
-        const std::string code = s_.regionCode(col_, row_);
+        const std::string& current = s_.candText(col_, row_);
+        s_.candHidden(col_, row_) = current;
+        if (current.size() < 2) return false;
         const bool regions = !s_.oddEvenMode && s_.regionUnits;
         // Every unit in which d is hidden gives its own line and count; the tests go on after
         // a success, as the units that follow normally confirm it once the peers are struck.
         if (counts_ && !counts_->valid) buildCounts();
-        if (!regions && nothingHidden(entry)) return false;
+        if (!regions && nothingHidden(current)) return false;
+        // A find rewrites the cell's text while its digits are still being tested.
+        const std::string entry = current;
+        const std::string code = regions ? s_.regionCode(col_, row_) : std::string();
         for (char d : entry) {
             if (regions)
                 for (char ch : code)
@@ -64,14 +66,15 @@ private:
     // another open cell of each of its units, so no test below could find anything.
     bool nothingHidden(const std::string& entry) const {
         if (!counts_ || !counts_->valid) return false;
-        const auto& n = counts_->n;
-        const int box = 3 * (row_ / 3) + col_ / 3;
+        unsigned digits = 0;
         for (const char d : entry) {
             if (d < '0' || d > '9') return false;
-            const int k = d - '0';
-            if ((!s_.noBoxes && n[box][k] < 2) || n[9 + col_][k] < 2 || n[18 + row_][k] < 2) return false;
+            digits |= 1u << (d - '0');
         }
-        return true;
+        const auto& m = counts_->multi;
+        unsigned held = unsigned{m[9 + col_]} & m[18 + row_];
+        if (!s_.noBoxes) held &= m[3 * (row_ / 3) + col_ / 3];
+        return (digits & ~held) == 0;
     }
 
     void addIfOpen(CharSet& set, int c, int r) const {
@@ -83,7 +86,7 @@ private:
     bool otherHolds(int unit, char d) {
         if (counts_ && counts_->valid && d >= '0' && d <= '9') {
             const int idx = unit == 0 ? 3 * (row_ / 3) + col_ / 3 : unit == 1 ? 9 + col_ : 18 + row_;
-            return counts_->n[idx][d - '0'] >= 2;
+            return (counts_->multi[idx] >> (d - '0')) & 1u;
         }
         if (!peersValid_) {
             peers_ = gather();
@@ -94,21 +97,24 @@ private:
     }
 
     void buildCounts() {
-        tech::DigitCounts& t = *counts_;
-        t = {};
+        // Per unit: digits seen once or more, and twice or more.
+        unsigned once[27] = {}, twice[27] = {};
+        auto add = [&](int u, unsigned seen) {
+            twice[u] |= once[u] & seen;
+            once[u] |= seen;
+        };
         for (int c = 0; c <= 8; ++c)
             for (int r = 0; r <= 8; ++r) {
                 if (!s_.cellDigit(c, r).empty()) continue;
                 unsigned seen = 0;
                 for (const char ch : s_.candText(c, r))
                     if (ch >= '0' && ch <= '9') seen |= 1u << (ch - '0');
-                for (int d = 0; d <= 9; ++d) {
-                    if (!(seen & (1u << d))) continue;
-                    ++t.n[3 * (r / 3) + c / 3][d];
-                    ++t.n[9 + c][d];
-                    ++t.n[18 + r][d];
-                }
+                add(3 * (r / 3) + c / 3, seen);
+                add(9 + c, seen);
+                add(18 + r, seen);
             }
+        tech::DigitCounts& t = *counts_;
+        for (int u = 0; u < 27; ++u) t.multi[u] = static_cast<std::uint16_t>(twice[u]);
         t.valid = true;
     }
 

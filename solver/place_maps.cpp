@@ -35,6 +35,22 @@ PlaceMap toMap(const Rows& m) {
     return map;
 }
 
+// For a 9-bit row mask: the three columns of every box stack whose part holds exactly one bit
+// (kOneBitStacks), or any bit (kAnyBitStacks).
+template <bool exactlyOne>
+constexpr std::array<std::uint16_t, 512> stackTable() {
+    std::array<std::uint16_t, 512> t{};
+    for (unsigned v = 0; v < 512; ++v)
+        for (unsigned c0 = 0; c0 <= 6; c0 += 3) {
+            const unsigned part = (v >> c0) & 7u;
+            const bool hit = exactlyOne ? (part == 1 || part == 2 || part == 4) : part != 0;
+            if (hit) t[v] |= static_cast<std::uint16_t>(7u << c0);
+        }
+    return t;
+}
+constexpr std::array<std::uint16_t, 512> kOneBitStacks = stackTable<true>();
+constexpr std::array<std::uint16_t, 512> kAnyBitStacks = stackTable<false>();
+
 int columnCount(const Rows& m, int c) {
     int n = 0;
     for (int r = 0; r <= 8; ++r) n += has(m, c, r);
@@ -68,16 +84,13 @@ Rows forcedCells(bool noBoxes, const Rows& m) {
         }
         return f;
     }
-    for (int b = 0; b <= 8; ++b) {
-        const int c0 = 3 * (b % 3), r0 = 3 * (b / 3);
-        // Exactly one place in the box: one of its three rows holds it, and holds one bit.
-        const unsigned inStack = 7u << c0;
-        const unsigned p0 = m[static_cast<size_t>(r0)] & inStack, p1 = m[static_cast<size_t>(r0 + 1)] & inStack,
-                       p2 = m[static_cast<size_t>(r0 + 2)] & inStack;
-        const unsigned t = p0 | p1 | p2;
-        if ((p0 != 0) + (p1 != 0) + (p2 != 0) != 1 || (t & (t - 1)) != 0) continue;
-        for (int r = r0; r <= r0 + 2; ++r)
-            f[static_cast<size_t>(r)] |= static_cast<std::uint16_t>(m[static_cast<size_t>(r)] & (7u << c0));
+    // Exactly one place in a box: its columns within the band hold one place between them, and
+    // none of them holds two. All three boxes of a band at once.
+    for (size_t r0 = 0; r0 <= 6; r0 += 3) {
+        const unsigned a = m[r0], b = m[r0 + 1], c = m[r0 + 2];
+        const unsigned ones = a | b | c, twos = (a & b) | (a & c) | (b & c);
+        const unsigned keep = kOneBitStacks[ones & kAll] & ~kAnyBitStacks[twos & kAll];
+        for (size_t r = r0; r <= r0 + 2; ++r) f[r] = static_cast<std::uint16_t>(m[r] & keep);
     }
     return f;
 }
@@ -119,12 +132,17 @@ bool boxSweep(Rows& m) {
         if (fr >= 0) {
             // Pointing along column fc.
             if (columns == (1u << fc)) {
-                const auto keep = static_cast<std::uint16_t>(~(1u << fc));
-                for (int r = 0; r <= 8; ++r)
-                    if (r / 3 != fr / 3 && has(m, fc, r)) {
-                        m[static_cast<size_t>(r)] &= keep;
+                const unsigned bit = 1u << fc;
+                for (size_t r = 0; r <= 8; ++r) {
+                    if (r == static_cast<size_t>(r0)) {
+                        r += 2;
+                        continue;
+                    }
+                    if (m[r] & bit) {
+                        m[r] &= static_cast<std::uint16_t>(~bit);
                         changed = true;
                     }
+                }
             }
             // Pointing along row fr.
             if (rowsHolding == 1) {
@@ -138,8 +156,8 @@ bool boxSweep(Rows& m) {
         // Claiming by a column: only the box's own columns can hold its cells. The rows outside
         // the band do not change in this step.
         unsigned outside = 0;
-        for (int r = 0; r <= 8; ++r)
-            if (r / 3 != r0 / 3) outside |= m[static_cast<size_t>(r)];
+        for (size_t r = 0; r <= 8; ++r)
+            if (r < static_cast<size_t>(r0) || r > static_cast<size_t>(r0) + 2) outside |= m[r];
         for (int x = c0; x <= c0 + 2; ++x) {
             const unsigned band = m[static_cast<size_t>(r0)] | m[static_cast<size_t>(r0 + 1)] | m[static_cast<size_t>(r0 + 2)];
             if (!((band >> x) & 1u) || ((outside >> x) & 1u)) continue;

@@ -68,10 +68,11 @@ inline bool cutDigit(std::string& cand, char d) {
     return true;
 }
 
-// Open cells of each unit (boxes 0-8, columns 9-17, rows 18-26) holding each of '0'..'9', for a
-// pass of hidden-single tests; a find changes candidates and leaves the table to be rebuilt.
+// For each unit (boxes 0-8, columns 9-17, rows 18-26), bit k set when two or more open cells
+// hold '0' + k, for a pass of hidden-single tests; a find changes candidates and leaves the
+// table to be rebuilt.
 struct DigitCounts {
-    std::uint8_t n[27][10] = {};
+    std::uint16_t multi[27] = {};
     bool valid = false;
 };
 

@@ -13,8 +13,6 @@
 namespace solver {
 namespace {
 
-
-
 constexpr ui::Colour kRed = 255;
 
 using tech::Pass;

@@ -7,6 +7,7 @@
 
 #include "board/formpz.h"
 #include "solver/solver.h"
+#include "library/text_files.h"
 #include "ui/vb.h"
 
 namespace board {
@@ -152,10 +153,8 @@ void Formpz::solveStep(int locateOnly) {
         if (empty && cand.empty()) {
             // A cell that nothing fits: the puzzle or an earlier step is wrong.
             if (diffScore < 20000) diffScore += 32000;
-            std::ofstream log(mod.path("pz_Err.txt"), std::ios::app | std::ios::binary);
-            log << Getss() << "32000x\n";
-            log.flush();
-            if (!log) prtstatus("pz_Err.txt 無法寫入", kRed);
+            if (!puzl::appendLine(mod.path("pz_Err.txt"), Getss() + "32000x"))
+                prtstatus("pz_Err.txt 無法寫入", kRed);
             continue;
         }
         if (!empty || vb::Mid(line, 6, 1) != "-" || cand.size() != 1) continue;

@@ -1,0 +1,26 @@
+// Writing the program's text files in the working directory: whole lines, appended, flushed and
+// checked, and the temporary bank's line format shared by the save command and the sheet printer.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace puzl {
+
+// Appends `line` and a line end to the file; false when the line did not reach the disk.
+// `crlf` writes a carriage return before the line feed.
+bool appendLine(const std::filesystem::path& file, const std::string& line, bool crlf = false);
+
+// A temporary-bank header: cut or padded with blanks to exactly 50 characters (code points).
+std::string tempBankHeader(const std::string& header);
+
+// One temporary-bank line without its line end: the 50-character header, then the record.
+inline std::string tempBankLine(const std::string& header, const std::string& record) {
+    return tempBankHeader(header) + record;
+}
+
+// Date and time for a temporary-bank header, ASCII only so that the header keeps its width:
+// "2026-12-12 16:05:09".
+std::string tempBankStamp();
+
+}  // namespace puzl

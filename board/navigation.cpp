@@ -122,6 +122,11 @@ bool Formpz::edittopic_Click() {
                 drawnumb(c, r, cellDigit(c, r));
             }
     editMode = false;
+    // A new puzzle: its candidates start afresh, as after a load.
+    candSavedValid = false;
+    techTrail.clear();
+    reloadsf00(0);
+    if (!wtht.empty() && wtht[0]->checked()) wtht_Click(0);
     return true;
 }
 

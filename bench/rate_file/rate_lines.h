@@ -1,0 +1,105 @@
+// The work of rate_file, apart from its command line: the lines of a puzzle file, which of them
+// are puzzles, and the rating and the solve of each as the main window does them.
+#pragma once
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "bench/puzzle_sets.h"
+#include "board/formpz.h"
+
+namespace rate_file {
+
+// The lines of a file's text: LF, CRLF and a lone CR each end a line, and a byte-order mark at
+// the start is no part of the first line. A last line without a line end still counts.
+inline std::vector<std::string> splitLines(const std::string& content) {
+    std::vector<std::string> lines;
+    size_t i = content.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    std::string line;
+    bool open = false;  // characters read since the last line end
+    for (; i < content.size(); ++i) {
+        const char ch = content[i];
+        if (ch == '\r' || ch == '\n') {
+            lines.push_back(line);
+            line.clear();
+            open = false;
+            if (ch == '\r' && i + 1 < content.size() && content[i + 1] == '\n') ++i;
+        } else {
+            line += ch;
+            open = true;
+        }
+    }
+    if (open) lines.push_back(line);
+    return lines;
+}
+
+// Why a line is no puzzle to rate, or "" when it is one: exactly 81 characters of "1".."9", "0"
+// and "." (blanks after them allowed), at least one given, no digit twice in a row, column or box.
+inline std::string invalidReason(std::string line) {
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.pop_back();
+    if (line.size() != 81) return "not 81 characters";
+    bool any = false;
+    unsigned rows[9] = {}, cols[9] = {}, boxes[9] = {};
+    for (int i = 0; i < 81; ++i) {
+        const char ch = line[static_cast<size_t>(i)];
+        if (ch == '.' || ch == '0') continue;
+        if (ch < '1' || ch > '9') return "not a cell character";
+        any = true;
+        const unsigned bit = 1u << (ch - '0');
+        const int r = i / 9, c = i % 9, b = r / 3 * 3 + c / 3;
+        if ((rows[r] | cols[c] | boxes[b]) & bit) return "givens break the rules";
+        rows[r] |= bit;
+        cols[c] |= bit;
+        boxes[b] |= bit;
+    }
+    return any ? std::string() : "no givens";
+}
+
+inline bool boardFull(const board::Formpz& f) {
+    for (int r = 0; r <= 8; ++r)
+        for (int c = 0; c <= 8; ++c)
+            if (f.cellDigit(c, r).empty()) return false;
+    return true;
+}
+
+struct Totals {
+    int count = 0, finished = 0, invalid = 0;
+    double seconds = 0;  // spent in the rating
+};
+
+// One output line per input line: "level<TAB>finished|stuck<TAB>puzzle", or
+// "invalid<TAB>reason<TAB>line N" for a line that is no puzzle. "finished" means that the solve
+// command "直接解答" fills the board.
+inline Totals rateLines(board::Formpz& f, const std::vector<std::string>& lines, std::FILE* out) {
+    Totals t;
+    for (size_t n = 0; n < lines.size(); ++n) {
+        const std::string& line = lines[n];
+        const std::string why = invalidReason(line);
+        if (!why.empty()) {
+            ++t.invalid;
+            std::fprintf(out, "invalid\t%s\tline %zu\n", why.c_str(), n + 1);
+            continue;
+        }
+        const std::string text = bench_data::puzzleText(line);
+        const auto t0 = std::chrono::steady_clock::now();
+        f.dataloading(text, 0);
+        const int level = f.levelno3();
+        t.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        // The solve command ticks the full hint level, which the rating reads: the next puzzle
+        // is rated with the marks as they were.
+        std::vector<bool> marks;
+        for (const auto* item : f.hint) marks.push_back(item->checked());
+        f.dataloading(text, 0);
+        f.look2_Click(0);
+        const bool done = boardFull(f);
+        for (size_t i = 0; i < marks.size(); ++i) f.hint[i]->setChecked(marks[i]);
+        ++t.count;
+        t.finished += done;
+        std::fprintf(out, "%d\t%s\t%s\n", level, done ? "finished" : "stuck", line.substr(0, 81).c_str());
+    }
+    return t;
+}
+
+}  // namespace rate_file

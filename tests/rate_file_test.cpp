@@ -1,0 +1,101 @@
+// The batch rater's reading of a puzzle file and its report: line ends of every kind, a
+// byte-order mark, lines that are no puzzle reported in their place, and "finished" meaning
+// that the solve command fills the board.
+#include <gtest/gtest.h>
+
+#include <stdio.h>
+
+#include <string>
+#include <vector>
+
+#include "bench/rate_file/rate_lines.h"
+#include "tests/fixture.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(RateFileLines, EveryKindOfLineEnd) {
+    struct Case {
+        const char* name;
+        std::string content;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"LF", "a\nb\n", {"a", "b"}},
+        {"CRLF", "a\r\nb\r\n", {"a", "b"}},
+        {"CR only", "a\rb\r", {"a", "b"}},
+        {"mixed, last line without an end", "a\r\rb\nc", {"a", "", "b", "c"}},
+        {"byte-order mark", "\xEF\xBB\xBF" "a\rb", {"a", "b"}},
+        {"a mark only at the start is dropped", "a\n\xEF\xBB\xBF" "b", {"a", "\xEF\xBB\xBF" "b"}},
+        {"empty", "", {}},
+    };
+    for (const auto& k : cases) EXPECT_EQ(rate_file::splitLines(k.content), k.lines) << k.name;
+}
+
+const std::string kPuzzle = "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
+
+TEST(RateFileLines, WhatIsNoPuzzle) {
+    std::string twiceInRow = kPuzzle, twiceInBox = kPuzzle, zeros = kPuzzle, letter = kPuzzle;
+    twiceInRow[1] = '4';
+    twiceInBox[10] = '4';
+    for (char& ch : zeros)
+        if (ch == '.') ch = '0';
+    letter[3] = 'x';
+    struct Case {
+        std::string line;
+        std::string why;
+    };
+    const Case cases[] = {
+        {kPuzzle, ""},
+        {zeros, ""},
+        {kPuzzle + "  \t", ""},
+        {kPuzzle.substr(0, 80), "not 81 characters"},
+        {kPuzzle + "5", "not 81 characters"},
+        {"", "not 81 characters"},
+        {letter, "not a cell character"},
+        {twiceInRow, "givens break the rules"},
+        {twiceInBox, "givens break the rules"},
+        {std::string(81, '.'), "no givens"},
+    };
+    for (const auto& k : cases) EXPECT_EQ(rate_file::invalidReason(k.line), k.why) << k.line;
+}
+
+struct RateFileRun : testing_support::BoardFixture {
+    // The report of rateLines as text.
+    std::string run(const Lines& lines, rate_file::Totals& totals) {
+        char* buf = nullptr;
+        size_t size = 0;
+        FILE* out = open_memstream(&buf, &size);
+        totals = rate_file::rateLines(f, lines, out);
+        std::fclose(out);
+        std::string text(buf, size);
+        free(buf);
+        return text;
+    }
+};
+
+TEST_F(RateFileRun, InvalidLinesInTheirPlaceAndFinishedAsTheSolveCommandSays) {
+    // Needs long driver runs: one run capped at nineteen passes does not finish it.
+    const std::string longRuns = "4.....7....68....59..72..1....26.....4.5....9.....1....85.....3.....3...7.....8.4";
+    // Beyond every rung of the ladder.
+    const std::string beyond = "..53.....8......2..7..1.5..4....53...1..7...6..32...8..6.5....9..4....3......97..";
+    rate_file::Totals t;
+    const std::string report = run({kPuzzle, std::string(81, '.'), longRuns, "", beyond}, t);
+    const Lines got = rate_file::splitLines(report);
+    ASSERT_EQ(got.size(), 5u) << report;
+    EXPECT_NE(got[0].find("\tfinished\t" + kPuzzle), std::string::npos) << got[0];
+    EXPECT_EQ(got[1], "invalid\tno givens\tline 2") << "never rated with the board before it";
+    EXPECT_NE(got[2].find("\tfinished\t" + longRuns), std::string::npos) << got[2];
+    EXPECT_EQ(got[3], "invalid\tnot 81 characters\tline 4");
+    EXPECT_NE(got[4].find("\tstuck\t" + beyond), std::string::npos) << got[4];
+    EXPECT_EQ(t.count, 3);
+    EXPECT_EQ(t.finished, 2);
+    EXPECT_EQ(t.invalid, 2);
+
+    // The same puzzle rates the same whatever came before it.
+    const std::string first = got[2].substr(0, got[2].find('\t'));
+    EXPECT_EQ(rate_file::splitLines(run({longRuns}, t))[0].substr(0, first.size() + 1), first + "\t");
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "library/bank_line.h"
 #include "ui/vb.h"
 
 namespace board {
@@ -19,13 +20,14 @@ Formpz::Formpz(ui::Platform& p, puzl::Module& m) : platform(p), mod(m) {
     // Wide enough for "1------16000------16000": the bar is placed by its right edge.
     Label3.fontSize = 9;
     Label3.resize(2400, 300);
+    Label3.onChange = [this] { Label3_Change(); };
     buildMenus();
 }
 
 void Formpz::buildMenus() {
     ui::MenuItem& bar = form.menuBar;
 
-    levelMenu = &bar.add("qust", "題目");
+    levelMenu = &bar.add("readfile", "讀取...");
     readss = &levelMenu->add("readss", "讀取");
     ranqt.push_back(&levelMenu->add("ranqt", "Level 1  入門", "Shift+F1", 0));
     ranqt.push_back(&levelMenu->add("ranqt", "Level 2  初級", "Shift+F2", 1));
@@ -44,7 +46,7 @@ void Formpz::buildMenus() {
         colorpuzlku.back()->setVisible(false);
     }
     prtsame = &levelMenu->add("prtsame", "設定 採用  同型 題目");
-    prtsame->setVisible(false);
+    prtsame->onClick = [this] { runCommand([this] { prtsame_Click(); }); };
 
     ui::MenuItem& hintmn = bar.add("hintmn", "提示....");
     static const char* hintCaptions[] = {"不提示", "基本提示", "進階提示", "完整提示"};
@@ -102,8 +104,9 @@ void Formpz::Form_Load() {
         if (!in) break;  // exists but cannot be read: end the reading quietly, as for a missing file
         std::string line;
         while (std::getline(in, line)) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (vb::Len(line) > 20) Listsort.addItem(line);
+            puzl::trimBankLine(line);
+            // A line that is no bank line would load as some other board: it is left out.
+            if (puzl::isReadableBankLine(line)) Listsort.addItem(line);
         }
         if (Listsort.listCount() >= 16000) break;
     }

@@ -106,6 +106,12 @@ public:
     std::string Exange2str(const std::string& text);
     std::string Exange3str(const std::string& text);
 
+    // ---- bank position bar and fixed pattern ----
+    void Label3_Change();                    // keeps the bar right-aligned under the board
+    void Label3_MouseMove(int button, int shift, double x, double y);  // X, Y in twips inside the bar
+    void Label3_Click();                     // the shown position becomes the fixed pattern
+    void prtsame_Click();                    // "設定 採用  同型 題目": the fixed-pattern mode on and off
+
     // ---- mouse and keyboard entry, move record ----
     void buildEntryMenus();
     // Key and mouse handlers; X and Y in twips, Button 1 left and 2 right.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/formpz.h"
+#include "library/bank_line.h"
 #include "ui/vb.h"
 
 namespace board {
@@ -17,9 +18,6 @@ constexpr int kBands = 7;
 // The overlapping-boards window hooks in here once it exists; clearing overlapMode is all this
 // window relies on.
 void closeOverlapWindow(puzl::Module&) {}
-
-// A line that can carry a puzzle: the bank readers' rule, more than 20 characters.
-bool usableLine(const std::string& line) { return vb::Len(line) > 20; }
 
 }  // namespace
 
@@ -140,9 +138,9 @@ void Formpz::colors_Click() {
         std::ifstream in(mod.path(file), std::ios::binary);
         std::string line;
         while (std::getline(in, line)) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            // Blank and short lines hold no puzzle; a draw must never land on one.
-            if (usableLine(line)) lines.push_back(line);
+            puzl::trimBankLine(line);
+            // A draw must never land on a line that holds no puzzle or would load another board.
+            if (puzl::isReadableBankLine(line)) lines.push_back(line);
         }
     }
     if (lines.empty()) {  // missing, unreadable, or without a single puzzle: the same message

@@ -16,6 +16,8 @@ namespace {
 using testing_support::BoardFixture;
 
 const std::string kPuzzle = "005885113775221667";  // three point-symmetric pairs as groups
+// The same shape with digits that keep the placement rules: bank files must hold such lines.
+const std::string kSound = "005884113776221669";
 
 // Bank line whose level is its own sort position when the levels are 0, 1, 2, ...
 std::string bankLine(int level, char cls = 't', const std::string& code = kPuzzle) {
@@ -308,7 +310,8 @@ struct ListPosCase {
 
 TEST_F(ColorsTest, AStoredPositionInsideTheFileReloadsThatLine) {
     // File order, not sorted: levels 30, 10, 20.
-    dir.write("puzlcolors.txt", bankLine(30) + "\r\n" + bankLine(10) + "\r\n" + bankLine(20) + "\r\n");
+    dir.write("puzlcolors.txt", bankLine(30, 't', kSound) + "\r\n" + bankLine(10, 't', kSound) + "\r\n" +
+                                    bankLine(20, 't', kSound) + "\r\n");
     const ListPosCase cases[] = {
         {true, 1, 10}, {true, 0, 30}, {true, 2, 20}, {true, 3, -1}, {true, -1, -1}, {false, 1, -1},
     };
@@ -321,7 +324,7 @@ TEST_F(ColorsTest, AStoredPositionInsideTheFileReloadsThatLine) {
         EXPECT_TRUE(platform.messages.empty());
         expectFlagsAndMarks();
         ASSERT_EQ(f.List1.listCount(), 3);
-        EXPECT_EQ(f.List1.list(0), bankLine(30));
+        EXPECT_EQ(f.List1.list(0), bankLine(30, 't', kSound));
         ASSERT_GE(f.listPos, 0);
         ASSERT_LT(f.listPos, 3);
         EXPECT_EQ(f.puzzleLevel, levels[f.listPos]);

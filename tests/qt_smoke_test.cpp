@@ -77,7 +77,7 @@ TEST_F(QtMainWindow, StartUpDrawsTheGivensAndTheCandidates) {
 }
 
 TEST_F(QtMainWindow, MenuBarShowsTheLevelItems) {
-    QMenu* levels = menuTitled("題目");
+    QMenu* levels = menuTitled("讀取...");
     ASSERT_NE(levels, nullptr);
     std::vector<QAction*> visible;
     for (QAction* a : levels->actions())

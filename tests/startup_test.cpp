@@ -10,11 +10,11 @@ namespace {
 
 using testing_support::BoardFixture;
 
-// A valid bank line of the given level: a point-symmetric puzzle as groups, padded past 20 chars.
+// A valid bank line of the given level: a point-symmetric puzzle as groups, past 20 characters.
 std::string bankLine(int level, char cls = 't') {
     char head[8];
     std::snprintf(head, sizeof head, "%05d%c", level, cls);
-    return std::string(head) + "005885113775221667";
+    return std::string(head) + "005884113776221669";
 }
 
 std::string lines(int n, int level) {
@@ -61,9 +61,10 @@ TEST_F(StartupTest, BankFilesStopAtTheFirstMissingNumber) {
 }
 
 TEST_F(StartupTest, LinesOfTwentyCharactersOrFewerAreSkipped) {
-    std::string twenty(20, 'x'), twentyOne(21, 'y');
+    // Two bank lines that would load: a pair code of 20 characters in all, and groups of 21.
+    const std::string twenty = "00001a<)=2>;?D@MAVB_", twentyOne = "00001a005884113776221";
     // Characters, not bytes: six CJK characters are 18 bytes but only 6 characters.
-    dir.write("puzl.txt", "00001a" + twenty.substr(6) + "\r\n" + twentyOne + "\r\n" + "00001a數獨數獨數獨\n");
+    dir.write("puzl.txt", twenty + "\r\n" + twentyOne + "\r\n" + "00001a數獨數獨數獨\n");
     start();
     EXPECT_EQ(f.Listsort.listCount(), builtin + 1);
     bool found = false;

@@ -63,8 +63,11 @@ struct VariantRulesTest : BoardFixture {
 
     void expectRuleCandidates() const {
         for (int r = 0; r <= 8; ++r)
-            for (int c = 0; c <= 8; ++c)
-                if (f.cellDigit(c, r).empty()) EXPECT_EQ(f.candRules(c, r), allowed(c, r)) << "cell " << c << "," << r;
+            for (int c = 0; c <= 8; ++c) {
+                if (f.cellDigit(c, r).empty()) {
+                    EXPECT_EQ(f.candRules(c, r), allowed(c, r)) << "cell " << c << "," << r;
+                }
+            }
     }
 
     int cellsCoded(const std::string& code) const {
@@ -128,7 +131,7 @@ TEST_F(VariantRulesTest, LayoutsSurviveTheDisguise) {
 
 // The entry check agrees with the candidates: a digit the rules allow is never refused.
 TEST_F(VariantRulesTest, EntryCheckAgreesWithTheCandidates) {
-    for (const std::string tags : {std::string("xx"), std::string("zz"), jigsawTags()}) {
+    for (const std::string& tags : {std::string("xx"), std::string("zz"), jigsawTags()}) {
         SCOPED_TRACE(tags.substr(0, 2));
         f.noBoxes = tags.substr(0, 2) == "pp";
         f.dataloadcolor(givens() + "///" + tags);

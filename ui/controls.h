@@ -158,7 +158,11 @@ private:
 class Label {
 public:
     const std::string& caption() const { return caption_; }
-    void setCaption(const std::string& c) { caption_ = c; notify(); }
+    void setCaption(const std::string& c) {
+        caption_ = c;
+        notify();
+        if (onChange) onChange();
+    }
     bool visible() const { return visible_; }
     void setVisible(bool on) { visible_ = on; notify(); }
     int left = 0, top = 0, width = 0, height = 0;
@@ -170,6 +174,8 @@ public:
     // Repaint at once (the toolkit's Refresh): the backend may let the screen catch up.
     void refresh() { notify(); }
     std::function<void()> changed;
+    // The Change event of the program: the caption was set.
+    std::function<void()> onChange;
 
 private:
     void notify() { if (changed) changed(); }

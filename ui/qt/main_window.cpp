@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "ui/qt/board_view.h"
+#include "ui/qt/slider_label.h"
 
 namespace ui::qt {
 
@@ -322,10 +323,18 @@ QListWidget* MainWindow::listWidget(const ListBox& list) const {
 
 // ---- labels ----
 
-void MainWindow::showLabel(Label& label) {
+void MainWindow::showLabel(Label& label) { addLabel(label, new QLabel(view_)); }
+
+void MainWindow::showSlider(Label& label, std::function<double()> position) {
+    auto* slider = new SliderLabel(view_);
+    slider->position = std::move(position);
+    addLabel(label, slider);
+}
+
+void MainWindow::addLabel(Label& label, QLabel* widget) {
     auto v = std::make_unique<LabelView>();
     v->model = &label;
-    v->widget = new QLabel(view_);
+    v->widget = widget;
     v->widget->setAutoFillBackground(true);
     v->widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     v->widget->setMouseTracking(true);  // moves without a button pressed report as well
@@ -354,6 +363,7 @@ void MainWindow::syncLabel(LabelView& v) {
     }
     w->setVisible(m.visible());
     if (m.visible()) w->raise();
+    w->update();  // what it shows may hang on more than its caption
 }
 
 QLabel* MainWindow::labelWidget(const Label& label) const {

@@ -45,6 +45,9 @@ public:
     // Shows a list box or a label of the window as a child of the drawing area.
     void showList(ListBox& list);
     void showLabel(Label& label);
+    // Shows a label as a slider: the caption over a groove whose thumb stands at `position`
+    // (0 to 1, read at every repaint).
+    void showSlider(Label& label, std::function<double()> position);
 
     QWidget* boardView() const;
     const ImageSink& sink() const { return sink_; }
@@ -87,6 +90,7 @@ private:
     void queueListSync(ListView& v);
     void syncList(ListView& v);
     void syncLabel(LabelView& v);
+    void addLabel(Label& label, QLabel* widget);
 
     Window& model_;
     ImageSink sink_;

@@ -69,6 +69,13 @@ void paintOp(QPainter& p, const DrawOp& op, Colour backColour, double scale, con
     auto rect = [&](const DrawOp& o) {
         return QRectF(pt(std::min(o.x1, o.x2), std::min(o.y1, o.y2)), pt(std::max(o.x1, o.x2), std::max(o.y1, o.y2)));
     };
+    // Whole device pixels, both ends rounded alike: a figure inside a box in twips stays inside
+    // that box's pixels, so a fill over the box takes every pixel of it.
+    auto pixels = [scale](int x1, int y1, int x2, int y2) {
+        auto at = [scale](int t) { return static_cast<int>(std::lround(t * scale)); };
+        return QRect(QPoint(at(std::min(x1, x2)), at(std::min(y1, y2))),
+                     QPoint(at(std::max(x1, x2)) - 1, at(std::max(y1, y2)) - 1));
+    };
     QPen pen(toQColor(op.colour));
     pen.setWidth(0);  // one device pixel, as the default line width is
     switch (op.kind) {
@@ -85,15 +92,18 @@ void paintOp(QPainter& p, const DrawOp& op, Colour backColour, double scale, con
             p.drawRect(rect(op));
             break;
         case DrawOp::FilledBox:
-            p.fillRect(rect(op), toQColor(op.colour));
+            p.fillRect(pixels(op.x1, op.y1, op.x2, op.y2), toQColor(op.colour));
             break;
-        case DrawOp::Circle:
-            p.setRenderHint(QPainter::Antialiasing, true);
+        case DrawOp::Circle: {
+            // Not antialiased: a circle is erased by drawing it again in the background colour,
+            // which only gives back the old pixels when both touch exactly the same ones.
             p.setPen(pen);
             p.setBrush(Qt::NoBrush);
-            p.drawEllipse(pt(op.x1, op.y1), op.x2 * scale, op.x2 * scale);
-            p.setRenderHint(QPainter::Antialiasing, false);
+            const QRect box = pixels(op.x1 - op.x2, op.y1 - op.x2, op.x1 + op.x2, op.y1 + op.x2);
+            // A one-pixel outline covers one pixel more than the rectangle it is given.
+            if (!box.isEmpty()) p.drawEllipse(box.adjusted(0, 0, -1, -1));
             break;
+        }
         case DrawOp::Text: {
             QFont f = fontOfSize(op.fontSize);
             p.setFont(f);

@@ -148,8 +148,9 @@ void Formpz::randqust_Click() {
         const std::string caption =
             "存檔: " + std::to_string(Listsort.listCount()) + "       難度: " + std::to_string(level);
         form.setCaption(caption);
-        prtstatus(caption, kRed);
+        // Loading clears the whole board picture, status strip included: the report comes after.
         dataloading(orig, 0);
+        prtstatus(caption, kRed);
         return;
     }
     // The rating took no step: the board was all but full, which is no puzzle for the banks.

@@ -85,7 +85,8 @@ void Formpz::save_Click() {
     }
     platform.setClipboardText(picture);
     std::error_code ec;
-    const std::string folder = std::filesystem::absolute(mod.workDir, ec).lexically_normal().string();
+    std::string folder = std::filesystem::absolute(mod.workDir, ec).lexically_normal().string();
+    if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     if (platform.msgBox("存檔 至  暫存題庫  pz.txt?", ui::MB_OKCANCEL, "存檔: " + folder) != ui::ID_OK) return;
 
     const char kind = form.tag.empty() ? '\0' : form.tag[0];

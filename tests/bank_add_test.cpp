@@ -48,6 +48,7 @@ TEST_F(BankAddTest, ANewPuzzleIsFiledRatedAndComesBackAfterARestart) {
     EXPECT_TRUE(listed(f.Listsort.items(), line));
     const std::string caption = "存檔: " + std::to_string(before + 1) + "       難度: " + std::to_string(level);
     EXPECT_EQ(f.form.caption(), caption);
+    EXPECT_EQ(lastStatus(), std::make_pair(caption, kRed));
     // The player's own puzzle is back on the board, in play.
     EXPECT_EQ(groupSet(f.Getss()), groupSet(puzzle));
     EXPECT_EQ(f.Getss().find("///"), std::string::npos);
@@ -110,6 +111,7 @@ TEST_F(BankAddTest, BoardsThatAreNoPuzzleForTheBanksAreRefused) {
         EXPECT_EQ(f.Listsort.listCount(), count);
         EXPECT_FALSE(std::filesystem::exists(dir.path() / "puzl1.txt"));
         EXPECT_EQ(groupSet(f.Getss()), groupSet(c.groups));
+        if (!c.message) EXPECT_NE(lastStatus().first.find("未存入題庫"), std::string::npos);
     }
 }
 
@@ -157,6 +159,7 @@ TEST_F(BankAddTest, APuzzleWithoutSolutionGoesToTheProblemLog) {
     const std::string code = board::Formpz::Fix2str(groups);
     ASSERT_GT(code[0], '9');  // point-symmetric: a pair code
     EXPECT_EQ(groupSet(log[1]), groupSet(puzl::expandPairs(code)));
+    EXPECT_EQ(lastStatus(), std::make_pair(std::string("無確定解答"), kRed));
     EXPECT_EQ(groupSet(f.Getss()), groupSet(groups));
 }
 

@@ -50,11 +50,14 @@ struct BankFixture : BoardFixture {
             f.drawnumb(groups[i] - '0', groups[i + 1] - '0', groups.substr(i + 2, 1));
     }
 
-    // The last text written on the status line, and its colour.
+    // The text on the status line now, and its colour: the last one written since the window's
+    // picture was last cleared.
     std::pair<std::string, ui::Colour> lastStatus() const {
         std::pair<std::string, ui::Colour> out{"", 0};
-        for (const auto& op : sink.ops)
+        for (const auto& op : sink.ops) {
+            if (op.kind == ui::DrawOp::Cls) out = {"", 0};
             if (op.kind == ui::DrawOp::Text && op.x1 == 100 && op.y1 == 9 * f.cellSize + 300) out = {op.text, op.colour};
+        }
         return out;
     }
 

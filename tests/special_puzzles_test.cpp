@@ -1,6 +1,7 @@
 // The random filling of stored grids, the Swordfish puzzles and the repeat command.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,37 @@ TEST_F(SwordfishTest, TheRepeatCommandRunsTheFirstCheckedGenerator) {
         EXPECT_EQ(f.moveCount, 0);
         EXPECT_FALSE(f.List1.visible());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The Swordfish puzzles that come with the program: bank lines of unique, point-symmetric
+// puzzles whose rating needs a Swordfish.
+TEST(SwordfishBank, EveryLineIsAUniquePuzzleThatNeedsASwordfish) {
+    std::ifstream in(std::string(SHUDU_SOURCE_DIR) + "/data/puzltriple.txt", std::ios::binary);
+    ASSERT_TRUE(in) << "data/puzltriple.txt";
+    ui::MemoryPlatform p;
+    puzl::Module m;
+    board::Formpz f(p, m);
+    f.cellSize = 822;
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line)) {
+        SCOPED_TRACE(line);
+        ASSERT_EQ(line.back(), '\r');
+        line.pop_back();
+        ++n;
+        const std::string code = line.substr(6);
+        EXPECT_EQ(line[5], 's');
+        EXPECT_EQ(board::Formpz::Fix2str(code), code);
+        EXPECT_TRUE(exact::Solver::isUnique(gridOfGroups(puzl::expandPairs(code))));
+        f.dataloading(code, 0);
+        EXPECT_EQ(f.levelno3(), vb::ValInt(line.substr(0, 5)));
+        EXPECT_NE(f.techTrail.find('m'), std::string::npos);
+    }
+    EXPECT_GT(n, 0);
 }
 
 }  // namespace

@@ -212,6 +212,10 @@ public:
     void ranqt44_Click();
     void pztriple_Click();
     void upsame_Click();
+    // A random line (or line listPos while useListPos is set) of a bank-line file, disguised and
+    // loaded, its level shown after the caption prefix; false, with a message, without a puzzle.
+    bool loadListLine(const std::string& file, const std::string& captionPrefix);
+    void showLevelBar(const std::string& captionPrefix);
     bool appendChecked(const std::string& file, const std::string& line);  // says so on failure
     ui::MenuItem* randqust = nullptr;        // "併入隨機出題題庫"
     ui::MenuItem* lastqt = nullptr;

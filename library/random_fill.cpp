@@ -101,12 +101,7 @@ void Formpz::ranqt44_Click() {
     List2.clear();
     dataloading(puzzle, 0);
 
-    Label1.setVisible(false);
-    const std::string bar = bw07(puzzleLevel);
-    form.setCaption("數獨  " + bar);
-    lvl->setCaption(bar);
-    prtstatus(bar, 0);
-    platform.setMousePointer(ui::PointerDefault);
+    showLevelBar("數獨  ");
 }
 
 }  // namespace board

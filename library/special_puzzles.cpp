@@ -33,9 +33,13 @@ void Formpz::pztriple_Click() {
     for (auto* item : ranqt) item->setChecked(false);
     startNewPuzzle(*this);
 
+    loadListLine(kTripleFile, " 數獨 三鏈式數字組 ");
+}
+
+bool Formpz::loadListLine(const std::string& file, const std::string& captionPrefix) {
     std::vector<std::string> lines;
-    if (puzl::fileExists(mod, kTripleFile)) {
-        std::ifstream in(mod.path(kTripleFile), std::ios::binary);
+    if (puzl::fileExists(mod, file)) {
+        std::ifstream in(mod.path(file), std::ios::binary);
         std::string line;
         while (std::getline(in, line)) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -44,8 +48,8 @@ void Formpz::pztriple_Click() {
         }
     }
     if (lines.empty()) {  // missing, unreadable or without a puzzle: the same message
-        platform.msgBox(std::string("無 資料檔   ") + kTripleFile, ui::MB_OK | ui::MB_ICONSTOP, "無 資料檔 ");
-        return;
+        platform.msgBox("無 資料檔   " + file, ui::MB_OK | ui::MB_ICONSTOP, "無 資料檔 ");
+        return false;
     }
     List1.clear();
     for (const auto& line : lines) List1.addItem(line);
@@ -61,13 +65,17 @@ void Formpz::pztriple_Click() {
     const std::string& line = List1.list(k);
     puzzleLevel = static_cast<int>(vb::ValInt(vb::Left(line, 5)));
     bankClass = vb::Mid(line, 6, 1);
-    // The loader keeps a tail only from a text that has one.
+    // The loader keeps a tail only from a text that has one: the previous puzzle's must go.
     tailText.clear();
     dataloading(Exangestr(vb::Mid(line, 7)), 0);
+    showLevelBar(captionPrefix);
+    return true;
+}
 
+void Formpz::showLevelBar(const std::string& captionPrefix) {
     Label1.setVisible(false);
     const std::string bar = bw07(puzzleLevel);
-    form.setCaption(" 數獨 三鏈式數字組 " + bar);
+    form.setCaption(captionPrefix + bar);
     lvl->setCaption(bar);
     prtstatus(bar, 0);
     platform.setMousePointer(ui::PointerDefault);

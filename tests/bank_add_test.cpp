@@ -111,7 +111,9 @@ TEST_F(BankAddTest, BoardsThatAreNoPuzzleForTheBanksAreRefused) {
         EXPECT_EQ(f.Listsort.listCount(), count);
         EXPECT_FALSE(std::filesystem::exists(dir.path() / "puzl1.txt"));
         EXPECT_EQ(groupSet(f.Getss()), groupSet(c.groups));
-        if (!c.message) EXPECT_NE(lastStatus().first.find("未存入題庫"), std::string::npos);
+        if (!c.message) {
+            EXPECT_NE(lastStatus().first.find("未存入題庫"), std::string::npos);
+        }
     }
 }
 

@@ -171,7 +171,9 @@ TEST(BankCode, SevenDigitsKeepTheirValues) {
 TEST(BankCode, BadTextsGiveAnErrorNotACode) {
     for (const std::string bad : {"0a1", "901", "090", "000", "00", "0011", "00-", "001///"}) {
         EXPECT_FALSE(Formpz::Get2nn(bad, 0).has_value()) << bad;
-        if (bad.find("///") == std::string::npos) EXPECT_EQ(Formpz::Fix2str(bad), "") << bad;
+        if (bad.find("///") == std::string::npos) {
+            EXPECT_EQ(Formpz::Fix2str(bad), "") << bad;
+        }
     }
     const auto table = Formpz::Get2nn("005885", 0);
     ASSERT_TRUE(table.has_value());

@@ -71,6 +71,7 @@ void Formpz::buildMenus() {
     buildEntryMenus();
     buildPlayMenus();
     buildSolveMenus();
+    buildBankMenus();
 
     for (int i = 0; i < 3; ++i)
         ranqt[static_cast<size_t>(i)]->onClick = [this, i] { runCommand([this, i] { ranqt_Click(i); }); };
@@ -97,18 +98,27 @@ void Formpz::Form_Load() {
     platform.random().seedFromClock();
     rndArg = static_cast<int>(vb::RoundEven(platform.secondsSinceMidnight())) % 100;
     loadBuiltinBank();
+    // puzl1.txt takes the puzzles the player adds: it is read whatever came before it.
+    bool chainEnded = false;
     for (int i = 0; i <= 9; ++i) {
+        if (chainEnded && i != 1) break;
         std::string name = "puzl" + (i == 0 ? std::string() : std::to_string(i)) + ".txt";
-        if (!puzl::fileExists(mod, name)) break;
+        if (!puzl::fileExists(mod, name)) {
+            chainEnded = true;
+            continue;
+        }
         std::ifstream in(mod.path(name), std::ios::binary);
-        if (!in) break;  // exists but cannot be read: end the reading quietly, as for a missing file
+        if (!in) {  // exists but cannot be read: end the reading quietly, as for a missing file
+            chainEnded = true;
+            continue;
+        }
         std::string line;
         while (std::getline(in, line)) {
             puzl::trimBankLine(line);
             // A line that is no bank line would load as some other board: it is left out.
             if (puzl::isReadableBankLine(line)) Listsort.addItem(line);
         }
-        if (Listsort.listCount() >= 16000) break;
+        if (Listsort.listCount() >= 16000) chainEnded = true;
     }
     {
         // The board is half set up: input arriving now is dropped.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,47 @@ public:
     int levelno3();                          // silent rating; puts the board back
     std::vector<ui::MenuItem*> sf005case;    // 0 "解答 詳述說明", 1 "全部 解答 詳述說明"
     std::vector<ui::MenuItem*> look2;        // 0 "直接解答"
+
+    // ---- bank code, adding to the banks, temporary bank, exchange, random filling ----
+    void buildBankMenus();
+    // Canonical code of a puzzle: a pair code for point-symmetric givens, otherwise the smallest
+    // of the eight symmetric forms as puzzle text; a text with "///" comes back as it is. Empty
+    // for a text that holds something other than cell groups.
+    static std::string Fix2str(const std::string& s);
+    // The groups of a puzzle text as a table, digits relabelled by first appearance with mode 0;
+    // no value for a text that is not made of whole groups naming cells and digits 1 to 9.
+    static std::optional<Table9> Get2nn(const std::string& text, int mode);
+    void randqust_Click();
+    void lastqt_Click();
+    void save_Click();
+    void read_Click();
+    void renew_Click();
+    void fullClear();                        // empty board in edit mode, cursor at the top left
+    void List1_Click();
+    void saveweb_Click();
+    void readweb_Click();
+    void siteweb_Click();
+    void link2web_Click();
+    std::string webSite() const;             // scheme and host of the program's web pages
+    void ranqt44_Click();
+    void pztriple_Click();
+    void upsame_Click();
+    // A random line (or line listPos while useListPos is set) of a bank-line file, disguised and
+    // loaded, its level shown after the caption prefix; false, with a message, without a puzzle.
+    bool loadListLine(const std::string& file, const std::string& captionPrefix);
+    void showLevelBar(const std::string& captionPrefix);
+    bool appendChecked(const std::string& file, const std::string& line);  // says so on failure
+    ui::MenuItem* randqust = nullptr;        // "併入隨機出題題庫"
+    ui::MenuItem* lastqt = nullptr;
+    ui::MenuItem* save = nullptr;
+    ui::MenuItem* read = nullptr;
+    ui::MenuItem* renew = nullptr;
+    ui::MenuItem* saveweb = nullptr;
+    ui::MenuItem* readweb = nullptr;
+    ui::MenuItem* siteweb = nullptr;
+    ui::MenuItem* link2web = nullptr;
+    ui::MenuItem* ranqt44 = nullptr;         // hidden; reached by its shortcut
+    ui::MenuItem* upsame = nullptr;
 
     // Adds the built-in level bank to Listsort.
     void loadBuiltinBank();

@@ -1,9 +1,7 @@
 // The level commands: a random line of one seventh of the sorted level bank, disguised and
 // loaded; and the "Colors" command, the same from the file of hard puzzles.
 #include <cmath>
-#include <fstream>
 #include <string>
-#include <vector>
 
 #include "board/formpz.h"
 #include "library/bank_line.h"
@@ -132,45 +130,7 @@ void Formpz::colors_Click() {
     regionUnits = false;
     noBoxes = false;
 
-    const std::string file = "puzlcolors.txt";
-    std::vector<std::string> lines;
-    if (puzl::fileExists(mod, file)) {
-        std::ifstream in(mod.path(file), std::ios::binary);
-        std::string line;
-        while (std::getline(in, line)) {
-            puzl::trimBankLine(line);
-            // A draw must never land on a line that holds no puzzle or would load another board.
-            if (puzl::isReadableBankLine(line)) lines.push_back(line);
-        }
-    }
-    if (lines.empty()) {  // missing, unreadable, or without a single puzzle: the same message
-        platform.msgBox("無 資料檔   " + file, ui::MB_OK | ui::MB_ICONSTOP, "無 資料檔 ");
-        return;
-    }
-    List1.clear();
-    for (const auto& line : lines) List1.addItem(line);
-    const int n = List1.listCount();
-
-    int k;
-    if (useListPos && n > listPos && listPos > -1) {
-        k = listPos;
-    } else {
-        k = static_cast<int>(vb::Int(rnd() * n));
-        if (k >= n) k = n - 1;
-        listPos = k;
-    }
-    const std::string& line = List1.list(k);
-    puzzleLevel = static_cast<int>(vb::ValInt(vb::Left(line, 5)));
-    bankClass = vb::Mid(line, 6, 1);
-    const std::string code = Exangestr(vb::Mid(line, 7));
-    dataloading(code, 0);
-
-    Label1.setVisible(false);
-    const std::string name = bw07(puzzleLevel);
-    form.setCaption("特殊題 數獨  " + name);
-    lvl->setCaption(name);
-    prtstatus(name, 0);
-    platform.setMousePointer(ui::PointerDefault);
+    loadListLine("puzlcolors.txt", "特殊題 數獨  ");
 }
 
 }  // namespace board

@@ -9,6 +9,7 @@
 namespace {
 
 using testing_support::BoardFixture;
+using testing_support::TempDir;
 
 // A valid bank line of the given level: a point-symmetric puzzle as groups, past 20 characters.
 std::string bankLine(int level, char cls = 't') {
@@ -89,10 +90,30 @@ TEST_F(StartupTest, AnEmptyFileAddsNothingAndTheNextNumberIsRead) {
 
 TEST_F(StartupTest, ABankFileThatCannotBeReadEndsTheReadingQuietly) {
     std::filesystem::create_directory(dir.path() / "puzl.txt");  // exists, but is no readable file
-    dir.write("puzl1.txt", lines(2, 6));
+    dir.write("puzl1.txt", lines(2, 6));                         // the player's own: still read
+    dir.write("puzl2.txt", lines(5, 2));
     start();
-    EXPECT_EQ(f.Listsort.listCount(), builtin);
+    EXPECT_EQ(f.Listsort.listCount(), builtin + 2);
     EXPECT_GT(filled(), 16);
+}
+
+TEST_F(StartupTest, ThePlayersBankFileIsReadWhateverComesBeforeIt) {
+    struct Case {
+        const char* what;
+        int puzlLines;  // -1: no puzl.txt
+        int expectedExtra;
+    };
+    for (const Case& c : {Case{"no puzl.txt", -1, 3}, Case{"puzl.txt alone fills the list", 16000, 16003}}) {
+        SCOPED_TRACE(c.what);
+        board::Formpz g(platform, module);
+        TempDir d;
+        module.workDir = d.path();
+        if (c.puzlLines >= 0) d.write("puzl.txt", lines(c.puzlLines, 3));
+        d.write("puzl1.txt", lines(3, 6));
+        d.write("puzl2.txt", lines(4, 6));  // the chain itself still ends
+        puzl::Main(g);
+        EXPECT_EQ(g.Listsort.listCount(), builtin + c.expectedExtra);
+    }
 }
 
 TEST_F(StartupTest, LevelMenuAfterStartUp) {

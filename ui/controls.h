@@ -101,6 +101,8 @@ public:
     MenuItem* parent() const { return parent_; }
 
     std::function<void()> onClick;
+    // The shortcut reaches the handler while the item is hidden (enabled still counts).
+    bool shortcutWhileHidden = false;
     // Runs the handler as a click of the player does: only while visible and enabled.
     void click();
 

@@ -202,6 +202,9 @@ void MainWindow::rebuildMenus() {
     for (auto& [item, action] : actions_)
         if (action && action->parent() == this) action->deleteLater();  // the others go with their menu
     actions_.clear();
+    for (auto& key : hiddenKeys_)
+        if (key) key->deleteLater();
+    hiddenKeys_.clear();
     addMenuItems(bar, model_.menuBar);
 }
 
@@ -227,8 +230,18 @@ void MainWindow::addMenuItems(QWidget* into, MenuItem& parent) {
             // Owned by this window, not the bar: the bar's clear() would delete it at once.
             auto* action = new QAction(QString::fromStdString(item->caption()), nullptr);
             action->setParent(menu ? static_cast<QObject*>(menu) : static_cast<QObject*>(this));
-            if (!item->shortcut().empty())
+            if (!item->shortcut().empty() && !item->shortcutWhileHidden)
                 action->setShortcut(QKeySequence(QString::fromStdString(item->shortcut())));
+            if (!item->shortcut().empty() && item->shortcutWhileHidden) {
+                // A hidden action takes no shortcut: a window-wide one stands in for it.
+                auto* key = new QAction(this);
+                key->setShortcut(QKeySequence(QString::fromStdString(item->shortcut())));
+                addAction(key);
+                hiddenKeys_.emplace_back(key);
+                connect(key, &QAction::triggered, this, [item] {
+                    if (item->enabled() && item->onClick) item->onClick();
+                });
+            }
             connect(action, &QAction::triggered, this, [this, item] {
                 item->click();
                 // A checkable action toggles itself; the model's check mark is what counts.

@@ -96,6 +96,7 @@ private:
     ImageSink sink_;
     BoardView* view_;
     std::unordered_map<const MenuItem*, QPointer<QAction>> actions_;
+    std::vector<QPointer<QAction>> hiddenKeys_;  // shortcuts of hidden items
     std::vector<QPointer<QMenu>> menus_;
     std::vector<std::unique_ptr<ListView>> lists_;
     std::vector<std::unique_ptr<LabelView>> labels_;

@@ -1,0 +1,161 @@
+// Adding the player's puzzle to the banks: a plain puzzle in its canonical code, checked for a
+// duplicate and rated, into the level list and puzl1.txt (too hard: the problem log); a region
+// variant with its layout into puzlother2.txt.
+#include <string>
+
+#include "board/formpz.h"
+#include "library/text_files.h"
+#include "ui/vb.h"
+
+namespace board {
+
+namespace {
+
+constexpr ui::Colour kRed = 0xFF;
+// Fewer givens than this never make a puzzle with one solution.
+constexpr int kMinGivens = 17;
+constexpr int kTooHard = 8000;
+
+std::string group(int c, int r, const std::string& d) { return std::to_string(c) + std::to_string(r) + d; }
+
+int filledCells(const Formpz& f) {
+    int n = 0;
+    for (int c = 0; c <= 8; ++c)
+        for (int r = 0; r <= 8; ++r) n += !f.cellDigit(c, r).empty();
+    return n;
+}
+
+bool ticked(const std::vector<ui::MenuItem*>& items, size_t i) { return i < items.size() && items[i]->checked(); }
+
+// The cells of every region, region 1 first, each row by row: a cell of two regions is listed
+// under both.
+std::string regionCells(const Formpz& f) {
+    std::string out;
+    for (char k = '1'; k <= '9'; ++k)
+        for (int r = 0; r <= 8; ++r)
+            for (int c = 0; c <= 8; ++c)
+                if (f.regionCode(c, r).find(k) != std::string::npos) out += std::to_string(c) + std::to_string(r);
+    return out;
+}
+
+}  // namespace
+
+bool Formpz::appendChecked(const std::string& file, const std::string& line) {
+    if (puzl::appendLine(mod.path(file), line, true)) return true;
+    prtstatus("無法寫入 " + file + "  未存檔", kRed);
+    return false;
+}
+
+void Formpz::randqust_Click() {
+    if (mod.overlapMode) {
+        platform.msgBox("不支援 重疊 數獨", ui::MB_OK, "");
+        return;
+    }
+    if (variantLoaded && !editMode) {
+        platform.msgBox("請先改為 修改模式", ui::MB_OK, "");
+        return;
+    }
+
+    if (variantLoaded) {
+        // Every digit on the board is part of the variant puzzle: a second "///" would make the
+        // loaders take the player's digits for region cells.
+        std::string t;
+        for (int r = 0; r <= 8; ++r)
+            for (int c = 0; c <= 8; ++c)
+                if (!cellDigit(c, r).empty()) t += group(c, r, cellDigit(c, r));
+        if (t.empty()) {
+            platform.msgBox("盤面上 沒有數字, 無法存檔", ui::MB_OK, "");
+            return;
+        }
+        if (ticked(colorpuzlku, 0) || ticked(colorpuzlku, 1) || ticked(colorpuzlku, 3)) {
+            noBoxes = false;
+            oddEvenMode = false;
+        } else if (ticked(colorpuzlku, 4) || ticked(colorpuzlku, 5)) {
+            noBoxes = true;
+            oddEvenMode = false;
+        } else if (ticked(colorpuzlku, 2)) {
+            noBoxes = false;
+            oddEvenMode = true;
+        }
+        std::string tag;
+        if (noBoxes || oddEvenMode || ticked(colorpuzlku, 0)) {
+            tag = regionCells(*this);
+            if (ticked(colorpuzlku, 0)) tag += "cc";
+            if (noBoxes) {
+                tag += "pp";
+                if (vb::Len(tag) < 20) tag = "qq";
+            }
+        } else if (ticked(colorpuzlku, 3)) {
+            tag = "zz";
+        } else if (ticked(colorpuzlku, 1)) {
+            tag = "xx";
+        }
+        if (oddEvenMode) tag += "bb";
+        const std::string line = t + "///" + tag;
+        if (!appendChecked("puzlother2.txt", line)) return;
+        dataloadcolor(line);
+        return;
+    }
+
+    // Refused before the puzzle is confirmed, so that the player can go on typing it.
+    if (filledCells(*this) < kMinGivens) {
+        platform.msgBox("題目數字 少於 17 個, 無法併入題庫", ui::MB_OK, "");
+        return;
+    }
+    moveCount = 0;
+    if (!edittopic_Click()) {
+        drawMarks = false;
+        return;
+    }
+    std::string t;
+    for (int c = 0; c <= 8; ++c)
+        for (int r = 0; r <= 8; ++r)
+            if (!cellDigit(c, r).empty() && givenFlag(c, r) == 1) t += group(c, r, cellDigit(c, r));
+    const std::string orig = t;
+    const std::string code = Fix2str(t);
+    if (code.empty()) {
+        prtstatus("題目格式錯誤, 未存檔", kRed);
+        return;
+    }
+    dataloading(code, 0);
+
+    for (int i = 0; i < Listsort.listCount(); ++i)
+        if (vb::Mid(Listsort.list(i), 7) == code) {
+            dataloading(orig, 0);
+            prtstatus(" 已是 題庫中 第 " + std::to_string(i + 1) + " 題", kRed);
+            return;
+        }
+
+    const int level = levelno3();
+    puzzleLevel = level;
+    const std::string line = vb::Left(vb::ZeroPad(level, 5), 5) + "s" + code;
+
+    if (level > kTooHard) {
+        const std::string canonical = Getss();
+        const bool logged = appendChecked("pz_Err.txt", line) && appendChecked("pz_Err.txt", canonical);
+        dataloading(orig, 0);
+        if (logged) prtstatus("無確定解答", kRed);
+        else prtstatus("無確定解答  無法寫入 pz_Err.txt", kRed);
+        return;
+    }
+    if (level > 1) {
+        if (!appendChecked("puzl1.txt", line)) {
+            dataloading(orig, 0);
+            prtstatus("無法寫入 puzl1.txt  未存檔", kRed);
+            return;
+        }
+        Listsort.addItem(line);
+        const std::string caption =
+            "存檔: " + std::to_string(Listsort.listCount()) + "       難度: " + std::to_string(level);
+        form.setCaption(caption);
+        // Loading clears the whole board picture, status strip included: the report comes after.
+        dataloading(orig, 0);
+        prtstatus(caption, kRed);
+        return;
+    }
+    // The rating took no step: the board was all but full, which is no puzzle for the banks.
+    dataloading(orig, 0);
+    prtstatus("難度: " + std::to_string(level) + "  題目已近完成, 未存入題庫", kRed);
+}
+
+}  // namespace board

@@ -1,0 +1,115 @@
+// The Swordfish puzzles of puzltriple.txt, and the command that runs the last puzzle generator
+// again, found by the check marks of the generator items.
+#include <fstream>
+#include <string>
+
+#include "board/formpz.h"
+#include "library/bank_line.h"
+#include "ui/vb.h"
+
+namespace board {
+
+namespace {
+
+const char* const kTripleFile = "puzltriple.txt";
+
+// A new puzzle leaves the variant and the overlapping boards behind, and its moves start afresh.
+void startNewPuzzle(Formpz& f) {
+    f.form.tag.clear();
+    f.oddEvenMode = false;
+    f.variantLoaded = false;
+    f.regionUnits = false;
+    f.noBoxes = false;
+    f.mod.overlapMode = false;
+    f.moveCount = 0;
+}
+
+}  // namespace
+
+void Formpz::pztriple_Click() {
+    for (auto* item : colorpuzlku) item->setChecked(false);
+    puzldouble->setChecked(false);
+    pztriple->setChecked(true);
+    colors->setChecked(false);
+    for (auto* item : ranqt) item->setChecked(false);
+    startNewPuzzle(*this);
+
+    loadListLine(kTripleFile, " 數獨 三鏈式數字組 ");
+}
+
+bool Formpz::loadListLine(const std::string& file, const std::string& captionPrefix) {
+    std::vector<std::string> lines;
+    if (puzl::fileExists(mod, file)) {
+        std::ifstream in(mod.path(file), std::ios::binary);
+        std::string line;
+        while (std::getline(in, line)) {
+            puzl::trimBankLine(line);
+            // A draw must never land on a line that holds no puzzle or would load another board.
+            if (puzl::isReadableBankLine(line)) lines.push_back(line);
+        }
+    }
+    if (lines.empty()) {  // missing, unreadable or without a puzzle: the same message
+        platform.msgBox("無 資料檔   " + file, ui::MB_OK | ui::MB_ICONSTOP, "無 資料檔 ");
+        return false;
+    }
+    List1.clear();
+    for (const auto& line : lines) List1.addItem(line);
+    const int n = List1.listCount();
+    int k;
+    if (useListPos && listPos >= 0 && listPos < n) {
+        k = listPos;
+    } else {
+        k = static_cast<int>(vb::Int(rnd() * n));
+        if (k >= n) k = n - 1;
+        listPos = k;
+    }
+    const std::string& line = List1.list(k);
+    puzzleLevel = static_cast<int>(vb::ValInt(vb::Left(line, 5)));
+    bankClass = vb::Mid(line, 6, 1);
+    // The loader keeps a tail only from a text that has one: the previous puzzle's must go.
+    tailText.clear();
+    dataloading(Exangestr(vb::Mid(line, 7)), 0);
+    showLevelBar(captionPrefix);
+    return true;
+}
+
+void Formpz::showLevelBar(const std::string& captionPrefix) {
+    Label1.setVisible(false);
+    const std::string bar = bw07(puzzleLevel);
+    form.setCaption(captionPrefix + bar);
+    lvl->setCaption(bar);
+    prtstatus(bar, 0);
+    platform.setMousePointer(ui::PointerDefault);
+}
+
+void Formpz::upsame_Click() {
+    moveCount = 0;
+    List1.setVisible(false);
+    for (size_t i = 0; i < ranqt.size(); ++i)
+        if (ranqt[i]->checked()) {
+            ranqt_Click(static_cast<int>(i));
+            return;
+        }
+    if (puzldouble->checked()) {
+        if (puzldoubleCommand) puzldoubleCommand();
+        return;
+    }
+    if (pztriple->checked()) {
+        pztriple_Click();
+        return;
+    }
+    if (colors->checked()) {
+        startNewPuzzle(*this);
+        colors_Click();
+        return;
+    }
+    for (size_t i = 0; i < colorpuzlku.size(); ++i)
+        if (colorpuzlku[i]->checked()) {
+            startNewPuzzle(*this);
+            if (colorpuzlkuCommand) colorpuzlkuCommand(static_cast<int>(i));
+            return;
+        }
+    if (wtht[0]->checked()) wtht_Click(0);
+}
+
+}  // namespace board

@@ -1,0 +1,227 @@
+// Adding the player's puzzle to the banks: the canonical line in puzl1.txt and the level list,
+// found again after a restart; duplicates, refusals, the problem log, variants, failed writes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/bank_fixture.h"
+#include "ui/vb.h"
+
+namespace {
+
+using testing_support::BankFixture;
+using testing_support::groupSet;
+
+constexpr ui::Colour kRed = 0xFF;
+
+struct BankAddTest : BankFixture {
+    // A restarted program on the same folder.
+    std::vector<std::string> levelListAfterRestart() {
+        ui::MemoryPlatform p;
+        puzl::Module m;
+        m.workDir = dir.path();
+        board::Formpz g(p, m);
+        puzl::Main(g);
+        return g.Listsort.items();
+    }
+    bool listed(const std::vector<std::string>& items, const std::string& line) {
+        return std::find(items.begin(), items.end(), line) != items.end();
+    }
+};
+
+TEST_F(BankAddTest, ANewPuzzleIsFiledRatedAndComesBackAfterARestart) {
+    const std::string puzzle = newPuzzle();
+    const int before = f.Listsort.listCount();
+    type(puzzle);
+    f.randqust_Click();
+
+    const auto lines = fileLines("puzl1.txt");
+    ASSERT_EQ(lines.size(), 1u);
+    const std::string& line = lines[0];
+    EXPECT_EQ(fileText("puzl1.txt"), line + "\r\n");
+    const int level = static_cast<int>(vb::ValInt(line.substr(0, 5)));
+    EXPECT_GE(level, 2);
+    EXPECT_LE(level, 8000);
+    EXPECT_EQ(line.substr(5), "s" + board::Formpz::Fix2str(puzzle));
+    EXPECT_EQ(f.puzzleLevel, level);
+    EXPECT_EQ(f.Listsort.listCount(), before + 1);
+    EXPECT_TRUE(listed(f.Listsort.items(), line));
+    const std::string caption = "存檔: " + std::to_string(before + 1) + "       難度: " + std::to_string(level);
+    EXPECT_EQ(f.form.caption(), caption);
+    EXPECT_EQ(lastStatus(), std::make_pair(caption, kRed));
+    // The player's own puzzle is back on the board, in play.
+    EXPECT_EQ(groupSet(f.Getss()), groupSet(puzzle));
+    EXPECT_EQ(f.Getss().find("///"), std::string::npos);
+    EXPECT_FALSE(f.editMode);
+
+    EXPECT_TRUE(listed(levelListAfterRestart(), line));
+}
+
+TEST_F(BankAddTest, TheSamePuzzleTurnedOrRelabelledIsADuplicate) {
+    const std::string puzzle = newPuzzle();
+    type(puzzle);
+    f.randqust_Click();
+    const std::string file = fileText("puzl1.txt");
+    const std::string code = board::Formpz::Fix2str(puzzle);
+
+    // Turned half round with two digits exchanged.
+    std::string turned;
+    for (size_t i = 0; i + 2 < puzzle.size(); i += 3) {
+        char v = puzzle[i + 2];
+        v = v == '1' ? '2' : v == '2' ? '1' : v;
+        turned += std::to_string(8 - (puzzle[i] - '0')) + std::to_string(8 - (puzzle[i + 1] - '0')) + v;
+    }
+    type(turned);
+    f.randqust_Click();
+    EXPECT_EQ(fileText("puzl1.txt"), file);
+    int at = -1;
+    for (int i = 0; i < f.Listsort.listCount(); ++i)
+        if (f.Listsort.list(i).substr(6) == code) at = i;
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(groupSet(f.Getss()), groupSet(turned));
+    // Status: " 已是 題庫中 第 " k " 題" in red, k counted from 1.
+    EXPECT_EQ(lastStatus(), std::make_pair(" 已是 題庫中 第 " + std::to_string(at + 1) + " 題", kRed));
+}
+
+TEST_F(BankAddTest, BoardsThatAreNoPuzzleForTheBanksAreRefused) {
+    const std::string puzzle = newPuzzle();
+    std::string full;
+    const exact::Grid sol = solutionOf(puzzle);
+    for (int i = 0; i < 81; ++i)
+        full += std::to_string(i % 9) + std::to_string(i / 9) + std::to_string(sol[static_cast<size_t>(i)]);
+    struct Case {
+        const char* what;
+        std::string groups;
+        bool message;       // refused with a message box before anything changes
+        bool stillEditing;
+    };
+    const Case cases[] = {
+        {"empty board", "", true, true},
+        {"sixteen givens", full.substr(0, 48), true, true},
+        {"full board, rated 1", full, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform.messages.clear();
+        const int count = f.Listsort.listCount();
+        type(c.groups);
+        f.randqust_Click();
+        EXPECT_EQ(platform.messages.size(), c.message ? 1u : 0u);
+        EXPECT_EQ(f.editMode, c.stillEditing);
+        EXPECT_EQ(f.Listsort.listCount(), count);
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "puzl1.txt"));
+        EXPECT_EQ(groupSet(f.Getss()), groupSet(c.groups));
+        if (!c.message) {
+            EXPECT_NE(lastStatus().first.find("未存入題庫"), std::string::npos);
+        }
+    }
+}
+
+TEST_F(BankAddTest, AnAsymmetricPuzzleAsksAndIsStoredAsTextThatLoadsAgain) {
+    std::string puzzle = newPuzzle();
+    const exact::Grid sol = solutionOf(puzzle);
+    // One more given without its partner.
+    const exact::Grid g = testing_support::gridOfGroups(puzzle);
+    for (int i = 0; i < 40; ++i)
+        if (!g[static_cast<size_t>(i)]) {
+            puzzle += std::to_string(i % 9) + std::to_string(i / 9) + std::to_string(sol[static_cast<size_t>(i)]);
+            break;
+        }
+
+    platform.answers = {ui::ID_CANCEL};
+    type(puzzle);
+    f.randqust_Click();
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "puzl1.txt"));
+    EXPECT_TRUE(f.editMode);
+    EXPECT_FALSE(f.drawMarks);
+
+    platform.answers = {ui::ID_OK};
+    f.randqust_Click();
+    const auto lines = fileLines("puzl1.txt");
+    ASSERT_EQ(lines.size(), 1u);
+    // Text form: every given kept, nothing garbled.
+    const std::string code = lines[0].substr(6);
+    ASSERT_GE(code[0], '0');
+    ASSERT_LE(code[0], '9');
+    EXPECT_EQ(code.size(), puzzle.size());
+    f.dataloading(code, 0);
+    EXPECT_EQ(f.Getss().size(), puzzle.size());
+}
+
+TEST_F(BankAddTest, APuzzleWithoutSolutionGoesToTheProblemLog) {
+    // Row 0 holds 1..8 and column 8 a 9: cell (8, 0) has no digit left. Point-symmetric.
+    const std::string groups = "001102203304405506607708" "183284385486587688781882" "045849";
+    type(groups);
+    f.randqust_Click();
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "puzl1.txt"));
+    const auto log = fileLines("pz_Err.txt");
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_GT(vb::ValInt(log[0].substr(0, 5)), 8000);
+    EXPECT_EQ(log[0].substr(5), "s" + board::Formpz::Fix2str(groups));
+    const std::string code = board::Formpz::Fix2str(groups);
+    ASSERT_GT(code[0], '9');  // point-symmetric: a pair code
+    EXPECT_EQ(groupSet(log[1]), groupSet(puzl::expandPairs(code)));
+    EXPECT_EQ(lastStatus(), std::make_pair(std::string("無確定解答"), kRed));
+    EXPECT_EQ(groupSet(f.Getss()), groupSet(groups));
+}
+
+TEST_F(BankAddTest, VariantBoardsGoToTheVariantListWithTheirTag) {
+    struct Case {
+        int item;
+        const char* tag;
+    };
+    const std::string givens = "005885113775";
+    const std::string entered = "221667";
+    int n = 0;
+    for (const Case& c : {Case{5, "qq"}, Case{1, "xx"}, Case{3, "zz"}}) {
+        SCOPED_TRACE(c.tag);
+        type(givens + entered);
+        for (size_t i = 0; i < 6; i += 3) f.givenFlag(givens[i] - '0', givens[i + 1] - '0') = 1;
+        for (auto* item : f.colorpuzlku) item->setChecked(false);
+        f.colorpuzlku[static_cast<size_t>(c.item)]->setChecked(true);
+        f.variantLoaded = true;
+        f.editMode = true;
+        f.randqust_Click();
+        const auto lines = fileLines("puzlother2.txt");
+        ASSERT_EQ(lines.size(), static_cast<size_t>(++n));
+        // Every digit a given, row by row, then the tag: no second "///".
+        EXPECT_EQ(lines.back(), "005113221667775885///" + std::string(c.tag));
+        EXPECT_TRUE(f.variantLoaded);
+    }
+
+    // An empty variant board is refused.
+    platform.messages.clear();
+    type("");
+    f.variantLoaded = true;
+    f.editMode = true;
+    f.randqust_Click();
+    EXPECT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(fileLines("puzlother2.txt").size(), 3u);
+
+    // Outside edit mode and with overlapping boards: messages, nothing written.
+    f.editMode = false;
+    f.randqust_Click();
+    module.overlapMode = true;
+    f.randqust_Click();
+    module.overlapMode = false;
+    ASSERT_EQ(platform.messages.size(), 3u);
+    EXPECT_EQ(platform.messages[1].prompt, "請先改為 修改模式");
+    EXPECT_EQ(platform.messages[2].prompt, "不支援 重疊 數獨");
+    EXPECT_EQ(fileLines("puzlother2.txt").size(), 3u);
+}
+
+TEST_F(BankAddTest, AFolderThatTakesNoWritesLosesNothingAndSaysSo) {
+    makeUnwritable({"puzl1.txt"});
+    const int count = f.Listsort.listCount();
+    const std::string puzzle = newPuzzle();
+    type(puzzle);
+    sink.clear();
+    f.randqust_Click();
+    makeWritable();
+    EXPECT_EQ(f.Listsort.listCount(), count);
+    EXPECT_NE(lastStatus().first.find("無法寫入 puzl1.txt"), std::string::npos);
+    EXPECT_EQ(lastStatus().second, kRed);
+    EXPECT_EQ(groupSet(f.Getss()), groupSet(puzzle));
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+// Web text through the clipboard both ways, and the addresses of the web pages.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "tests/bank_fixture.h"
+
+namespace {
+
+using testing_support::BankFixture;
+using testing_support::groupSet;
+
+struct WebTextTest : BankFixture {};
+
+std::string dashes(size_t n) { return std::string(n, '-'); }
+
+TEST_F(WebTextTest, SavingWritesNineRowsEndedByACarriageReturn) {
+    f.fullClear();
+    f.saveweb_Click();
+    std::string empty;
+    for (int r = 0; r < 9; ++r) empty += dashes(9) + "\r";
+    EXPECT_EQ(platform.clipboard, empty);
+    EXPECT_EQ(platform.clipboard.size(), 90u);
+
+    f.dataloading("005///883", 0);
+    f.saveweb_Click();
+    std::string expected = "5--------\r";
+    for (int r = 1; r < 8; ++r) expected += dashes(9) + "\r";
+    expected += "--------3\r";
+    EXPECT_EQ(platform.clipboard, expected);
+}
+
+TEST_F(WebTextTest, ReadingTakesDigitsAndDashesAndSkipsTheRest) {
+    std::string full;  // a valid full grid's rows
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c) full += static_cast<char>('1' + (c + 3 * (r % 3) + r / 3) % 9);
+    auto groupsOf81 = [](const std::string& cells) {
+        std::string g;
+        for (int i = 0; i < 81 && i < static_cast<int>(cells.size()); ++i)
+            if (cells[static_cast<size_t>(i)] != '-')
+                g += std::to_string(i % 9) + std::to_string(i / 9) + cells[static_cast<size_t>(i)];
+        return g;
+    };
+    std::string rowsCrLf, blanks;
+    for (int r = 0; r < 9; ++r) rowsCrLf += full.substr(static_cast<size_t>(9 * r), 9) + "\r\n";
+    for (char ch : full) blanks += std::string(1, ch) + " ";
+    const std::string sixty = full.substr(0, 60) + std::string(10, ' ');
+
+    struct Case {
+        const char* what;
+        std::string clip;
+        std::string cells;  // expected board, 81 characters of digits and "-"; "" = unchanged
+    };
+    const Case cases[] = {
+        {"81 characters without line ends", full, full},
+        {"rows with CR LF", rowsCrLf, full},
+        {"blanks between the cells", blanks, full},
+        {"exactly 70 characters", "7" + dashes(69), "7" + dashes(80)},
+        {"69 characters are not read", "7" + dashes(68), ""},
+        {"0 and . are skipped, not empty cells", "0.4" + dashes(80), "4" + dashes(80)},
+        {"only 60 cells", sixty, full.substr(0, 60) + dashes(21)},
+        {"cells past the 81st are ignored", full + "123456789", full},
+        {"no cell at all clears the board", std::string(75, 'x'), dashes(81)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.dataloading("005885///113", 0);
+        const std::string before = f.Getss();
+        platform.clipboard = c.clip;
+        f.readweb_Click();
+        if (c.cells.empty()) {
+            EXPECT_EQ(f.Getss(), before);
+            continue;
+        }
+        EXPECT_EQ(f.Getss(), groupsOf81(c.cells));  // every digit a given, row by row
+        EXPECT_FALSE(f.editMode);
+        EXPECT_EQ(f.curCol + f.curRow, 0);
+        EXPECT_EQ(f.lastBankLine, -1);
+    }
+}
+
+TEST_F(WebTextTest, AReadPuzzleIsThePuzzleInPlay) {
+    // A variant with moves is on the board, under overlapping mode.
+    f.dataloading("005885///113", 0);
+    f.form.tag = "x";
+    f.variantLoaded = f.noBoxes = f.oddEvenMode = f.regionUnits = true;
+    module.overlapMode = true;
+    f.moveCount = 4;
+    f.puzzleLevel = 300;
+
+    const std::string puzzle = newPuzzle();
+    std::string cells(81, '-');
+    for (size_t i = 0; i + 2 < puzzle.size(); i += 3)
+        cells[static_cast<size_t>((puzzle[i + 1] - '0') * 9 + puzzle[i] - '0')] = puzzle[i + 2];
+    platform.clipboard = cells;
+    f.readweb_Click();
+
+    EXPECT_FALSE(module.overlapMode);
+    EXPECT_FALSE(f.variantLoaded || f.noBoxes || f.oddEvenMode || f.regionUnits);
+    EXPECT_EQ(f.form.tag, "");
+    EXPECT_EQ(f.moveCount, 0);
+    EXPECT_EQ(f.puzzleLevel, 0);
+    EXPECT_EQ(f.loadedText, f.Getss());
+    EXPECT_EQ(f.givenText, f.Getss());
+    EXPECT_EQ(f.tailText, "");
+    // Candidates are those of the read puzzle.
+    int empties = 0;
+    for (int c = 0; c < 9; ++c)
+        for (int r = 0; r < 9; ++r)
+            if (f.cellDigit(c, r).empty()) empties += !f.candText(c, r).empty();
+    EXPECT_EQ(empties, 81 - static_cast<int>(puzzle.size() / 3));
+
+    // Retry takes the player's digits away and leaves the read puzzle.
+    const exact::Grid sol = solutionOf(puzzle);
+    int c = 0, r = 0;
+    while (!f.cellDigit(c, r).empty()) ++c;
+    f.drawnumb(c, r, std::to_string(sol[static_cast<size_t>(9 * r + c)]));
+    f.again_Click();
+    EXPECT_EQ(groupSet(f.Getss()), groupSet(puzzle));
+    EXPECT_EQ(f.Getss().find("///"), std::string::npos);
+
+    // The rating rates it and puts it back.
+    EXPECT_GT(f.levelno3(), 1);
+    EXPECT_EQ(groupSet(f.Getss()), groupSet(puzzle));
+}
+
+TEST_F(WebTextTest, SaveAndReadRoundTripMakesEveryDigitAGiven) {
+    f.dataloading("005885///113", 0);
+    f.saveweb_Click();
+    f.fullClear();
+    f.readweb_Click();
+    EXPECT_EQ(f.Getss(), "005113885");
+}
+
+TEST_F(WebTextTest, WebAddresses) {
+    f.fullClear();
+    f.link2web_Click();
+    f.dataloading("005///883", 0);
+    f.link2web_Click();
+    f.siteweb_Click();
+    ASSERT_EQ(platform.openedAddresses.size(), 3u);
+    EXPECT_EQ(platform.openedAddresses[0], "https://example.org/puzl/puzl.php?txterea=" + dashes(81));
+    EXPECT_EQ(platform.openedAddresses[1], "https://example.org/puzl/puzl.php?txterea=5" + dashes(79) + "3");
+    EXPECT_EQ(platform.openedAddresses[2], "https://example.org/puzl/puzl.htm");
+    EXPECT_EQ(f.siteweb->caption(), "網站連結 example.org");
+}
+
+TEST(WebSite, TheEnvironmentSetsTheSite) {
+    ::setenv("SHUDU_SITE", "http://puzzles.test:8080/", 1);
+    ui::MemoryPlatform p;
+    puzl::Module m;
+    board::Formpz f(p, m);
+    f.siteweb_Click();
+    const std::string caption = f.siteweb->caption();
+    ::unsetenv("SHUDU_SITE");
+    ASSERT_EQ(p.openedAddresses.size(), 1u);
+    EXPECT_EQ(p.openedAddresses[0], "http://puzzles.test:8080/puzl/puzl.htm");
+    EXPECT_EQ(caption, "網站連結 puzzles.test");
+}
+
+}  // namespace

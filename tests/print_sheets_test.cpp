@@ -433,6 +433,16 @@ TEST_F(PrintFixture, SolvingOrderNumbersTheCellsGrey) {
     EXPECT_TRUE(f.List3.visible());
 }
 
+TEST_F(PrintFixture, RegionVariantsNeverGetTheSolvingOrder) {
+    f.variantLoaded = true;
+    f.List3.clear();
+    answer({ui::ID_YES});
+    f.prt_Click();
+    ASSERT_EQ(printed().pages().size(), 1u);
+    for (const auto& op : printed().ops) EXPECT_NE(op.colour, print::kOrderGrey) << op.text;
+    EXPECT_EQ(f.List3.listCount(), 0);
+}
+
 TEST_F(PrintFixture, ColourRegionsFillCellsAndInnerSquares) {
     f.variantLoaded = true;
     f.form.tag = "c";

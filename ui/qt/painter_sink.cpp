@@ -215,7 +215,10 @@ void PrinterSink::begin() {
 }
 
 bool PrinterSink::end() {
-    if (!started_) return true;
+    if (!started_) {
+        lastPdf_.clear();  // an empty document goes nowhere
+        return true;
+    }
     bool ok = !failed_;
     if (painter_ && !painter_->end()) ok = false;
     painter_.reset();

@@ -365,6 +365,15 @@ TEST_F(PrintFixture, AFailedJobSaysSoAndRecordsNothing) {
     EXPECT_EQ(pzLines().size(), 1u);
 }
 
+TEST_F(PrintFixture, AnUnwritableTemporaryBankIsReportedAfterThePrint) {
+    std::filesystem::create_directory(dir.path() / "pz.txt");
+    answer({ui::ID_NO});
+    f.prt_Click();
+    EXPECT_EQ(printed().pages().size(), 1u);
+    EXPECT_EQ(status().colour, 0xFFu);
+    EXPECT_NE(vb::InStr(status().text, "pz.txt"), 0) << status().text;
+}
+
 // ---- what one puzzle shows ----
 
 struct CandCase {

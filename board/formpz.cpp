@@ -72,6 +72,7 @@ void Formpz::buildMenus() {
     buildPlayMenus();
     buildSolveMenus();
     buildBankMenus();
+    buildPrintMenus();
 
     for (int i = 0; i < 3; ++i)
         ranqt[static_cast<size_t>(i)]->onClick = [this, i] { runCommand([this, i] { ranqt_Click(i); }); };

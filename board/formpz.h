@@ -235,6 +235,32 @@ public:
     ui::MenuItem* ranqt44 = nullptr;         // hidden; reached by its shortcut
     ui::MenuItem* upsame = nullptr;
 
+    // ---- printing (print/): the sheet printer, the sheets, the explanation print-out ----
+    void buildPrintMenus();
+    // One puzzle on the printer's current page: cell side c, grid corner (x0, y0), print mode.
+    void prtqust(int c, int x0, int y0, StrTable digits, IntTable flags, const std::string& record, int mode);
+    void prt_Click();                        // "列印 本題  A4  1/2"
+    void prt3_Click();                       // "列印 本題  A4  1/3"
+    void prta4_Click();                      // six puzzles
+    void prta415_Click();                    // twelve puzzles
+    void prta416_Click();                    // twenty puzzles, optionally their answers
+    void prta4ord_Click();                   // two-puzzle booklet pages
+    void prtmark_Click();                    // the deduction list printed or saved
+    void MultiBoardSheet();                  // every board of the overlapping puzzle in play
+    // The puzzle on the board as the temporary bank keeps a printed one.
+    std::string printRecord() const;
+    // Ends the document. The records of its puzzles reach pz.txt only when the document reached
+    // the printer; the status line tells either way. False when the document failed.
+    bool endPrintJob();
+    ui::MenuItem* prt = nullptr;
+    ui::MenuItem* prt3 = nullptr;
+    ui::MenuItem* prta4 = nullptr;
+    ui::MenuItem* prta415 = nullptr;
+    ui::MenuItem* prta416 = nullptr;
+    ui::MenuItem* prta4ord = nullptr;
+    ui::MenuItem* prtmark = nullptr;
+    std::vector<std::string> printRecords;   // temporary-bank lines of the document under way
+
     // Adds the built-in level bank to Listsort.
     void loadBuiltinBank();
 

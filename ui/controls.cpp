@@ -55,9 +55,10 @@ void Surface::newPage() {
     emit({DrawOp::NewPage, 0, 0, 0, 0, 0, 0, {}});
 }
 
-void Surface::endDoc() {
+bool Surface::endDoc() {
     currentX = currentY = 0;
     emit({DrawOp::EndDoc, 0, 0, 0, 0, 0, 0, {}});
+    return sink_ && sink_->documentOk();
 }
 
 namespace {

@@ -35,6 +35,10 @@ public:
     virtual void draw(const DrawOp& op, Colour backColour) = 0;
     virtual int textHeight(double fontSize) const { return static_cast<int>(fontSize * 24 + 0.5); }
     virtual int textWidth(const std::string& text, double fontSize) const;
+    // A printing sink says after EndDoc whether the document reached its output, and where it
+    // went (a file name) when that is worth telling.
+    virtual bool documentOk() const { return true; }
+    virtual std::string documentName() const { return {}; }
 };
 
 // A drawing surface that keeps what is drawn on it (the sink holds the pixels or the record).
@@ -59,7 +63,9 @@ public:
     // the start of the next line.
     void print(const std::string& text);
     void newPage();
-    void endDoc();
+    // Ends the document; false when it did not reach the printer or its file.
+    bool endDoc();
+    std::string documentName() const { return sink_ ? sink_->documentName() : std::string(); }
     int textHeight() const;
     int textWidth(const std::string& text) const;
 

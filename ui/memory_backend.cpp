@@ -9,6 +9,21 @@ std::vector<std::string> RecordingSink::texts() const {
     return out;
 }
 
+std::vector<std::vector<DrawOp>> RecordingSink::pages() const {
+    std::vector<std::vector<DrawOp>> out;
+    std::vector<DrawOp> page;
+    for (const auto& op : ops) {
+        if (op.kind != DrawOp::NewPage && op.kind != DrawOp::EndDoc) {
+            page.push_back(op);
+            continue;
+        }
+        if (!page.empty()) out.push_back(std::move(page));
+        page.clear();
+    }
+    if (!page.empty()) out.push_back(std::move(page));
+    return out;
+}
+
 MemoryPlatform::MemoryPlatform() {
     random().seed(12345);
     printer_.setSink(&printed);

@@ -17,6 +17,13 @@ public:
     // Texts drawn since the last clear of the record.
     std::vector<std::string> texts() const;
     void clear() { ops.clear(); }
+    // A printer that loses its documents: set it to see how a failed job is handled.
+    bool failDocuments = false;
+    bool documentOk() const override { return !failDocuments; }
+    std::string documentName() const override { return failDocuments ? std::string() : "printed"; }
+    // The drawing calls of each page of the recorded documents, in order: NewPage and EndDoc
+    // end a page, and a page without drawing is no page (a printer does not feed it).
+    std::vector<std::vector<DrawOp>> pages() const;
 };
 
 struct MessageRecord {
@@ -40,6 +47,7 @@ public:
     double monotonicSeconds() const override { return clockSeconds >= 0 ? clockSeconds : Platform::monotonicSeconds(); }
     double secondsSinceMidnight() const override { return clockSeconds >= 0 ? clockSeconds : Platform::secondsSinceMidnight(); }
     std::string nowText() const override { return now; }
+    Date today() const override { return date; }
     Surface& printer() override { return printer_; }
 
     int screenW = 1024 * 15, screenH = 768 * 15;  // a 1024 x 768 screen at 15 twips a pixel
@@ -51,6 +59,7 @@ public:
     int mousePointer = 0;
     double clockSeconds = -1;                      // >= 0 fixes both clocks
     std::string now = "2026/12/12 13:00:00";
+    Date date{2004, 5, 6};
     RecordingSink printed;
 
 private:

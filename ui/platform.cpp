@@ -34,4 +34,11 @@ std::string Platform::nowText() const {
     return buf;
 }
 
+Platform::Date Platform::today() const {
+    std::time_t t = std::time(nullptr);
+    std::tm lt{};
+    localtime_r(&t, &lt);
+    return {lt.tm_year + 1900, lt.tm_mon + 1, lt.tm_mday};
+}
+
 }  // namespace ui

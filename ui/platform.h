@@ -53,6 +53,8 @@ public:
     virtual double secondsSinceMidnight() const;
     // The current date and time in a short regional form.
     virtual std::string nowText() const;
+    struct Date { int year, month, day; };
+    virtual Date today() const;
 
     Random& random() { return random_; }
 

@@ -92,7 +92,13 @@ void paintOp(QPainter& p, const DrawOp& op, Colour backColour, double scale, con
             p.drawRect(rect(op));
             break;
         case DrawOp::FilledBox:
-            p.fillRect(pixels(op.x1, op.y1, op.x2, op.y2), toQColor(op.colour));
+            if (op.x1 == op.x2 || op.y1 == op.y2) {
+                // No area: the classic toolkit still draws it, as a hairline.
+                p.setPen(pen);
+                p.drawLine(pt(op.x1, op.y1), pt(op.x2, op.y2));
+            } else {
+                p.fillRect(pixels(op.x1, op.y1, op.x2, op.y2), toQColor(op.colour));
+            }
             break;
         case DrawOp::Circle: {
             // Not antialiased: a circle is erased by drawing it again in the background colour,
@@ -191,7 +197,10 @@ PrinterSink::PrinterSink(std::filesystem::path workDir) : workDir_(std::move(wor
 PrinterSink::~PrinterSink() { end(); }
 
 void PrinterSink::begin() {
-    if (painter_) return;
+    if (started_) return;
+    started_ = true;
+    failed_ = false;
+    pagePending_ = false;
     const QPrinterInfo info = pdfOnly ? QPrinterInfo() : QPrinterInfo::defaultPrinter();
     if (!info.isNull()) {
         printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
@@ -205,35 +214,60 @@ void PrinterSink::begin() {
     }
     printer_->setPageSize(QPageSize(QPageSize::A4));
     printer_->setPageOrientation(QPageLayout::Portrait);
+    // Page positions count from the paper's corner, not from the printable area's.
+    printer_->setFullPage(true);
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(printer_.get())) {
         painter_.reset();
         printer_.reset();
+        failed_ = true;
     }
 }
 
-void PrinterSink::end() {
-    if (painter_) painter_->end();
+bool PrinterSink::end() {
+    if (!started_) {
+        lastPdf_.clear();  // an empty document goes nowhere
+        return true;
+    }
+    bool ok = !failed_;
+    if (painter_ && !painter_->end()) ok = false;
     painter_.reset();
     printer_.reset();
+    // A PDF that is not on the disk was not written, whatever the painter said.
+    if (ok && !lastPdf_.empty() && !std::filesystem::exists(lastPdf_)) ok = false;
+    if (!ok && !lastPdf_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove(lastPdf_, ec);
+    }
+    started_ = failed_ = pagePending_ = false;
+    return ok;
+}
+
+std::string PrinterSink::documentName() const {
+    return lastPdf_.empty() ? std::string() : lastPdf_.filename().string();
 }
 
 void PrinterSink::draw(const DrawOp& op, Colour backColour) {
     switch (op.kind) {
         case DrawOp::EndDoc:
-            end();
+            // A page break right before the end feeds no empty page.
+            lastOk_ = end();
             return;
         case DrawOp::Cls:
             return;  // a page cannot be wiped
         case DrawOp::NewPage:
             begin();
-            if (printer_) printer_->newPage();
+            pagePending_ = true;
             return;
         default:
             begin();
             if (!painter_) return;
+            if (pagePending_) {
+                pagePending_ = false;
+                if (!printer_->newPage()) failed_ = true;
+            }
             paintOp(*painter_, op, backColour, printer_->resolution() / 1440.0,
-                    printer_->pageLayout().paintRectPixels(printer_->resolution()));
+                    printer_->pageLayout().fullRectPixels(printer_->resolution()));
     }
 }
 

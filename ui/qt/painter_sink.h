@@ -65,13 +65,19 @@ public:
     const std::filesystem::path& lastPdf() const { return lastPdf_; }
     // Forces the PDF output even where a printer exists (the tests use it).
     bool pdfOnly = false;
+    bool documentOk() const override { return lastOk_; }
+    std::string documentName() const override;
 
 private:
     void begin();
-    void end();
+    bool end();
     std::filesystem::path workDir_, lastPdf_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
+    bool started_ = false;      // a document is under way (it may have failed to open)
+    bool failed_ = false;       // something of the document under way did not reach the output
+    bool pagePending_ = false;  // a NewPage waits for the next drawing
+    bool lastOk_ = true;
 };
 
 }  // namespace ui::qt

@@ -38,7 +38,8 @@ int QtPlatform::screenHeight() const {
 int QtPlatform::msgBox(const std::string& prompt, int buttons, const std::string& title) {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title.empty() ? QApplication::applicationName() : QString::fromStdString(title));
-    box.setText(QString::fromStdString(prompt));
+    // A lone carriage return ends a line of the prompt.
+    box.setText(QString::fromStdString(prompt).replace("\r\n", "\n").replace('\r', '\n'));
     switch (buttons & 0x70) {
         case 16: box.setIcon(QMessageBox::Critical); break;
         case 32: box.setIcon(QMessageBox::Question); break;
@@ -117,6 +118,11 @@ std::string QtPlatform::nowText() const {
     const QDateTime now = QDateTime::currentDateTime();
     return (QLocale::system().toString(now.date(), QLocale::ShortFormat) + ' ' + now.time().toString("HH:mm:ss"))
         .toStdString();
+}
+
+Platform::Date QtPlatform::today() const {
+    const QDate d = QDate::currentDate();
+    return {d.year(), d.month(), d.day()};
 }
 
 }  // namespace ui::qt

@@ -29,6 +29,7 @@ public:
     double monotonicSeconds() const override;
     double secondsSinceMidnight() const override;
     std::string nowText() const override;
+    Date today() const override;
     Surface& printer() override { return printer_; }
     PrinterSink& printerSink() { return printerSink_; }
 

@@ -5,9 +5,11 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QListWidget>
 
 #include <string>
 
+#include "library/text_files.h"
 #include "tests/qt_fixture.h"
 
 namespace {
@@ -39,6 +41,22 @@ TEST_F(QtWindowFixture, TheHiddenRandomFillingItemAnswersItsShortcut) {
     EXPECT_EQ(f->moveCount, 0);
     const std::string text = f->Getss();
     EXPECT_TRUE(text.size() == 96 || text.size() == 99) << text;
+}
+
+TEST_F(QtWindowFixture, TheTemporaryBankListOverTheBoardLoadsTheClickedEntry) {
+    dir.write("pz.txt", puzl::tempBankHeader("# one") + "005885///\r\n" + puzl::tempBankHeader("# two") +
+                            "001889///113\r\n");
+    w->actionFor(*f->read)->trigger();
+    QApplication::processEvents();
+    QListWidget* list = w->listWidget(f->List1);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    ASSERT_EQ(list->count(), 2);
+    list->setCurrentRow(1);  // what a click on the second line does
+    QApplication::processEvents();
+    EXPECT_EQ(f->Getss(), "001889///113");
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(f->form.caption(), "存檔題庫");
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ bool reloadsf072(Host& h) {
             if (ps.size() < 2 || ps.size() > 5) continue;
             for (int m = 1; m <= static_cast<int>(ps.size()); ++m) {
                 const int p = GetPs(ps, m);
-                const PlaceMap hyp = stVar(st, placeMapOf(st, k), b, p, "");
+                const PlaceMap hyp = stVar(st, a, b, p, "");
                 if (!stErrVar(st, hyp)) continue;
                 const int x = placeX(st, b, p), y = placeY(st, b, p);
                 if (st.candSet(x, y).has(k) && st.candCount(x, y) >= 2)
@@ -49,7 +49,7 @@ bool reloadsf07(Host& h) {
             if (cases != 2 && cases != 3) continue;
             PlaceMap open;  // where some case leaves the symbol
             for (int i = 1; i <= cases; ++i) {
-                const PlaceMap hi = stVar(st, placeMapOf(st, k), b, i, ps);
+                const PlaceMap hi = stVar(st, a, b, i, ps);
                 for (int y = 0; y < N; ++y) open.row[static_cast<size_t>(y)] |= hi.row[static_cast<size_t>(y)];
             }
             auto target = [&](int x, int y) {
@@ -74,6 +74,8 @@ bool reloadsf07(Host& h) {
 bool reloadsf067(Host& h) {
     BoxBoardState& st = h.board();
     const int N = st.side();
+    // The board does not change until the step's one removal.
+    MapCache cache(st);
     for (int c = 2; c <= 4; ++c)
         for (int y = 0; y < N; ++y)
             for (int x = 0; x < N; ++x) {
@@ -81,8 +83,8 @@ bool reloadsf067(Host& h) {
                 const SymSet cand = st.candSet(x, y);
                 const int b = st.boxOf(x, y), p = placeOf(st, x, y);
                 for (int n = cand.first(); n != 0; n = cand.next(n)) {
-                    const PlaceMap hyp = stVar(st, placeMapOf(st, n), b, p, "");
-                    if (stErr1Var(st, hyp, st.sym(n)))
+                    const PlaceMap hyp = stVar(st, cache.base(n), b, p, "");
+                    if (stErr1Var(st, hyp, st.sym(n), &cache))
                         return explainedRemoval(h, x, y, n, "]   單格直接假設數字 ", st.sym(n), MsgOrder::StatusFirst);
                 }
             }

@@ -2,6 +2,7 @@
 // maps, the score of a pass, and soundness on generated puzzles checked by an exact-cover solver.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -234,6 +235,80 @@ TEST(NboxSoundness, NineByNineShapeAgreesWithTheKnownSolutionsOfTop95) {
         if (HasFatalFailure()) return;
     }
     EXPECT_GT(n, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The box-and-line reduction told cell by cell, as a reference for the row-mask one.
+nbsolve::PlaceMap referenceReduce(const BoxBoardState& st, nbsolve::PlaceMap v) {
+    const int N = st.side(), w = st.nbBoxW, h = st.nbBoxH;
+    auto inBox = [&](int b, int x, int y) { return st.boxOf(x, y) == b; };
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int b = 0; b < N; ++b) {
+            std::vector<std::pair<int, int>> places;
+            for (int y = 0; y < N; ++y)
+                for (int x = 0; x < N; ++x)
+                    if (inBox(b, x, y) && v.get(x, y)) places.push_back({x, y});
+            if (places.empty()) continue;
+            bool oneCol = true, oneRow = true;
+            for (auto [x, y] : places) {
+                oneCol = oneCol && x == places[0].first;
+                oneRow = oneRow && y == places[0].second;
+            }
+            if (oneCol)
+                for (int y = 0; y < N; ++y)
+                    if (y / h != places[0].second / h && v.get(places[0].first, y)) { v.clear(places[0].first, y); changed = true; }
+            if (oneRow)
+                for (int x = 0; x < N; ++x)
+                    if (x / w != places[0].first / w && v.get(x, places[0].second)) { v.clear(x, places[0].second); changed = true; }
+            for (int x = 0; x < N; ++x) {
+                bool inside = false, outside = false;
+                for (int y = 0; y < N; ++y) {
+                    if (!v.get(x, y)) continue;
+                    (inBox(b, x, y) ? inside : outside) = true;
+                }
+                if (!inside || outside) continue;
+                for (int y = 0; y < N; ++y)
+                    for (int x2 = 0; x2 < N; ++x2)
+                        if (x2 != x && inBox(b, x2, y) && v.get(x2, y)) { v.clear(x2, y); changed = true; }
+            }
+            for (int y = 0; y < N; ++y) {
+                bool inside = false, outside = false;
+                for (int x = 0; x < N; ++x) {
+                    if (!v.get(x, y)) continue;
+                    (inBox(b, x, y) ? inside : outside) = true;
+                }
+                if (!inside || outside) continue;
+                for (int y2 = 0; y2 < N; ++y2)
+                    for (int x = 0; x < N; ++x)
+                        if (y2 != y && inBox(b, x, y2) && v.get(x, y2)) { v.clear(x, y2); changed = true; }
+            }
+        }
+    }
+    return v;
+}
+
+TEST(NboxPlaceMaps, ReductionAgreesWithTheCellByCellReference) {
+    const Shape shapes[] = {{3, 2}, {2, 3}, {4, 3}, {5, 2}, {4, 4}, {5, 3}, {3, 5}};
+    std::mt19937 rng(7);
+    for (const Shape& s : shapes) {
+        BoxBoardState st;
+        st.nbBoxW = s.w;
+        st.nbBoxH = s.h;
+        st.resetCells();
+        const int N = st.side();
+        for (int trial = 0; trial < 300; ++trial) {
+            nbsolve::PlaceMap v;
+            const int density = 5 + static_cast<int>(rng() % 40);
+            for (int y = 0; y < N; ++y)
+                for (int x = 0; x < N; ++x)
+                    if (static_cast<int>(rng() % 100) < density) v.set(x, y);
+            ASSERT_EQ(nbsolve::reloadsf050(st, v), referenceReduce(st, v)) << s.w << "x" << s.h << " #" << trial;
+        }
+    }
 }
 
 }  // namespace

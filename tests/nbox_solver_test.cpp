@@ -48,6 +48,8 @@ TEST(NboxSteps, FirstTextOfEachStep) {
          "(1,3)  [23]  直向 2 格固定數12", true},
         {"naked pair in a row", board6("123456", {{0, 0, "56"}, {1, 0, "56"}, {3, 0, "2345"}, {0, 3, "1234"}}),
          nbsolve::reloadsf06, "(3,1)  [12346]  橫列 2 格固定數56", false},
+        {"naked pair in a box", board6("123456", {{0, 0, "12"}, {1, 1, "12"}}), nbsolve::reloadsf06,
+         "(2,1)  [23456] 宮格 2 格固定數12", false},
         {"hidden pair in a column",
          board6("123456", {{0, 0, "1256"}, {0, 1, "3456"}, {0, 2, "1234"}, {0, 3, "1234"}, {0, 4, "1234"}, {0, 5, "1234"}}),
          nbsolve::reloadsf064, "(1,1)  [156]  直向 2 數固定格 AB", false},
@@ -57,6 +59,8 @@ TEST(NboxSteps, FirstTextOfEachStep) {
          nbsolve::reloadsf072, "(1,1)  [23456]   假設數字組 無解排除 1", true},
         {"two-place case analysis", board6("23456", {{0, 0, "123456"}, {1, 0, "12345"}, {3, 0, "12"}}),
          nbsolve::reloadsf07, "(4,1)  [2]  Colors 假設 兩組數字組 1", true},
+        {"three-place case analysis", board6("23456", {{0, 0, "123456"}, {1, 0, "123456"}, {2, 0, "123456"}, {3, 0, "12"}}),
+         nbsolve::reloadsf07, "(4,1)  [2]  Colors 假設 三組數字組 1", true},
         {"single-cell hypothesis", board6("23456", {{0, 0, "12"}, {1, 0, "12345"}, {0, 4, "12345"}}),
          nbsolve::reloadsf067, "(1,1)  [2]   單格直接假設數字 1", true},
     };
@@ -82,6 +86,19 @@ TEST(NboxSteps, RectangleTextsAndSingles) {
     EXPECT_EQ(h.status[0], "(1,2)  [2]   直矩形 1");
     ASSERT_EQ(h.messages.size(), 1u);
     EXPECT_EQ(h.messages[0], h.status[0]);
+    EXPECT_TRUE(st.nbSingle);
+}
+
+TEST(NboxSteps, ColumnRectangle) {
+    // Symbol 1 in rows 1 and 5 of columns 1 and 3 only; row 1 also holds it in column 6.
+    BoxBoardState st = board6("23456", {{0, 0, "123456"}, {0, 4, "123456"}, {2, 0, "123456"}, {2, 4, "123456"},
+                                        {5, 0, "12"}, {4, 4, "123456"}});
+    for (int x : {1, 3, 4, 5})
+        for (int y : {1, 2, 3, 5}) st.setCand(x, y, "123456");
+    nbsolve::Headless h(st);
+    EXPECT_TRUE(nbsolve::reloadsf054(h, 1));
+    ASSERT_EQ(h.status.size(), 1u);
+    EXPECT_EQ(h.status[0], "(6,1)  [2]  橫矩形 1");
     EXPECT_TRUE(st.nbSingle);
 }
 

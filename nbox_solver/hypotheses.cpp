@@ -15,16 +15,25 @@ std::string placesIn(const BoxBoardState& st, const PlaceMap& a, int b) {
     return s;
 }
 
+// For each symbol k and box b in order, with the symbol's map and its place string in the box,
+// until f returns true.
+template <class F>
+bool eachSymbolBox(const BoxBoardState& st, F&& f) {
+    const int N = st.side();
+    for (int k = 1; k <= N; ++k) {
+        const PlaceMap a = placeMapOf(st, k);
+        for (int b = 0; b < N; ++b)
+            if (f(k, a, b, placesIn(st, a, b))) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool reloadsf072(Host& h) {
     BoxBoardState& st = h.board();
-    const int N = st.side();
-    for (int k = 1; k <= N; ++k) {
-        const PlaceMap a = placeMapOf(st, k);
-        for (int b = 0; b < N; ++b) {
-            const std::string ps = placesIn(st, a, b);
-            if (ps.size() < 2 || ps.size() > 5) continue;
+    return eachSymbolBox(st, [&](int k, const PlaceMap& a, int b, const std::string& ps) {
+            if (ps.size() < 2 || ps.size() > 5) return false;
             for (int m = 1; m <= static_cast<int>(ps.size()); ++m) {
                 const int p = GetPs(ps, m);
                 const PlaceMap hyp = stVar(st, a, b, p, "");
@@ -33,20 +42,16 @@ bool reloadsf072(Host& h) {
                 if (st.candSet(x, y).has(k) && st.candCount(x, y) >= 2)
                     return explainedRemoval(h, x, y, k, "]   假設數字組 無解排除 ", st.sym(k), MsgOrder::StatusFirst);
             }
-        }
-    }
-    return false;
+            return false;
+    });
 }
 
 bool reloadsf07(Host& h) {
     BoxBoardState& st = h.board();
     const int N = st.side();
-    for (int k = 1; k <= N; ++k) {
-        const PlaceMap a = placeMapOf(st, k);
-        for (int b = 0; b < N; ++b) {
-            const std::string ps = placesIn(st, a, b);
+    return eachSymbolBox(st, [&](int k, const PlaceMap& a, int b, const std::string& ps) {
             const int cases = static_cast<int>(ps.size());
-            if (cases != 2 && cases != 3) continue;
+            if (cases != 2 && cases != 3) return false;
             PlaceMap open;  // where some case leaves the symbol
             for (int i = 1; i <= cases; ++i) {
                 const PlaceMap hi = stVar(st, a, b, i, ps);
@@ -66,9 +71,8 @@ bool reloadsf07(Host& h) {
                     for (int y = 0; y < N; ++y)
                         if (target(x, y)) return explainedRemoval(h, x, y, k, words, st.sym(k), MsgOrder::StatusFirst);
             }
-        }
-    }
-    return false;
+            return false;
+    });
 }
 
 bool reloadsf067(Host& h) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,13 @@ bool getnumb(BoxBoardState& st, int x, int y);
 bool IsOnly(const BoxBoardState& st, int x, int y, const std::string& d);
 CandCount getnn(BoxBoardState& st);
 void solveRun(Host& h);
+// The first empty cell with one candidate in scan order.
+bool findSingle(const BoxBoardState& st, int& x, int& y);
+// The sweeps of "全部解答": each single in scan order is placed and followed by the solve loop,
+// until a sweep places nothing. afterEach runs after every placement; false ends the sweeps.
+void placeSingles(Host& h, const std::function<bool()>& afterEach);
+// The solve loop unless a single is already known, then the sweeps.
+void answerAll(Host& h, const std::function<bool()>& afterEach);
 
 // ---- place maps: one symbol's places, row bit x + 1 for column x ----
 struct PlaceMap {

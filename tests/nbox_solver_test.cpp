@@ -11,7 +11,7 @@
 #include "tests/nbox_exact_cover.h"
 #include "tests/nbox_fixture.h"
 #include "tools/exact_solver.h"
-#include "tools/nbox_gen.h"
+#include "tools/nbox_boards.h"
 
 namespace {
 
@@ -186,36 +186,14 @@ void answerChecked(BoxBoardState& st, const std::vector<int>& solution, const st
                 else ASSERT_EQ(st.valueNum(x, y), want) << label << " (" << x << "," << y << ")";
             }
     };
-    nbsolve::solveRun(h);
+    nbsolve::answerAll(h, [&] {
+        sound();
+        return !::testing::Test::HasFatalFailure();
+    });
     sound();
-    for (bool placed = true; placed;) {
-        placed = false;
-        for (int y = 0; y < N; ++y)
-            for (int x = 0; x < N; ++x)
-                if (st.isEmpty(x, y) && st.candCount(x, y) == 1) {
-                    h.drawnumb(x, y, st.nbCand(x, y));
-                    nbsolve::solveRun(h);
-                    sound();
-                    if (::testing::Test::HasFatalFailure()) return;
-                    placed = true;
-                }
-    }
 }
 
-BoxBoardState stateOf(const nboxgen::Puzzle& p) {
-    BoxBoardState st;
-    st.nbBoxW = p.w;
-    st.nbBoxH = p.h;
-    st.resetCells();
-    const int N = p.side();
-    for (int y = 0; y < N; ++y)
-        for (int x = 0; x < N; ++x)
-            if (int v = p.givens[static_cast<size_t>(y * N + x)]) {
-                st.nbGiven(x, y) = 1;
-                nbsolve::drawState(st, x, y, puzl::symOf(N, v));
-            }
-    return st;
-}
+using nboxgen::stateOf;
 
 TEST(NboxSoundness, GeneratedPuzzlesAreUniqueAndSolvedSoundly) {
     const Shape shapes[] = {{3, 2}, {4, 2}, {3, 3}, {5, 2}, {4, 3}, {5, 3}, {4, 4}, {5, 5}};

@@ -73,6 +73,7 @@ void Formpz::buildMenus() {
     buildSolveMenus();
     buildBankMenus();
     buildPrintMenus();
+    buildNboxMenus();
 
     for (int i = 0; i < 3; ++i)
         ranqt[static_cast<size_t>(i)]->onClick = [this, i] { runCommand([this, i] { ranqt_Click(i); }); };

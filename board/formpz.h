@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "board/module.h"
 #include "ui/controls.h"
 #include "ui/platform.h"
+
+namespace nbox { class pz4; }
 
 namespace board {
 
@@ -192,6 +195,20 @@ public:
 
     // Next number of the program's random sequence, drawn with rndArg.
     double rnd();
+
+    // ---- the window for boards with non-3x3 boxes, and the hand-over to and from it ----
+    void buildNboxMenus();
+    void puzl12x12_Click();
+    void turnto3x3_Click();
+    void Command2_Click();                   // hidden button "Load": takes Command2Tag as the puzzle
+    std::string Command2Tag;
+    ui::MenuItem* puzl12x12 = nullptr;       // "非 3 x 3 數獨  "
+    ui::MenuItem* turnto3x3 = nullptr;       // "轉至 非 3 x 3 數獨  "
+    // Exists from its first opening until it is unloaded; created (and loaded) on first use.
+    std::shared_ptr<nbox::pz4> pz4win;
+    nbox::pz4& pz4Window();
+    std::function<void(nbox::pz4&)> pz4Created;  // the backend shows a new window
+    std::function<void()> pz3Unload;              // closes the overlapping-boards window
 
 private:
     void buildMenus();

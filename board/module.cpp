@@ -133,24 +133,30 @@ void prnAt(ui::Surface& printer, int x, int y, int size, const std::string& colo
     printer.print(text);
 }
 
-std::string symOf(const Module& m, int n) {
-    if (m.boardSide > 70) return charOf(static_cast<long>(n) + 35);
+std::string symOf(const Module& m, int n) { return symOf(m.boardSide, n); }
+
+int symVal(const Module& m, const std::string& s) { return symVal(m.boardSide, s); }
+
+std::string sortSyms(const Module& m, const std::string& s) { return sortSyms(m.boardSide, s); }
+
+std::string symOf(int side, int n) {
+    if (side > 70) return charOf(static_cast<long>(n) + 35);
     if (n <= 9) return std::to_string(n);
     return charOf(static_cast<long>(n) + 55);
 }
 
-int symVal(const Module& m, const std::string& s) {
-    if (m.boardSide > 70) return s.empty() ? 0 : static_cast<int>(codeOf(chars(s).front()) - 35);
+int symVal(int side, const std::string& s) {
+    if (side > 70) return s.empty() ? 0 : static_cast<int>(codeOf(chars(s).front()) - 35);
     if (s > "9" || s < "0") return s.empty() ? 0 : static_cast<int>(codeOf(chars(s).front()) - 55);
     return static_cast<int>(vb::ValInt(s));
 }
 
-std::string sortSyms(const Module& m, const std::string& s) {
+std::string sortSyms(int side, const std::string& s) {
     std::string out;
     const long long len = vb::Len(s);
     for (int n = 1; n <= 81; ++n) {
         if (vb::Len(out) == len) break;
-        std::string sym = symOf(m, n);
+        std::string sym = symOf(side, n);
         if (!sym.empty() && s.find(sym) != std::string::npos) out += sym;
     }
     return out;

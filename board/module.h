@@ -56,6 +56,11 @@ void prnAt(ui::Surface& printer, int x, int y, int size, const std::string& colo
 std::string symOf(const Module& m, int n);
 int symVal(const Module& m, const std::string& s);
 std::string sortSyms(const Module& m, const std::string& s);
+// The same codings for a board of the given side: each window passes its own side, so no window
+// changes the coding under another.
+std::string symOf(int side, int n);
+int symVal(int side, const std::string& s);
+std::string sortSyms(int side, const std::string& s);
 std::string combos(int k, const std::string& s);
 // Pair code to puzzle-text groups; malformed pairs are skipped.
 std::string expandPairs(const std::string& s);

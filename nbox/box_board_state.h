@@ -1,0 +1,154 @@
+// BoxBoardState: the fields of the window for boards whose boxes are not 3x3 (pz4). Its board is
+// N cells a side, N = nbBoxW x nbBoxH (6 to 81); cells are addressed (column, row) from 0.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <string>
+
+namespace nbox {
+
+// A set of symbol numbers 1..81 (bit n - 1), the fast form of a candidate string.
+class SymSet {
+public:
+    constexpr SymSet() = default;
+    static SymSet upTo(int n) {  // {1, ..., n}
+        SymSet s;
+        if (n <= 0) return s;
+        if (n >= 64) {
+            s.lo_ = ~std::uint64_t{0};
+            s.hi_ = n - 64 >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (n - 64)) - 1;
+        } else {
+            s.lo_ = (std::uint64_t{1} << n) - 1;
+        }
+        return s;
+    }
+    static SymSet of(int n) { SymSet s; s.set(n); return s; }
+    bool has(int n) const {
+        if (n < 1 || n > 128) return false;
+        return n <= 64 ? (lo_ >> (n - 1)) & 1 : (hi_ >> (n - 65)) & 1;
+    }
+    void set(int n) {
+        if (n < 1 || n > 128) return;
+        if (n <= 64) lo_ |= std::uint64_t{1} << (n - 1);
+        else hi_ |= std::uint64_t{1} << (n - 65);
+    }
+    void reset(int n) {
+        if (n < 1 || n > 128) return;
+        if (n <= 64) lo_ &= ~(std::uint64_t{1} << (n - 1));
+        else hi_ &= ~(std::uint64_t{1} << (n - 65));
+    }
+    int count() const { return std::popcount(lo_) + std::popcount(hi_); }
+    bool empty() const { return (lo_ | hi_) == 0; }
+    // Smallest member, 0 when empty.
+    int first() const {
+        if (lo_) return std::countr_zero(lo_) + 1;
+        if (hi_) return std::countr_zero(hi_) + 65;
+        return 0;
+    }
+    // Smallest member above n, 0 when none.
+    int next(int n) const {
+        SymSet rest = *this & ~upTo(n);
+        return rest.first();
+    }
+    // Largest member, 0 when empty.
+    int last() const {
+        if (hi_) return 128 - std::countl_zero(hi_);
+        if (lo_) return 64 - std::countl_zero(lo_);
+        return 0;
+    }
+    SymSet operator&(SymSet o) const { SymSet s; s.lo_ = lo_ & o.lo_; s.hi_ = hi_ & o.hi_; return s; }
+    SymSet operator|(SymSet o) const { SymSet s; s.lo_ = lo_ | o.lo_; s.hi_ = hi_ | o.hi_; return s; }
+    SymSet operator~() const { SymSet s; s.lo_ = ~lo_; s.hi_ = ~hi_; return s; }
+    SymSet& operator&=(SymSet o) { lo_ &= o.lo_; hi_ &= o.hi_; return *this; }
+    SymSet& operator|=(SymSet o) { lo_ |= o.lo_; hi_ |= o.hi_; return *this; }
+    bool operator==(const SymSet&) const = default;
+
+private:
+    std::uint64_t lo_ = 0, hi_ = 0;
+};
+
+// A per-cell table with indexes (0..81, 0..81). Every access is checked: an index outside the
+// table reads a default value and writes go to a scratch element nothing reads back.
+template <class T>
+class BoxTable {
+public:
+    static constexpr int kSide = 82;
+    static bool valid(int c, int r) { return c >= 0 && c < kSide && r >= 0 && r < kSide; }
+    T& operator()(int c, int r) {
+        if (!valid(c, r)) { scratch_ = T(); return scratch_; }
+        return cells_[static_cast<size_t>(c + kSide * r)];
+    }
+    const T& operator()(int c, int r) const {
+        static const T none{};
+        return valid(c, r) ? cells_[static_cast<size_t>(c + kSide * r)] : none;
+    }
+    void fill(const T& v) { cells_.fill(v); }
+
+private:
+    std::array<T, kSide * kSide> cells_{};
+    T scratch_{};
+};
+
+class BoxBoardState {
+public:
+    BoxBoardState();
+    virtual ~BoxBoardState() = default;
+
+    int nbCurCol = 0;           // cursor cell, 0..N-1
+    int nbCurRow = 0;
+    BoxTable<int> nbGiven;      // 1 = a given of the puzzle
+    bool nbSingle = false;      // the solver knows of an empty cell with one candidate
+    bool nbStepPause = false;   // solver step texts also go to a message box
+    int nbCellSize = 0;         // side of a cell in twips
+    int nbBoxW = 4;             // cells of a box along a row
+    int nbBoxH = 3;             // cells of a box along a column
+    std::int32_t nbScore = 0;   // difficulty score of the current solve
+    int nbListIdx = 0;          // current record in the shape's list
+    std::string nbDigits = "123456789ABC";  // the N symbols in order
+    std::string nbTitle;
+
+    // The board side N. Each window keeps its own: nothing here reads a shared side.
+    int side() const { return nbBoxW * nbBoxH; }
+    // The symbol of number n on this board, and the number of a one-character symbol (1..N),
+    // 0 for anything that is not one of this board's symbols.
+    std::string sym(int n) const;
+    int symNum(const std::string& s) const;
+
+    // The symbol placed in a cell, or "".
+    const std::string& nbValue(int c, int r) const { return value_(c, r); }
+    // The candidate string of a cell, in the order of nbDigits; "" for a filled or a dead cell.
+    std::string nbCand(int c, int r) const;
+    void setCand(int c, int r, const std::string& s);
+
+    // Fast forms for the solver.
+    SymSet candSet(int c, int r) const { return cand_(c, r); }
+    void setCandSet(int c, int r, SymSet s) { cand_(c, r) = s; }
+    int candCount(int c, int r) const { return cand_(c, r).count(); }
+    // 1..N for a symbol of the board, 0 for an empty cell, -1 for any other character.
+    int valueNum(int c, int r) const { return num_(c, r); }
+    bool isEmpty(int c, int r) const { return num_(c, r) == 0; }
+    // Symbols placed in a row, a column, a box.
+    SymSet rowUsed(int y) const { return unitSet(0, y); }
+    SymSet colUsed(int x) const { return unitSet(1, x); }
+    SymSet boxUsed(int b) const { return unitSet(2, b); }
+    int boxOf(int x, int y) const { return (y / nbBoxH) * nbBoxH + x / nbBoxW; }
+
+    // The only writer of the placed symbols (drawnumb and the clears use it).
+    void storeValue(int c, int r, const std::string& s);
+    // Every cell empty, not given, with all N symbols as candidates; the whole table is reset.
+    void resetCells();
+
+private:
+    SymSet unitSet(int kind, int i) const;
+    void count(int c, int r, int n, int delta);
+    BoxTable<std::string> value_;
+    BoxTable<int> num_;
+    BoxTable<SymSet> cand_;
+    // How many cells of each unit hold symbol n: [kind][unit][n]; kind 0 row, 1 column, 2 box.
+    std::array<std::array<std::array<std::uint8_t, 82>, 82>, 3> used_{};
+    std::array<std::array<SymSet, 82>, 3> usedSet_{};
+};
+
+}  // namespace nbox

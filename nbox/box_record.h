@@ -1,0 +1,37 @@
+// BoxBoardRecord: a board of the non-3x3 window as one line of text: box width and height digits,
+// "____", then (column, row, symbol) triples, "///" before the player's entries.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace nbox {
+
+struct BoxRecordHeader {
+    int w = 4, h = 3;
+    size_t bodyStart = 0;  // byte offset of the first triple
+};
+
+struct RecordCell {
+    int x = 0, y = 0;
+    std::string sym;       // as the board stores it
+    bool given = true;
+};
+
+// The header of a record; a record without one is read as 4 x 3 boxes from its first character.
+BoxRecordHeader readRecordHeader(const std::string& record);
+// The cells of a record in their order. Triples whose column, row or symbol lie outside the
+// board are skipped; a cell named twice appears twice (the later one wins when placed).
+std::vector<RecordCell> readRecordCells(const std::string& record, const BoxRecordHeader& h);
+
+// Column and row characters: letters from "a" up to 30 a side, the symbol code above.
+std::string recordCoord(int side, int n);
+int recordCoordVal(int side, const std::string& ch);
+// One triple as the writers put it. On an 81-board the cell (12, 12) holding symbol 12 would
+// read "///", the separator; it is written "//~" instead, which the reader takes back.
+std::string recordTriple(int side, int x, int y, const std::string& sym);
+
+// The puzzle the window shows when no shape list supplies one.
+extern const char* const kFirstRecord;
+
+}  // namespace nbox

@@ -1,0 +1,64 @@
+// The solver of the non-3x3 window: candidates, the solve loop with its score, place maps and the
+// technique steps. It shares names with the main window's solver for different routines, so it
+// lives in a namespace of its own.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "nbox/box_board_state.h"
+#include "nbox_solver/host.h"
+
+namespace nbsolve {
+
+using nbox::BoxBoardState;
+using nbox::SymSet;
+
+// The candidate count: the sum of the candidate-string lengths of the empty cells, and whether a
+// dead cell (an empty cell without candidates) was met, which ends the count.
+struct CandCount {
+    long sum = 0;
+    bool dead = false;
+    bool operator==(const CandCount& o) const { return dead == o.dead && (dead || sum == o.sum); }
+};
+
+// ---- candidates and the solve loop ----
+std::string nb0pz(const BoxBoardState& st, int x, int y, int k, int which);
+std::string getLb(const BoxBoardState& st, int x, int y);
+bool getnumb(BoxBoardState& st, int x, int y);
+bool IsOnly(const BoxBoardState& st, int x, int y, const std::string& d);
+CandCount getnn(BoxBoardState& st);
+void solveRun(Host& h);
+
+// ---- place maps: one symbol's places, row bit x + 1 for column x ----
+struct PlaceMap {
+    std::array<SymSet, 82> row{};
+    bool get(int x, int y) const { return y >= 0 && y < 82 && row[static_cast<size_t>(y)].has(x + 1); }
+    void set(int x, int y) { if (y >= 0 && y < 82) row[static_cast<size_t>(y)].set(x + 1); }
+    void clear(int x, int y) { if (y >= 0 && y < 82) row[static_cast<size_t>(y)].reset(x + 1); }
+    bool operator==(const PlaceMap&) const = default;
+};
+PlaceMap reloadsf05ry(const BoxBoardState& st, const std::string& d);
+PlaceMap placeMapOf(const BoxBoardState& st, int n);
+PlaceMap reloadsf050(const BoxBoardState& st, PlaceMap v);
+bool stZVar(const BoxBoardState& st, const PlaceMap& v, int b);
+bool stYVar(const BoxBoardState& st, const PlaceMap& v, int x);
+bool stXVar(const BoxBoardState& st, const PlaceMap& v, int y);
+bool stErrVar(const BoxBoardState& st, const PlaceMap& v);
+PlaceMap stVar(const BoxBoardState& st, PlaceMap v, int b, int k, const std::string& s);
+bool stErr1Var(const BoxBoardState& st, PlaceMap v, const std::string& d);
+int GetPs(const std::string& s, int i);
+
+// ---- technique steps ----
+bool reloadsf051(Host& h, int n);   // locked candidates of symbol n
+bool reloadsf054(Host& h, int k);   // two-line rectangle of symbol k
+bool reloadsf06(Host& h);           // naked subsets
+bool reloadsf064(Host& h);          // hidden subsets
+bool reloadsf08(Host& h);           // XY-wing
+bool reloadsf081(const BoxBoardState& st, int c1, int c2);     // two cells see each other
+std::string reloadsf082(int side, const std::string& p1, const std::string& p2);  // wing string
+bool reloadsf072(Host& h);          // box-place hypothesis
+bool reloadsf07(Host& h);           // case analysis over two or three places
+bool reloadsf067(Host& h);          // single-cell hypothesis
+
+}  // namespace nbsolve

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "nbox/box_code.h"
+#include "nbox/box_record.h"
 #include "ui/vb.h"
 
 namespace nbox {
@@ -92,6 +93,11 @@ std::string puzzleTitle(const std::string& record, int index, int count) {
 std::string Exangestr(const std::string& body, int side, const std::function<double()>& rnd) {
     if (body.find("///") != std::string::npos) return body;
     std::string out = body;
+    // The escaped cell (12, 12) holding symbol 12 of the largest board takes part as that cell.
+    auto eachTriple = [&](auto&& fn) {
+        for (size_t i = 0; i + 3 <= out.size(); i += 3) fn(i);
+    };
+    if (side > 70) eachTriple([&](size_t i) { if (out.compare(i, 3, "//~") == 0) out[i + 2] = '/'; });
     // A mirror leaves a character that names no cell of the board as it is: the loader skips it.
     auto mirror = [&](size_t from) {
         for (size_t i = from; i < out.size(); i += 3) {
@@ -110,9 +116,7 @@ std::string Exangestr(const std::string& body, int side, const std::function<dou
             else if (out[i] == b) out[i] = a;
         }
     }
-    // On the largest board a cell triple can come out as "///", which would read as the separator.
-    for (size_t i = 0; i + 3 <= out.size(); i += 3)
-        if (out.compare(i, 3, "///") == 0) return body;
+    eachTriple([&](size_t i) { if (out.compare(i, 3, "///") == 0) out[i + 2] = '~'; });
     return out;
 }
 
@@ -124,9 +128,7 @@ std::string saveRecord(int w, int h, const std::function<std::string(int, int)>&
         for (int x = 0; x < n; ++x) {
             const std::string v = value(x, y);
             if (vb::Len(v) != 1) continue;
-            std::string triple{coordChar(n, x), coordChar(n, y)};
-            triple += v;
-            (given(x, y) == 1 ? givens : entries) += triple;
+            (given(x, y) == 1 ? givens : entries) += recordTriple(n, x, y, v);
         }
     if (givens.empty()) std::swap(givens, entries);
     if (!entries.empty()) givens += "///" + entries;

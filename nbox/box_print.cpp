@@ -1,5 +1,7 @@
 #include "nbox/box_print.h"
 
+#include <type_traits>
+
 #include "board/module.h"
 #include "nbox/box_code.h"
 #include "ui/vb.h"
@@ -14,6 +16,13 @@ const std::string kBlackText = "0", kBlueText = "16711680";
 // Filled rectangle from a corner with an extent; a zero extent is a hairline.
 void bar(ui::Surface& p, int x, int y, int dx, int dy) { p.fillRect(x, y, dx, dy, kBlack); }
 void line(ui::Surface& p, int x, int y, int dx, int dy, ui::Colour c = kBlack) { p.line(x, y, x + dx, y + dy, c); }
+
+// Ends the document and tells whether it reached its output, on printers that can tell.
+template <class Printer>
+bool endPrintJob(Printer& printer) {
+    if constexpr (std::is_same_v<decltype(printer.endDoc()), bool>) return printer.endDoc();
+    else return printer.endDoc(), true;
+}
 
 }  // namespace
 
@@ -46,7 +55,7 @@ std::vector<PageCall> pageCalls(int side) {
 int sheetCellSize(int side) { return side == 25 ? 420 : (16 - side) * 10 + 600; }
 int sheetSymbolSize(int side) { return side == 25 ? 14 : 20; }
 
-void printSheet(ui::Surface& p, const PrintBoard& b) {
+bool printSheet(ui::Surface& p, const PrintBoard& b) {
     const int n = b.side, S = sheetCellSize(n), size = sheetSymbolSize(n);
     for (int i = 0; i <= n; ++i) {
         if (b.h > 0 && i % b.h == 0) bar(p, 500, 500 + i * S, n * S, 20);
@@ -68,10 +77,10 @@ void printSheet(ui::Surface& p, const PrintBoard& b) {
                 puzl::prnAt(p, 520 + c * S, 780 + r * S, 8, kBlueText, LUcase(n, vb::Mid(q, 11)));
             }
         }
-    p.endDoc();
+    return endPrintJob(p);
 }
 
-void PrtPage(ui::Surface& p, const PrintBoard& b, const PageCall& g, bool last) {
+bool PrtPage(ui::Surface& p, const PrintBoard& b, const PageCall& g, bool last) {
     const int S = g.S;
     for (int i = 0; i <= g.R; ++i) bar(p, 500, 500 + i * S, g.C * S, (i + g.r0) % g.n == 0 ? 20 : 0);
     for (int i = 0; i <= g.C; ++i) bar(p, 500 + i * S, 500, (i + g.c0) % g.n == 0 ? 20 : 0, g.R * S);
@@ -99,19 +108,18 @@ void PrtPage(ui::Surface& p, const PrintBoard& b, const PageCall& g, bool last) 
     }
     if (last) {
         puzl::prnAt(p, 500, 600 + g.R * S, 8, kBlackText, b.title);
-        p.endDoc();
-    } else {
-        p.newPage();
+        return endPrintJob(p);
     }
+    p.newPage();
+    return true;
 }
 
-void printBoard(ui::Surface& printer, const PrintBoard& board) {
+bool printBoard(ui::Surface& printer, const PrintBoard& board) {
     const std::vector<PageCall> pages = pageCalls(board.side);
-    if (pages.empty()) {
-        printSheet(printer, board);
-        return;
-    }
-    for (size_t i = 0; i < pages.size(); ++i) PrtPage(printer, board, pages[i], i + 1 == pages.size());
+    if (pages.empty()) return printSheet(printer, board);
+    bool ok = true;
+    for (size_t i = 0; i < pages.size(); ++i) ok = PrtPage(printer, board, pages[i], i + 1 == pages.size()) && ok;
+    return ok;
 }
 
 }  // namespace nbox

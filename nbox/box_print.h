@@ -35,11 +35,12 @@ std::vector<PageCall> pageCalls(int side);
 int sheetCellSize(int side);
 int sheetSymbolSize(int side);
 
-// The whole board on one sheet, ended as a document.
-void printSheet(ui::Surface& printer, const PrintBoard& board);
-// One page of a large board; the last page ends the document, the others a page.
-void PrtPage(ui::Surface& printer, const PrintBoard& board, const PageCall& page, bool last);
-// Every page of a large board, or the sheet of a small one.
-void printBoard(ui::Surface& printer, const PrintBoard& board);
+// The whole board on one sheet, ended as a document; false when the job did not reach its output.
+bool printSheet(ui::Surface& printer, const PrintBoard& board);
+// One page of a large board; the last page ends the document (false when the job failed), the
+// others a page.
+bool PrtPage(ui::Surface& printer, const PrintBoard& board, const PageCall& page, bool last);
+// Every page of a large board, or the sheet of a small one; false when the job failed.
+bool printBoard(ui::Surface& printer, const PrintBoard& board);
 
 }  // namespace nbox

@@ -27,6 +27,7 @@ pz4::pz4(ui::Platform& p, board::Formpz& m) : platform(p), mainForm(m) {
     Shape1.borderColour = kGreen;
     Shape1.move(600, 600, 975, 975);
     buildMenus();
+    buildPlayMenus();
 }
 
 void pz4::buildMenus() {

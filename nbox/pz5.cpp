@@ -7,7 +7,7 @@
 namespace nbox {
 
 namespace {
-constexpr ui::Colour kBlack = 0, kBlue = 16711680, kRed = 255, kDarkGrey = 4210752;
+constexpr ui::Colour kBlack = 0, kBlue = 16711680, kGreen = 49152, kRed = 255, kDarkGrey = 4210752;
 
 int digit(char c) { return c >= '0' && c <= '9' ? c - '0' : -1; }
 }  // namespace
@@ -34,6 +34,8 @@ Pz5::Pz5() {
     Label2.resize(120, 195);
     Label2.setCaption("?");
     Label2.setVisible(false);
+    Shape1.borderColour = kGreen;
+    Shape1.setVisible(false);
 }
 
 const std::string& Pz5::cand(int a, int b) const {

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "ui/controls.h"
+#include "ui/shape.h"
 
 namespace nbox {
 
@@ -18,18 +19,6 @@ std::string ZoomBox(int x0, int y0, int w, int h);
 std::string ZoomPick(int a, int b, const std::string& symbol);
 // The board cell a pick names in the box of a ZoomBox; (-1, -1) for texts that are no pick.
 std::pair<int, int> zoomPickCell(const std::string& zoomBox, const std::string& pick, int w, int h);
-
-// A rectangle outline that can be moved, sized, shown and hidden.
-struct Frame {
-    bool visible = false;
-    int left = 0, top = 0, width = 0, height = 0;
-    void move(int l, int t, int w, int h) { left = l; top = t; width = w; height = h; notify(); }
-    void setVisible(bool on) { visible = on; notify(); }
-    std::function<void()> changed;
-
-private:
-    void notify() { if (changed) changed(); }
-};
 
 // What the window shows of one box: its top-left board cell, its width and height, and the
 // board's cells.
@@ -47,7 +36,7 @@ public:
     Pz5();
     ui::Window form;       // caption "放大輸入視窗", Tag = the ZoomBox
     ui::Label Label2;      // the candidate under the pointer
-    Frame Shape1;          // the hover frame
+    ui::Shape Shape1;      // the hover frame
     int zoomCol = 0, zoomRow = 0;
     bool loaded = false;
 

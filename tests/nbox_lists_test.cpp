@@ -166,8 +166,9 @@ TEST(NboxDisguise, MirrorsAndExchanges) {
         {"36 a side codes positions as symbols", "0Z1", 36, {0.2, 0.2}, "Z01", 38},
         {"a position off the board stays", "za1", 6, with({0.2, 0.7}), "za1", 8},
         // Column and row 68 mirror to 12 on the largest board: with symbol 12 the triple would
-        // read as the separator, so the body stays as it was.
-        {"no separator made on 81 a side", "gg/", 81, {0.2, 0.2}, "gg/", 82},
+        // read as the separator, so it is written escaped; the escaped cell mirrors back.
+        {"no separator made on 81 a side", "gg/", 81, {0.2, 0.2}, "//~", 82},
+        {"the escaped cell takes part", "//~aa1", 81, {0.2, 0.7}, "g//5a1", 82},
     };
     for (const DisguiseCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -205,6 +206,7 @@ TEST(NboxSave, RecordOfTheBoard) {
         {"entries alone become givens", 3, 2, {{{5, 4}, {"6", 0}}, {{0, 5}, {"2", 0}}}, "32____fe6af2"},
         {"empty board", 4, 3, {}, "43____"},
         {"36 a side", 6, 6, {{{35, 0}, {"[", 1}}, {{10, 12}, {"5", 0}}}, "66____Z0[///AC5"},
+        {"the cell that would read as the separator", 9, 9, {{{12, 12}, {"/", 1}}, {{0, 0}, {"$", 1}}}, "99____##$//~"},
     };
     for (const SaveCase& c : cases) {
         SCOPED_TRACE(c.name);

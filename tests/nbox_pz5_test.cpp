@@ -85,7 +85,7 @@ TEST_F(Pz5Fixture, PointerSlicesTheCellByCandidates) {
                                            {2, 0, 0.6, "C"}, {0, 1, 0.5, "5"}}) {
         hover(c.a, c.b, c.fraction);
         EXPECT_EQ(w.Label2.caption(), c.label);
-        EXPECT_TRUE(w.Shape1.visible);
+        EXPECT_TRUE(w.Shape1.visible());
         EXPECT_EQ(std::make_pair(w.Shape1.left, w.Shape1.top), std::make_pair(200 + 500 * c.a, 200 + 500 * c.b));
         EXPECT_EQ(std::make_pair(w.Label2.left, w.Label2.top), std::make_pair(500 + 500 * c.a, 200 + 500 * c.b));
         EXPECT_EQ(std::make_pair(w.zoomCol, w.zoomRow), std::make_pair(c.a, c.b));
@@ -97,7 +97,7 @@ TEST_F(Pz5Fixture, PointerOverNoCandidatesHidesAndKeepsTheLastCell) {
     // The given, the margin right of the box and a cell far beyond it: nothing to pick.
     for (double x : {450.0, 3300.0, 9000.0}) {
         w.Form_MouseMove(0, 0, x, 450);
-        EXPECT_FALSE(w.Shape1.visible);
+        EXPECT_FALSE(w.Shape1.visible());
         EXPECT_FALSE(w.Label2.visible());
         EXPECT_EQ(std::make_pair(w.zoomCol, w.zoomRow), std::make_pair(1, 0));
     }

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <fstream>
 
-#include "nbox/box_code.h"
+#include "board/module.h"
 #include "nbox/box_record.h"
 #include "ui/vb.h"
 
@@ -101,15 +101,15 @@ std::string Exangestr(const std::string& body, int side, const std::function<dou
     // A mirror leaves a character that names no cell of the board as it is: the loader skips it.
     auto mirror = [&](size_t from) {
         for (size_t i = from; i < out.size(); i += 3) {
-            const int v = coordValue(side, out[i]);
-            if (v >= 0 && v < side) out[i] = coordChar(side, side - 1 - v);
+            const int v = recordCoordVal(side, std::string(1, out[i]));
+            if (v >= 0 && v < side) out[i] = recordCoord(side, side - 1 - v)[0];
         }
     };
     if (vb::Int(2 * rnd() + 1) == 1) mirror(0);
     if (vb::Int(2 * rnd() + 1) == 1) mirror(1);
     for (int k = 0; k < side / 2; ++k) {
-        const char a = symbolChar(side, static_cast<int>(vb::Int(rnd() * side + 1)));
-        const char b = symbolChar(side, static_cast<int>(vb::Int(rnd() * side + 1)));
+        const char a = puzl::symOf(side, static_cast<int>(vb::Int(rnd() * side + 1)))[0];
+        const char b = puzl::symOf(side, static_cast<int>(vb::Int(rnd() * side + 1)))[0];
         if (a == b) continue;
         for (size_t i = 2; i < out.size(); i += 3) {
             if (out[i] == a) out[i] = b;

@@ -3,7 +3,7 @@
 #include <type_traits>
 
 #include "board/module.h"
-#include "nbox/box_code.h"
+#include "nbox/box_display.h"
 #include "ui/vb.h"
 
 namespace nbox {
@@ -89,7 +89,7 @@ bool PrtPage(ui::Surface& p, const PrintBoard& b, const PageCall& g, bool last) 
         for (int i = 0; i < g.C; ++i) {
             const std::string v = b.value(g.c0 + i, g.r0 + j);
             // Large boards print the numbers their symbols stand for.
-            const int number = v.size() == 1 ? symbolValue(b.side, v[0]) : 0;
+            const int number = v.size() == 1 ? puzl::symVal(b.side, v) : 0;
             if (number > 0)
                 puzl::prnAt(p, 550 + i * S, 510 + j * S, size,
                             b.given(g.c0 + i, g.r0 + j) == 1 ? kBlackText : kBlueText, std::to_string(number));

@@ -6,15 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "nbox/box_cells.h"
 #include "ui/controls.h"
 
 namespace nbox {
 
 // What a print shows of the board.
-struct PrintBoard {
+struct PrintBoard : BoxCells {
     int side = 0, w = 0, h = 0;
-    std::function<std::string(int, int)> value, cand;
-    std::function<int(int, int)> given;
     std::string title;
     bool hint = false;  // candidates of empty cells on the one-sheet print
 };

@@ -114,6 +114,7 @@ public:
     void Command2_Click();                       // hidden button: places the ZoomPick in Command2Tag
     std::string Command2Tag;
     void prtdat_Click();
+    BoxCells cells();                            // this board's cells for pz5 and the printer
     Pz5 pz5;                                     // the magnified input window
     ShapeList shapeList;                         // the puzzles of the shape last chosen
 

@@ -82,18 +82,24 @@ void pz4::Label2_Click() {
     if (hint->checked()) solveRun();
 }
 
+BoxCells pz4::cells() {
+    BoxCells b;
+    b.value = [this](int c, int r) { return nbValue(c, r); };
+    b.cand = [this](int c, int r) { return nbCand(c, r); };
+    b.given = [this](int c, int r) { return nbGiven(c, r); };
+    return b;
+}
+
 void pz4::pz5DrawBox(int x, int y) {
     const int S = nbCellSize;
     Shape1.move(200 + x * S, 200 + y * S, S * nbBoxW, S * nbBoxH);
     Shape1.setVisible(true);
     ZoomSource box;
+    static_cast<BoxCells&>(box) = cells();
     box.x0 = x;
     box.y0 = y;
     box.w = nbBoxW;
     box.h = nbBoxH;
-    box.cand = [this](int c, int r) { return nbCand(c, r); };
-    box.value = [this](int c, int r) { return nbValue(c, r); };
-    box.given = [this](int c, int r) { return nbGiven(c, r); };
     pz5.open(box, platform.screenWidth());
 }
 
@@ -108,12 +114,10 @@ void pz4::prtdat_Click() {
     const int N = side();
     if (platform.msgBox(printPrompt(N), ui::MB_OKCANCEL | ui::MB_DEFBUTTON2, "列印") != ui::ID_OK) return;
     PrintBoard b;
+    static_cast<BoxCells&>(b) = cells();
     b.side = N;
     b.w = nbBoxW;
     b.h = nbBoxH;
-    b.value = [this](int c, int r) { return nbValue(c, r); };
-    b.cand = [this](int c, int r) { return nbCand(c, r); };
-    b.given = [this](int c, int r) { return nbGiven(c, r); };
     b.title = nbTitle;
     b.hint = hint->checked();
     if (!printBoard(platform.printer(), b)) prtstatus(100, "列印失敗");

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "nbox/box_cells.h"
 #include "ui/controls.h"
 #include "ui/shape.h"
 
@@ -22,10 +23,8 @@ std::pair<int, int> zoomPickCell(const std::string& zoomBox, const std::string& 
 
 // What the window shows of one box: its top-left board cell, its width and height, and the
 // board's cells.
-struct ZoomSource {
+struct ZoomSource : BoxCells {
     int x0 = 0, y0 = 0, w = 0, h = 0;
-    std::function<std::string(int, int)> cand, value;
-    std::function<int(int, int)> given;
 };
 
 class Pz5 {

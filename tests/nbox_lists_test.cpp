@@ -7,7 +7,8 @@
 #include <random>
 #include <string>
 
-#include "nbox/box_code.h"
+#include "nbox/box_record.h"
+#include "board/module.h"
 #include "nbox/box_lists.h"
 #include "tests/box_exact_cover.h"
 #include "tests/fixture.h"
@@ -55,14 +56,13 @@ TEST(NboxShapes, BuiltinRecordsAreUniquelySolvablePuzzlesOfTheirShape) {
             ASSERT_EQ(rec.compare(0, 6, header), 0);
             ASSERT_EQ((rec.size() - 6) % 3, 0u);
             EXPECT_EQ(rec.find("///"), std::string::npos);
+            // Every triple names a cell of the board and one of its symbols.
+            const std::vector<nbox::RecordCell> read = nbox::readRecordCells(rec, nbox::readRecordHeader(rec));
+            ASSERT_EQ(read.size(), (rec.size() - 6) / 3);
             std::vector<int> cells(static_cast<size_t>(n * n), 0);
-            for (size_t i = 6; i < rec.size(); i += 3) {
-                const int c = nbox::coordValue(n, rec[i]), r = nbox::coordValue(n, rec[i + 1]);
-                const int v = nbox::symbolValue(n, rec[i + 2]);
-                ASSERT_TRUE(c >= 0 && c < n && r >= 0 && r < n) << i;
-                ASSERT_TRUE(v >= 1 && v <= n) << i;
-                ASSERT_EQ(cells[static_cast<size_t>(c + n * r)], 0) << "cell named twice";
-                cells[static_cast<size_t>(c + n * r)] = v;
+            for (const nbox::RecordCell& cell : read) {
+                ASSERT_EQ(cells[static_cast<size_t>(cell.x + n * cell.y)], 0) << "cell named twice";
+                cells[static_cast<size_t>(cell.x + n * cell.y)] = puzl::symVal(n, cell.sym);
             }
             EXPECT_EQ(testing_support::BoxExactCover::countSolutions(w, h, cells, 2), 1);
         }
@@ -184,11 +184,10 @@ TEST(NboxDisguise, KeepsAPuzzleAPuzzle) {
     std::uniform_real_distribution<double> u(0.0, 1.0);
     const std::string rec = nbox::builtinItems(5).front();
     for (int k = 0; k < 20; ++k) {
-        const std::string body = nbox::Exangestr(rec.substr(6), 16, [&] { return u(gen); });
+        const std::string disguised = "44____" + nbox::Exangestr(rec.substr(6), 16, [&] { return u(gen); });
         std::vector<int> cells(256, 0);
-        for (size_t i = 0; i + 2 < body.size(); i += 3)
-            cells[static_cast<size_t>(nbox::coordValue(16, body[i]) + 16 * nbox::coordValue(16, body[i + 1]))] =
-                nbox::symbolValue(16, body[i + 2]);
+        for (const nbox::RecordCell& cell : nbox::readRecordCells(disguised, nbox::readRecordHeader(disguised)))
+            cells[static_cast<size_t>(cell.x + 16 * cell.y)] = puzl::symVal(16, cell.sym);
         EXPECT_EQ(testing_support::BoxExactCover::countSolutions(4, 4, cells, 2), 1);
     }
 }

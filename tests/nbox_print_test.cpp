@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "nbox/box_code.h"
+#include "board/module.h"
+#include "nbox/box_display.h"
 #include "nbox/box_print.h"
 #include "ui/memory_backend.h"
 
@@ -224,7 +225,7 @@ TEST_F(PrintFixture, SymbolSizesAndNumbersOfTheLargestBoards) {
     EXPECT_EQ(pages().size(), 10u);
     sink.clear();
     cells.clear();
-    cells[{63, 63}] = {nbox::LUcase(64, std::string(1, nbox::symbolChar(64, 64))), 0};
+    cells[{63, 63}] = {puzl::symOf(64, 64), 0};
     nbox::printBoard(printer, board(8, 8));
     const DrawOp* last = textOp(pages()[3], "64");
     ASSERT_TRUE(last);

@@ -19,7 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "nbox/box_code.h"
+#include "board/module.h"
+#include "nbox/box_record.h"
 
 namespace {
 
@@ -112,11 +113,7 @@ public:
         std::string s = std::to_string(w_) + std::to_string(h_) + "____";
         for (int r = 0; r < n_; ++r)
             for (int c = 0; c < n_; ++c)
-                if (int v = at(r * n_ + c)) {
-                    s += nbox::coordChar(n_, c);
-                    s += nbox::coordChar(n_, r);
-                    s += nbox::symbolChar(n_, v);
-                }
+                if (int v = at(r * n_ + c)) s += nbox::recordTriple(n_, c, r, puzl::symOf(n_, v));
         return s;
     }
 

@@ -23,7 +23,10 @@ std::vector<std::string> charsOf(const std::string& s) {
 
 }  // namespace
 
-const char* const kFirstRecord = "43____";
+// A puzzle made by tools/nbox_gen.h (4 x 3 boxes, seed 20261212).
+const char* const kFirstRecord =
+    "43____aaAbaCca9ea3fa6bb5gbChbBjb3kb1ac6kcBbd4ed1jd8kd5ld6ce1ie9af2ff9hfClfAcgAfg5igCjg4lg8bh1dh3hh2bi8ci4ii5ki3"
+    "gj9hjAak8dk6ekCfkBgk2kkAbl9cl7gl3ilBkl4";
 
 BoxRecordHeader readRecordHeader(const std::string& record) {
     BoxRecordHeader h;

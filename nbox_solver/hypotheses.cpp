@@ -1,0 +1,92 @@
+// Hypotheses: a symbol put on one place of a box, followed through the place maps.
+#include <string>
+
+#include "nbox_solver/steps.h"
+
+namespace nbsolve {
+
+namespace {
+
+// The place string of symbol n in box b: one letter per place, ascending.
+std::string placesIn(const BoxBoardState& st, const PlaceMap& a, int b) {
+    std::string s;
+    for (int p = 0; p < st.side(); ++p)
+        if (a.get(placeX(st, b, p), placeY(st, b, p))) s += static_cast<char>(65 + p);
+    return s;
+}
+
+}  // namespace
+
+bool reloadsf072(Host& h) {
+    BoxBoardState& st = h.board();
+    const int N = st.side();
+    for (int k = 1; k <= N; ++k) {
+        const PlaceMap a = placeMapOf(st, k);
+        for (int b = 0; b < N; ++b) {
+            const std::string ps = placesIn(st, a, b);
+            if (ps.size() < 2 || ps.size() > 5) continue;
+            for (int m = 1; m <= static_cast<int>(ps.size()); ++m) {
+                const int p = GetPs(ps, m);
+                const PlaceMap hyp = stVar(st, placeMapOf(st, k), b, p, "");
+                if (!stErrVar(st, hyp)) continue;
+                const int x = placeX(st, b, p), y = placeY(st, b, p);
+                if (st.candSet(x, y).has(k) && st.candCount(x, y) >= 2)
+                    return explainedRemoval(h, x, y, k, "]   假設數字組 無解排除 ", st.sym(k), MsgOrder::StatusFirst);
+            }
+        }
+    }
+    return false;
+}
+
+bool reloadsf07(Host& h) {
+    BoxBoardState& st = h.board();
+    const int N = st.side();
+    for (int k = 1; k <= N; ++k) {
+        const PlaceMap a = placeMapOf(st, k);
+        for (int b = 0; b < N; ++b) {
+            const std::string ps = placesIn(st, a, b);
+            const int cases = static_cast<int>(ps.size());
+            if (cases != 2 && cases != 3) continue;
+            PlaceMap open;  // where some case leaves the symbol
+            for (int i = 1; i <= cases; ++i) {
+                const PlaceMap hi = stVar(st, placeMapOf(st, k), b, i, ps);
+                for (int y = 0; y < N; ++y) open.row[static_cast<size_t>(y)] |= hi.row[static_cast<size_t>(y)];
+            }
+            auto target = [&](int x, int y) {
+                return st.boxOf(x, y) != b && st.isEmpty(x, y) && st.candCount(x, y) >= 2 &&
+                       st.candSet(x, y).has(k) && !open.get(x, y);
+            };
+            const std::string words = cases == 2 ? "]  Colors 假設 兩組數字組 " : "]  Colors 假設 三組數字組 ";
+            if (cases == 2) {
+                for (int y = 0; y < N; ++y)
+                    for (int x = 0; x < N; ++x)
+                        if (target(x, y)) return explainedRemoval(h, x, y, k, words, st.sym(k), MsgOrder::StatusFirst);
+            } else {
+                for (int x = 0; x < N; ++x)
+                    for (int y = 0; y < N; ++y)
+                        if (target(x, y)) return explainedRemoval(h, x, y, k, words, st.sym(k), MsgOrder::StatusFirst);
+            }
+        }
+    }
+    return false;
+}
+
+bool reloadsf067(Host& h) {
+    BoxBoardState& st = h.board();
+    const int N = st.side();
+    for (int c = 2; c <= 4; ++c)
+        for (int y = 0; y < N; ++y)
+            for (int x = 0; x < N; ++x) {
+                if (st.candCount(x, y) != c) continue;
+                const SymSet cand = st.candSet(x, y);
+                const int b = st.boxOf(x, y), p = placeOf(st, x, y);
+                for (int n = cand.first(); n != 0; n = cand.next(n)) {
+                    const PlaceMap hyp = stVar(st, placeMapOf(st, n), b, p, "");
+                    if (stErr1Var(st, hyp, st.sym(n)))
+                        return explainedRemoval(h, x, y, n, "]   單格直接假設數字 ", st.sym(n), MsgOrder::StatusFirst);
+                }
+            }
+    return false;
+}
+
+}  // namespace nbsolve

@@ -1,0 +1,245 @@
+// Place maps of one symbol: built from the board, reduced by box-and-line interactions, tested
+// for units with one place or none, and followed through a hypothesis.
+#include <vector>
+
+#include "nbox_solver/steps.h"
+
+namespace nbsolve {
+
+void removeCand(Host& h, int x, int y, int n) {
+    BoxBoardState& st = h.board();
+    SymSet c = st.candSet(x, y);
+    c.reset(n);
+    st.setCandSet(x, y, c);
+    h.drawnumb(x, y, st.nbValue(x, y));
+}
+
+std::string cellHead(const BoxBoardState& st, int x, int y) {
+    return "(" + std::to_string(x + 1) + "," + std::to_string(y + 1) + ")  [" + st.nbCand(x, y);
+}
+
+bool explainedRemoval(Host& h, int x, int y, int n, const std::string& words, const std::string& tail,
+                      MsgOrder order) {
+    BoxBoardState& st = h.board();
+    removeCand(h, x, y, n);
+    const std::string t = cellHead(st, x, y) + words + tail;
+    if (order == MsgOrder::MessageFirst && st.nbStepPause) h.stepMessage(t);
+    h.prtstatus(100, t);
+    if (order == MsgOrder::StatusFirst && st.nbStepPause) h.stepMessage(t);
+    if (st.candCount(x, y) == 1) st.nbSingle = true;
+    return true;
+}
+
+PlaceMap placeMapOf(const BoxBoardState& st, int n) {
+    PlaceMap m;
+    const int N = st.side();
+    for (int y = 0; y < N; ++y)
+        for (int x = 0; x < N; ++x) {
+            const int v = st.valueNum(x, y);
+            if (v != 0 ? v == n : st.candSet(x, y).has(n)) m.set(x, y);
+        }
+    return m;
+}
+
+PlaceMap reloadsf05ry(const BoxBoardState& st, const std::string& d) {
+    const int n = st.symNum(d);
+    if (n == 0) {
+        // A character that is no symbol of the board stands only where it is placed.
+        PlaceMap m;
+        const int N = st.side();
+        for (int y = 0; y < N; ++y)
+            for (int x = 0; x < N; ++x)
+                if (st.nbValue(x, y) == d) m.set(x, y);
+        return m;
+    }
+    return placeMapOf(st, n);
+}
+
+PlaceMap reloadsf050(const BoxBoardState& st, PlaceMap v) {
+    const int N = st.side();
+    const int h = st.nbBoxH;
+    if (N <= 0) return v;
+    auto& row = v.row;
+    const SymSet all = SymSet::upTo(N);
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int b = 0; b < N; ++b) {
+            const SymSet cols = boxColumns(st, b);
+            const int y0 = (b / h) * h;
+            auto R = [&](int y) -> SymSet& { return row[static_cast<size_t>(y)]; };
+            SymSet inBox;
+            int rowsWithPlaces = 0, onlyRow = -1;
+            for (int y = y0; y < y0 + h; ++y) {
+                const SymSet p = R(y) & cols;
+                if (!p.empty()) { ++rowsWithPlaces; onlyRow = y; }
+                inBox |= p;
+            }
+            if (inBox.empty()) continue;
+            // Column pointing: the box's places in one column close the rest of that column.
+            if (inBox.count() == 1) {
+                const int bit = inBox.first();
+                for (int y = 0; y < N; ++y) {
+                    if (y >= y0 && y < y0 + h) continue;
+                    if (R(y).has(bit)) { R(y).reset(bit); changed = true; }
+                }
+            }
+            // Row pointing.
+            if (rowsWithPlaces == 1) {
+                const SymSet kept = R(onlyRow) & cols;
+                if (!(kept == R(onlyRow))) { R(onlyRow) = kept; changed = true; }
+            }
+            // Column claiming: the first box column whose places all lie in the box.
+            SymSet outside;
+            for (int y = 0; y < N; ++y)
+                if (y < y0 || y >= y0 + h) outside |= R(y);
+            const SymSet claimed = inBox & ~outside & all;
+            if (!claimed.empty()) {
+                const SymSet keep = SymSet::of(claimed.first());
+                const SymSet drop = cols & ~keep;
+                for (int y = y0; y < y0 + h; ++y)
+                    if (!(R(y) & drop).empty()) { R(y) &= ~drop; changed = true; }
+            }
+            // Row claiming: the first row of the band whose places all lie in the box.
+            for (int y = y0; y < y0 + h; ++y) {
+                if ((R(y) & cols).empty() || !(R(y) & ~cols).empty()) continue;
+                for (int y2 = y0; y2 < y0 + h; ++y2)
+                    if (y2 != y && !(R(y2) & cols).empty()) { R(y2) &= ~cols; changed = true; }
+                break;
+            }
+        }
+    }
+    return v;
+}
+
+namespace {
+
+int boxPlaces(const BoxBoardState& st, const PlaceMap& v, int b) {
+    const SymSet cols = boxColumns(st, b);
+    const int y0 = (b / st.nbBoxH) * st.nbBoxH;
+    int n = 0;
+    for (int y = y0; y < y0 + st.nbBoxH; ++y) n += (v.row[static_cast<size_t>(y)] & cols).count();
+    return n;
+}
+
+int columnPlaces(const BoxBoardState& st, const PlaceMap& v, int x) {
+    int n = 0;
+    for (int y = 0; y < st.side(); ++y) n += v.row[static_cast<size_t>(y)].has(x + 1) ? 1 : 0;
+    return n;
+}
+
+}  // namespace
+
+bool stZVar(const BoxBoardState& st, const PlaceMap& v, int b) {
+    if (b == -1) {
+        for (int i = 0; i < st.side(); ++i)
+            if (boxPlaces(st, v, i) == 0) return true;
+        return false;
+    }
+    return boxPlaces(st, v, b) == 1;
+}
+
+bool stYVar(const BoxBoardState& st, const PlaceMap& v, int x) {
+    if (x == -1) {
+        SymSet any;
+        for (int y = 0; y < st.side(); ++y) any |= v.row[static_cast<size_t>(y)];
+        return !((any & SymSet::upTo(st.side())) == SymSet::upTo(st.side()));
+    }
+    return columnPlaces(st, v, x) == 1;
+}
+
+bool stXVar(const BoxBoardState& st, const PlaceMap& v, int y) {
+    if (y == -1) {
+        for (int i = 0; i < st.side(); ++i)
+            if (v.row[static_cast<size_t>(i)].empty()) return true;
+        return false;
+    }
+    return v.row[static_cast<size_t>(y)].count() == 1;
+}
+
+bool stErrVar(const BoxBoardState& st, const PlaceMap& v) {
+    return stZVar(st, v, -1) || stYVar(st, v, -1) || stXVar(st, v, -1);
+}
+
+PlaceMap stVar(const BoxBoardState& st, PlaceMap v, int b, int k, const std::string& s) {
+    const int N = st.side();
+    if (s.empty()) {
+        for (int p = 0; p < N; ++p)
+            if (p != k) v.clear(placeX(st, b, p), placeY(st, b, p));
+    } else {
+        for (int i = 1; i <= static_cast<int>(s.size()); ++i) {
+            if (i == k) continue;
+            const int p = static_cast<unsigned char>(s[static_cast<size_t>(i - 1)]) - 65;
+            if (p >= 0 && p < N) v.clear(placeX(st, b, p), placeY(st, b, p));
+        }
+    }
+    return reloadsf050(st, v);
+}
+
+int GetPs(const std::string& s, int i) {
+    if (i < 1 || i > static_cast<int>(s.size())) return 0;
+    return static_cast<unsigned char>(s[static_cast<size_t>(i - 1)]) - 65;
+}
+
+namespace {
+
+// The single place of each box that has exactly one, as (x, y) pairs.
+template <class F>
+void eachLonePlace(const BoxBoardState& st, const PlaceMap& v, F&& f) {
+    const int N = st.side();
+    for (int b = 0; b < N; ++b) {
+        const SymSet cols = boxColumns(st, b);
+        const int y0 = (b / st.nbBoxH) * st.nbBoxH;
+        int count = 0, lx = -1, ly = -1;
+        for (int y = y0; y < y0 + st.nbBoxH && count < 2; ++y) {
+            const SymSet p = v.row[static_cast<size_t>(y)] & cols;
+            count += p.count();
+            if (!p.empty()) { lx = p.first() - 1; ly = y; }
+        }
+        if (count == 1) f(lx, ly);
+    }
+}
+
+}  // namespace
+
+bool stErr1Var(const BoxBoardState& st, PlaceMap v, const std::string& d) {
+    const int N = st.side();
+    const int dn = st.symNum(d);
+    v = reloadsf050(st, v);
+    // The symbol that the hypothesis forces on a cell, by cell; the forced cells in a list.
+    std::vector<int> forced(static_cast<size_t>(N * N), 0);
+    std::vector<int> forcedCells;
+    auto record = [&](int x, int y, int n) {
+        int& f = forced[static_cast<size_t>(y * N + x)];
+        if (f == n) return false;
+        if (f == 0) forcedCells.push_back(y * N + x);
+        f = n;
+        return true;
+    };
+    eachLonePlace(st, v, [&](int x, int y) { record(x, y, dn); });
+    if (stErrVar(st, v)) return true;
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int e = 1; e <= N; ++e) {
+            PlaceMap m = e != dn ? placeMapOf(st, e) : reloadsf050(st, v);
+            for (int cell : forcedCells) {
+                const int x = cell % N, y = cell / N;
+                const int f = forced[static_cast<size_t>(cell)];
+                if (f != 0 && f != e && m.get(x, y)) {
+                    m.clear(x, y);
+                    if (e == dn) {
+                        v.clear(x, y);
+                        changed = true;
+                    }
+                }
+            }
+            m = reloadsf050(st, m);
+            if (stErrVar(st, m)) return true;
+            eachLonePlace(st, m, [&](int x, int y) {
+                if (record(x, y, e)) changed = true;
+            });
+        }
+    }
+    return false;
+}
+
+}  // namespace nbsolve

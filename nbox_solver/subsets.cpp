@@ -1,0 +1,189 @@
+// Naked and hidden subsets of two to five members in the columns, rows and boxes.
+#include <functional>
+#include <vector>
+
+#include "board/module.h"
+#include "nbox_solver/steps.h"
+
+namespace nbsolve {
+
+namespace {
+
+enum Kind { Column, Row, Box };
+
+void unitCell(const BoxBoardState& st, Kind kind, int u, int pos, int& x, int& y) {
+    if (kind == Column) { x = u; y = pos; }
+    else if (kind == Row) { x = pos; y = u; }
+    else { x = placeX(st, u, pos); y = placeY(st, u, pos); }
+}
+
+// The k-combinations of 0..m-1 in lexicographic order, skipping every combination that starts
+// with a prefix the test rejects: a cell with more than k candidates is in no naked k-subset, a
+// symbol in more than k cells in no hidden one, and a prefix rejected stays rejected when it
+// grows, so the combinations that can act are visited in the same order. visit returns true to
+// stop.
+bool combinations(int m, int k, const std::function<bool(const std::vector<int>&)>& prefixOk,
+                  const std::function<bool(const std::vector<int>&)>& visit) {
+    std::vector<int> idx;
+    std::function<bool(int)> rec = [&](int start) -> bool {
+        const int level = static_cast<int>(idx.size());
+        for (int i = start; i <= m - (k - level); ++i) {
+            idx.push_back(i);
+            bool stop = false;
+            if (prefixOk(idx)) stop = level + 1 == k ? visit(idx) : rec(i + 1);
+            idx.pop_back();
+            if (stop) return true;
+        }
+        return false;
+    };
+    return rec(0);
+}
+
+// Position letter of a unit position; past the printable ASCII letters the count goes on in the
+// printable Latin-1 range.
+std::string positionLetter(int pos) {
+    int code = 65 + pos;
+    if (code >= 127) code += 34;
+    if (code < 128) return std::string(1, static_cast<char>(code));
+    std::string out;
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+    return out;
+}
+
+const char* nakedWords(Kind kind) { return kind == Column ? "]  直向 " : kind == Row ? "]  橫列 " : "] 宮格 "; }
+const char* hiddenWords(Kind kind) { return kind == Column ? "]  直向 " : kind == Row ? "]  橫列 " : "]  宮格 "; }
+
+// Removes symbol n from (x, y) with its text; true when the cell is left with one candidate.
+bool subsetRemoval(Host& h, int x, int y, int n, const std::string& words, const std::string& tail) {
+    BoxBoardState& st = h.board();
+    removeCand(h, x, y, n);
+    const std::string t = cellHead(st, x, y) + words + tail;
+    h.prtstatus(100, t);
+    if (st.nbStepPause) h.stepMessage(t);
+    return st.candCount(x, y) == 1;
+}
+
+bool nakedInUnit(Host& h, Kind kind, int u, int k) {
+    BoxBoardState& st = h.board();
+    const int N = st.side();
+    std::vector<int> empties;
+    for (int p = 0; p < N; ++p) {
+        int x, y;
+        unitCell(st, kind, u, p, x, y);
+        if (st.isEmpty(x, y)) empties.push_back(p);
+    }
+    if (static_cast<int>(empties.size()) <= k) return false;
+    const std::vector<int>& e = empties;
+    auto candOf = [&](int p) {
+        int x, y;
+        unitCell(st, kind, u, p, x, y);
+        return st.candSet(x, y);
+    };
+    auto unionOf = [&](const std::vector<int>& idx) {
+        SymSet s;
+        for (int i : idx) s |= candOf(e[static_cast<size_t>(i)]);
+        return s;
+    };
+    return combinations(
+        static_cast<int>(e.size()), k, [&](const std::vector<int>& idx) { return unionOf(idx).count() <= k; },
+        [&](const std::vector<int>& idx) {
+            if (unionOf(idx).count() != k) return false;
+            // The symbols in the order the joined candidate strings first show them.
+            std::vector<int> order;
+            SymSet seen;
+            for (int i : idx) {
+                const SymSet c = candOf(e[static_cast<size_t>(i)]);
+                for (int n = c.first(); n != 0; n = c.next(n))
+                    if (!seen.has(n)) { seen.set(n); order.push_back(n); }
+            }
+            std::string text;
+            for (int n : order) text += st.sym(n);
+            const std::string words = nakedWords(kind) + std::to_string(k) + " 格固定數" + text;
+            for (int p = 0; p < N; ++p) {
+                bool inC = false;
+                for (int i : idx) inC = inC || e[static_cast<size_t>(i)] == p;
+                int x, y;
+                unitCell(st, kind, u, p, x, y);
+                if (inC || !st.isEmpty(x, y) || st.candCount(x, y) < 2) continue;
+                for (int n : order)
+                    if (st.candSet(x, y).has(n) && subsetRemoval(h, x, y, n, words, "")) return true;
+            }
+            return false;
+        });
+}
+
+bool hiddenInUnit(Host& h, Kind kind, int u, int k) {
+    BoxBoardState& st = h.board();
+    const int N = st.side();
+    // The unit's open symbols in the order the joined candidate strings first show them.
+    std::vector<int> open;
+    SymSet seen;
+    std::vector<SymSet> where(82);  // positions (bit p + 1) of each symbol's cells
+    auto refresh = [&] {
+        for (auto& s : where) s = SymSet();
+        for (int p = 0; p < N; ++p) {
+            int x, y;
+            unitCell(st, kind, u, p, x, y);
+            const SymSet c = st.candSet(x, y);
+            for (int n = c.first(); n != 0; n = c.next(n)) where[static_cast<size_t>(n)].set(p + 1);
+        }
+    };
+    for (int p = 0; p < N; ++p) {
+        int x, y;
+        unitCell(st, kind, u, p, x, y);
+        if (!st.isEmpty(x, y)) continue;
+        const SymSet c = st.candSet(x, y);
+        for (int n = c.first(); n != 0; n = c.next(n))
+            if (!seen.has(n)) { seen.set(n); open.push_back(n); }
+    }
+    if (static_cast<int>(open.size()) <= k) return false;
+    refresh();
+    const std::vector<int>& s = open;
+    auto positionsOf = [&](const std::vector<int>& idx) {
+        SymSet p;
+        for (int i : idx) p |= where[static_cast<size_t>(s[static_cast<size_t>(i)])];
+        return p;
+    };
+    return combinations(
+        static_cast<int>(s.size()), k, [&](const std::vector<int>& idx) { return positionsOf(idx).count() <= k; },
+        [&](const std::vector<int>& idx) {
+            const SymSet pos = positionsOf(idx);
+            if (pos.count() != k) return false;
+            SymSet q;
+            for (int i : idx) q.set(s[static_cast<size_t>(i)]);
+            std::string letters;
+            for (int b = pos.first(); b != 0; b = pos.next(b)) letters += positionLetter(b - 1);
+            const std::string words = hiddenWords(kind) + std::to_string(k) + " 數固定格 " + letters;
+            bool removed = false;
+            for (int b = pos.first(); b != 0; b = pos.next(b)) {
+                int x, y;
+                unitCell(st, kind, u, b - 1, x, y);
+                if (!st.isEmpty(x, y)) continue;
+                const SymSet c = st.candSet(x, y);
+                for (int n = c.last(); n != 0; n = (c & SymSet::upTo(n - 1)).last()) {
+                    if (q.has(n) || st.candCount(x, y) < 2) continue;
+                    removed = true;
+                    if (subsetRemoval(h, x, y, n, words, "")) return true;
+                }
+            }
+            if (removed) refresh();
+            return false;
+        });
+}
+
+bool eachUnit(Host& h, const std::function<bool(Host&, Kind, int, int)>& step) {
+    const int N = h.board().side();
+    for (int k = 2; k <= 5; ++k)
+        for (Kind kind : {Column, Row, Box})
+            for (int u = 0; u < N; ++u)
+                if (step(h, kind, u, k)) return true;
+    return false;
+}
+
+}  // namespace
+
+bool reloadsf06(Host& h) { return eachUnit(h, nakedInUnit); }
+bool reloadsf064(Host& h) { return eachUnit(h, hiddenInUnit); }
+
+}  // namespace nbsolve

@@ -1,0 +1,239 @@
+// The solver of the non-3x3 window: the step texts of each technique on small boards, place
+// maps, the score of a pass, and soundness on generated puzzles checked by an exact-cover solver.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/module.h"
+#include "nbox_solver/solver.h"
+#include "tests/nbox_exact_cover.h"
+#include "tests/nbox_fixture.h"
+#include "tools/exact_solver.h"
+#include "tools/nbox_gen.h"
+
+namespace {
+
+using nbox::BoxBoardState;
+
+struct CellCands {
+    int x, y;
+    const char* cands;
+};
+
+// An empty 6-board of 3 x 2 boxes: every cell holds the default candidates but the listed ones.
+BoxBoardState board6(const std::string& dflt, std::initializer_list<CellCands> cells) {
+    BoxBoardState st;
+    st.nbBoxW = 3;
+    st.nbBoxH = 2;
+    st.resetCells();
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x) st.setCand(x, y, dflt);
+    for (const CellCands& c : cells) st.setCand(c.x, c.y, c.cands);
+    return st;
+}
+
+TEST(NboxSteps, FirstTextOfEachStep) {
+    using Step = bool (*)(nbsolve::Host&);
+    struct Case {
+        const char* name;
+        BoxBoardState st;
+        Step step;
+        const char* text;
+        bool result;
+    };
+    Case cases[] = {
+        {"naked pair in a column", board6("123456", {{0, 0, "12"}, {0, 1, "12"}, {0, 2, "123"}}), nbsolve::reloadsf06,
+         "(1,3)  [23]  直向 2 格固定數12", true},
+        {"naked pair in a row", board6("123456", {{0, 0, "56"}, {1, 0, "56"}, {3, 0, "2345"}, {0, 3, "1234"}}),
+         nbsolve::reloadsf06, "(3,1)  [12346]  橫列 2 格固定數56", false},
+        {"hidden pair in a column",
+         board6("123456", {{0, 0, "1256"}, {0, 1, "3456"}, {0, 2, "1234"}, {0, 3, "1234"}, {0, 4, "1234"}, {0, 5, "1234"}}),
+         nbsolve::reloadsf064, "(1,1)  [156]  直向 2 數固定格 AB", false},
+        {"xy-wing", board6("123456", {{0, 0, "12"}, {4, 0, "13"}, {0, 4, "23"}}), nbsolve::reloadsf08,
+         "(5,5)  [12456]   三組數對 123/3", true},
+        {"box-place hypothesis", board6("23456", {{0, 0, "123456"}, {1, 0, "12345"}, {0, 4, "12345"}}),
+         nbsolve::reloadsf072, "(1,1)  [23456]   假設數字組 無解排除 1", true},
+        {"two-place case analysis", board6("23456", {{0, 0, "123456"}, {1, 0, "12345"}, {3, 0, "12"}}),
+         nbsolve::reloadsf07, "(4,1)  [2]  Colors 假設 兩組數字組 1", true},
+        {"single-cell hypothesis", board6("23456", {{0, 0, "12"}, {1, 0, "12345"}, {0, 4, "12345"}}),
+         nbsolve::reloadsf067, "(1,1)  [2]   單格直接假設數字 1", true},
+    };
+    for (Case& k : cases) {
+        nbsolve::Headless h(k.st);
+        k.st.nbSingle = false;
+        EXPECT_EQ(k.step(h), k.result) << k.name;
+        ASSERT_FALSE(h.status.empty()) << k.name;
+        EXPECT_EQ(h.status.front(), k.text) << k.name;
+        EXPECT_TRUE(h.messages.empty()) << k.name;
+    }
+}
+
+TEST(NboxSteps, RectangleTextsAndSingles) {
+    // Symbol 1 only in columns 1 and 5 of rows 1 and 3: column 1 of row 2 loses it.
+    BoxBoardState st = board6("123456", {{1, 0, "23456"}, {2, 0, "23456"}, {3, 0, "23456"}, {5, 0, "23456"},
+                                         {1, 2, "23456"}, {2, 2, "23456"}, {3, 2, "23456"}, {5, 2, "23456"},
+                                         {0, 1, "12"}});
+    st.nbStepPause = true;
+    nbsolve::Headless h(st);
+    EXPECT_TRUE(nbsolve::reloadsf054(h, 1));
+    ASSERT_EQ(h.status.size(), 1u);
+    EXPECT_EQ(h.status[0], "(1,2)  [2]   直矩形 1");
+    ASSERT_EQ(h.messages.size(), 1u);
+    EXPECT_EQ(h.messages[0], h.status[0]);
+    EXPECT_TRUE(st.nbSingle);
+}
+
+TEST(NboxSteps, WingStringOfTwoPincers) {
+    struct Case { const char* p1; const char* p2; const char* want; };
+    const Case cases[] = {
+        {"13", "23", "123"}, {"31", "12", "231"}, {"12", "12", ""}, {"12", "34", ""}, {"29", "19", "129"}
+    };
+    for (const Case& k : cases) {
+        EXPECT_EQ(nbsolve::reloadsf082(9, k.p1, k.p2), k.want) << k.p1 << " " << k.p2;
+    }
+}
+
+TEST(NboxPlaceMaps, ReductionAndUnitTests) {
+    // Symbol 1 on a 6-board: box 0 holds it only in column 1.
+    BoxBoardState st = board6("123456", {{0, 0, "2"}, {2, 0, "2"}, {0, 1, "2"}, {2, 1, "2"}});
+    nbsolve::PlaceMap v = nbsolve::placeMapOf(st, 1);
+    const nbsolve::PlaceMap r = nbsolve::reloadsf050(st, v);
+    for (int y = 2; y < 6; ++y) EXPECT_FALSE(r.get(1, y)) << y;
+    EXPECT_TRUE(r.get(1, 0));
+    EXPECT_TRUE(r.get(0, 2));
+    // stVar with an empty place string keeps one place of the box; with letters it keeps the
+    // k-th named one and leaves unnamed places alone.
+    const BoxBoardState full = board6("123456", {});
+    const nbsolve::PlaceMap one = nbsolve::stVar(full, nbsolve::placeMapOf(full, 3), 0, 4, "");
+    EXPECT_TRUE(one.get(1, 1));
+    EXPECT_FALSE(one.get(0, 0));
+    EXPECT_FALSE(one.get(4, 1));  // the rest of its row, by the reduction
+    const nbsolve::PlaceMap named = nbsolve::stVar(full, nbsolve::placeMapOf(full, 3), 0, 2, "ACE");
+    EXPECT_FALSE(named.get(0, 0));
+    EXPECT_TRUE(named.get(2, 0));
+    EXPECT_FALSE(named.get(1, 1));
+    EXPECT_TRUE(named.get(1, 0));  // not named: left alone
+    struct Ps { const char* s; int i; int want; };
+    const Ps ps[] = {{"ACE", 1, 0}, {"ACE", 2, 2}, {"ACE", 3, 4}, {"AC", 3, 0}, {"", 1, 0}};
+    for (const Ps& p : ps) EXPECT_EQ(nbsolve::GetPs(p.s, p.i), p.want) << p.s << p.i;
+    // Every box and column has a place of symbol 2, but row 4 has none.
+    BoxBoardState rows = board6("123456", {{0, 3, "13456"}, {1, 3, "13456"}, {2, 3, "13456"}, {3, 3, "13456"},
+                                           {4, 3, "13456"}, {5, 3, "13456"}});
+    const nbsolve::PlaceMap m = nbsolve::placeMapOf(rows, 2);
+    EXPECT_FALSE(nbsolve::stZVar(rows, m, -1));
+    EXPECT_FALSE(nbsolve::stYVar(rows, m, -1));
+    EXPECT_TRUE(nbsolve::stXVar(rows, m, -1));
+    EXPECT_TRUE(nbsolve::stErrVar(rows, m));
+    EXPECT_FALSE(nbsolve::stErrVar(rows, nbsolve::placeMapOf(rows, 1)));
+}
+
+TEST(NboxLoop, PassInWhichEveryStepFailsScoresNine) {
+    BoxBoardState st = board6("123456", {});
+    nbsolve::Headless h(st);
+    nbsolve::solveRun(h);
+    EXPECT_EQ(st.nbScore, 9);
+    EXPECT_TRUE(h.status.empty());
+}
+
+TEST(NboxLoop, ShortRecordAndSolvedBoardLeaveTheScore) {
+    BoxBoardState st = board6("123456", {});
+    nbsolve::Headless shortRecord(st, 19);
+    nbsolve::solveRun(shortRecord);
+    EXPECT_EQ(st.nbScore, 0);
+    // A dead cell is no count: the loop still ends.
+    BoxBoardState dead = board6("123456", {});
+    for (int x = 0; x < 5; ++x) nbsolve::drawState(dead, x, 0, std::to_string(x + 1));
+    nbsolve::drawState(dead, 5, 1, "6");
+    dead.setCandSet(5, 0, {});
+    nbsolve::Headless hd(dead);
+    nbsolve::solveRun(hd);
+    EXPECT_TRUE(nbsolve::getnn(dead).dead);
+}
+
+// ---- generated puzzles ----
+
+struct Shape { int w, h; };
+
+// Runs the window's answer loop without the window: place the singles in sweeps, running the
+// solve loop after each, and check every candidate against the solution as it goes.
+void answerChecked(BoxBoardState& st, const std::vector<int>& solution, const std::string& label) {
+    const int N = st.side();
+    nbsolve::Headless h(st);
+    auto sound = [&] {
+        for (int y = 0; y < N; ++y)
+            for (int x = 0; x < N; ++x) {
+                const int want = solution[static_cast<size_t>(y * N + x)];
+                if (st.isEmpty(x, y)) ASSERT_TRUE(st.candSet(x, y).has(want)) << label << " (" << x << "," << y << ")";
+                else ASSERT_EQ(st.valueNum(x, y), want) << label << " (" << x << "," << y << ")";
+            }
+    };
+    nbsolve::solveRun(h);
+    sound();
+    for (bool placed = true; placed;) {
+        placed = false;
+        for (int y = 0; y < N; ++y)
+            for (int x = 0; x < N; ++x)
+                if (st.isEmpty(x, y) && st.candCount(x, y) == 1) {
+                    h.drawnumb(x, y, st.nbCand(x, y));
+                    nbsolve::solveRun(h);
+                    sound();
+                    if (::testing::Test::HasFatalFailure()) return;
+                    placed = true;
+                }
+    }
+}
+
+BoxBoardState stateOf(const nboxgen::Puzzle& p) {
+    BoxBoardState st;
+    st.nbBoxW = p.w;
+    st.nbBoxH = p.h;
+    st.resetCells();
+    const int N = p.side();
+    for (int y = 0; y < N; ++y)
+        for (int x = 0; x < N; ++x)
+            if (int v = p.givens[static_cast<size_t>(y * N + x)]) {
+                st.nbGiven(x, y) = 1;
+                nbsolve::drawState(st, x, y, puzl::symOf(N, v));
+            }
+    return st;
+}
+
+TEST(NboxSoundness, GeneratedPuzzlesAreUniqueAndSolvedSoundly) {
+    const Shape shapes[] = {{3, 2}, {4, 2}, {3, 3}, {5, 2}, {4, 3}, {5, 3}, {4, 4}, {5, 5}};
+    for (const Shape& s : shapes)
+        for (std::uint64_t seed = 1; seed <= (s.w * s.h <= 12 ? 6u : 2u); ++seed) {
+            const nboxgen::Puzzle p = nboxgen::generate(s.w, s.h, seed * 7919 + static_cast<std::uint64_t>(s.w * 10 + s.h));
+            const std::string label = std::to_string(s.w) + "x" + std::to_string(s.h) + " #" + std::to_string(seed);
+            std::vector<int> sol;
+            ASSERT_EQ(exact_cover::Dlx::solve(s.w, s.h, p.givens, 2, &sol), 1) << label;
+            ASSERT_EQ(sol, p.solution) << label;
+            BoxBoardState st = stateOf(p);
+            answerChecked(st, p.solution, label);
+            if (HasFatalFailure()) return;
+        }
+}
+
+TEST(NboxSoundness, NineByNineShapeAgreesWithTheKnownSolutionsOfTop95) {
+    std::ifstream in(std::string(SHUDU_DATA_DIR) + "/top95.txt");
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line) && n < 20) {
+        if (line.size() < 81) continue;
+        ++n;
+        nboxgen::Puzzle p;
+        p.w = p.h = 3;
+        for (int i = 0; i < 81; ++i) p.givens.push_back(line[static_cast<size_t>(i)] >= '1' && line[static_cast<size_t>(i)] <= '9' ? line[static_cast<size_t>(i)] - '0' : 0);
+        exact::Grid g{};
+        for (int i = 0; i < 81; ++i) g[static_cast<size_t>(i)] = static_cast<std::uint8_t>(p.givens[static_cast<size_t>(i)]);
+        const exact::Outcome known = exact::Solver::solve(g, 2);
+        ASSERT_EQ(known.solutions, 1) << line;
+        std::vector<int> sol(known.solution.begin(), known.solution.end());
+        BoxBoardState st = stateOf(p);
+        answerChecked(st, sol, line);
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_GT(n, 0);
+}
+
+}  // namespace

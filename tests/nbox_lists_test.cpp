@@ -10,7 +10,7 @@
 #include "nbox/box_record.h"
 #include "board/module.h"
 #include "nbox/box_lists.h"
-#include "tests/box_exact_cover.h"
+#include "tests/nbox_exact_cover.h"
 #include "tests/fixture.h"
 
 namespace {
@@ -64,7 +64,7 @@ TEST(NboxShapes, BuiltinRecordsAreUniquelySolvablePuzzlesOfTheirShape) {
                 ASSERT_EQ(cells[static_cast<size_t>(cell.x + n * cell.y)], 0) << "cell named twice";
                 cells[static_cast<size_t>(cell.x + n * cell.y)] = puzl::symVal(n, cell.sym);
             }
-            EXPECT_EQ(testing_support::BoxExactCover::countSolutions(w, h, cells, 2), 1);
+            EXPECT_EQ(exact_cover::Dlx::solve(w, h, cells, 2), 1);
         }
     }
     for (int shape = 8; shape < 12; ++shape) EXPECT_EQ(nbox::builtinItems(shape), std::vector{nbox::LstTP(shape)});
@@ -73,15 +73,15 @@ TEST(NboxShapes, BuiltinRecordsAreUniquelySolvablePuzzlesOfTheirShape) {
 TEST(NboxShapes, ExactCoverCheckerTellsNoneOneAndMany) {
     // An empty 3x2 board has many solutions; a clash has none; a full grid has one.
     std::vector<int> cells(36, 0);
-    EXPECT_EQ(testing_support::BoxExactCover::countSolutions(3, 2, cells, 2), 2);
+    EXPECT_EQ(exact_cover::Dlx::solve(3, 2, cells, 2), 2);
     cells[0] = cells[1] = 1;
-    EXPECT_EQ(testing_support::BoxExactCover::countSolutions(3, 2, cells, 2), 0);
+    EXPECT_EQ(exact_cover::Dlx::solve(3, 2, cells, 2), 0);
     const int grid[36] = {1, 2, 3, 4, 5, 6, 4, 5, 6, 1, 2, 3, 2, 3, 1, 5, 6, 4,
                           5, 6, 4, 2, 3, 1, 3, 1, 2, 6, 4, 5, 6, 4, 5, 3, 1, 2};
     cells.assign(grid, grid + 36);
-    EXPECT_EQ(testing_support::BoxExactCover::countSolutions(3, 2, cells, 2), 1);
+    EXPECT_EQ(exact_cover::Dlx::solve(3, 2, cells, 2), 1);
     cells[0] = 0;
-    EXPECT_EQ(testing_support::BoxExactCover::countSolutions(3, 2, cells, 2), 1);
+    EXPECT_EQ(exact_cover::Dlx::solve(3, 2, cells, 2), 1);
 }
 
 TEST(NboxShapes, MenuCaptionsWithoutFiles) {
@@ -188,7 +188,7 @@ TEST(NboxDisguise, KeepsAPuzzleAPuzzle) {
         std::vector<int> cells(256, 0);
         for (const nbox::RecordCell& cell : nbox::readRecordCells(disguised, nbox::readRecordHeader(disguised)))
             cells[static_cast<size_t>(cell.x + 16 * cell.y)] = puzl::symVal(16, cell.sym);
-        EXPECT_EQ(testing_support::BoxExactCover::countSolutions(4, 4, cells, 2), 1);
+        EXPECT_EQ(exact_cover::Dlx::solve(4, 4, cells, 2), 1);
     }
 }
 

@@ -21,6 +21,7 @@
 
 #include "board/module.h"
 #include "nbox/box_record.h"
+#include "tools/nbox_gen.h"
 
 namespace {
 
@@ -31,137 +32,73 @@ struct Shape {
 const Shape kShapes[] = {{0, 3, 2, 2}, {1, 4, 2, 2}, {2, 5, 2, 2}, {3, 4, 3, 2},
                          {4, 5, 3, 2}, {5, 4, 4, 2}, {6, 3, 3, 2}, {7, 5, 5, 1}};
 
-class Board {
+// A random full grid: backtracking on the cell with the fewest candidates, values in random
+// order; a search that runs too long starts again.
+class Filler {
 public:
-    Board(int w, int h) : w_(w), h_(h), n_(w * h), cell_(static_cast<size_t>(n_ * n_), 0) {}
-    int side() const { return n_; }
-    int& at(int i) { return cell_[static_cast<size_t>(i)]; }
-    int at(int i) const { return cell_[static_cast<size_t>(i)]; }
-    int box(int c, int r) const { return (r / h_) * h_ + c / w_; }
-
-    // Candidate bits (bit v-1 for symbol v) of every cell, 0 for a filled cell.
-    std::vector<std::uint32_t> candidates() const {
-        std::vector<std::uint32_t> row(static_cast<size_t>(n_)), col(row), bx(row), out(cell_.size());
-        for (int i = 0; i < n_ * n_; ++i)
-            if (int v = at(i)) {
-                const std::uint32_t b = 1u << (v - 1);
-                row[static_cast<size_t>(i / n_)] |= b;
-                col[static_cast<size_t>(i % n_)] |= b;
-                bx[static_cast<size_t>(box(i % n_, i / n_))] |= b;
-            }
-        const std::uint32_t all = n_ == 32 ? ~0u : (1u << n_) - 1;
-        for (int i = 0; i < n_ * n_; ++i)
-            if (!at(i))
-                out[static_cast<size_t>(i)] = all & ~(row[static_cast<size_t>(i / n_)] | col[static_cast<size_t>(i % n_)] |
-                                                      bx[static_cast<size_t>(box(i % n_, i / n_))]);
-        return out;
-    }
-
-    // The cells of unit u: rows 0..N-1, columns N..2N-1, boxes 2N..3N-1.
-    std::vector<int> unit(int u) const {
-        std::vector<int> cells;
-        for (int k = 0; k < n_; ++k) {
-            if (u < n_) cells.push_back(u * n_ + k);
-            else if (u < 2 * n_) cells.push_back(k * n_ + (u - n_));
-            else {
-                const int b = u - 2 * n_;
-                const int c = (b % h_) * w_ + k % w_, r = (b / h_) * h_ + k / w_;
-                cells.push_back(r * n_ + c);
-            }
-        }
-        return cells;
-    }
-
-    // Fills the board with naked and hidden singles; true when every cell is filled.
-    bool solveBySingles() {
-        for (bool progress = true; progress;) {
-            progress = false;
-            std::vector<std::uint32_t> cand = candidates();
-            for (int i = 0; i < n_ * n_; ++i)
-                if (!at(i)) {
-                    if (cand[static_cast<size_t>(i)] == 0) return false;
-                    if (std::has_single_bit(cand[static_cast<size_t>(i)])) {
-                        at(i) = std::countr_zero(cand[static_cast<size_t>(i)]) + 1;
-                        progress = true;
-                    }
-                }
-            if (progress) continue;
-            for (int u = 0; u < 3 * n_ && !progress; ++u) {
-                const std::vector<int> cells = unit(u);
-                for (int v = 1; v <= n_ && !progress; ++v) {
-                    int place = -1, places = 0;
-                    for (int i : cells)
-                        if (!at(i) && (cand[static_cast<size_t>(i)] >> (v - 1) & 1)) { place = i; ++places; }
-                    if (places == 1) { at(place) = v; progress = true; }
-                }
-            }
-        }
-        return std::find(cell_.begin(), cell_.end(), 0) == cell_.end();
-    }
-
-    // A random full grid: backtracking on the cell with the fewest candidates, values in random
-    // order; a search that runs too long starts again.
-    void fillRandom(std::mt19937& rng) {
+    Filler(int w, int h) : g_(w, h), n_(w * h), cells_(static_cast<size_t>(n_ * n_), 0) {}
+    std::vector<int> fill(std::mt19937& rng) {
         for (;;) {
-            std::fill(cell_.begin(), cell_.end(), 0);
+            std::fill(cells_.begin(), cells_.end(), 0);
             long budget = 200000;
-            if (fill(rng, budget)) return;
+            if (step(rng, budget)) return cells_;
         }
-    }
-
-    std::string record() const {
-        std::string s = std::to_string(w_) + std::to_string(h_) + "____";
-        for (int r = 0; r < n_; ++r)
-            for (int c = 0; c < n_; ++c)
-                if (int v = at(r * n_ + c)) s += nbox::recordTriple(n_, c, r, puzl::symOf(n_, v));
-        return s;
     }
 
 private:
-    bool fill(std::mt19937& rng, long& budget) {
+    std::uint32_t candidates(int i) const {
+        const int x = i % n_, y = i / n_;
+        std::uint32_t used = 0;
+        for (int k = 0; k < n_ * n_; ++k)
+            if (int v = cells_[static_cast<size_t>(k)]; v && (k / n_ == y || k % n_ == x || g_.box(k % n_, k / n_) == g_.box(x, y)))
+                used |= 1u << (v - 1);
+        return ((1u << n_) - 1) & ~used;
+    }
+    bool step(std::mt19937& rng, long& budget) {
         if (--budget < 0) return false;
-        const std::vector<std::uint32_t> cand = candidates();
         int best = -1, bestCount = 99;
+        std::uint32_t bestCand = 0;
         for (int i = 0; i < n_ * n_; ++i)
-            if (!at(i)) {
-                const int k = std::popcount(cand[static_cast<size_t>(i)]);
-                if (k < bestCount) { best = i; bestCount = k; }
+            if (!cells_[static_cast<size_t>(i)]) {
+                const std::uint32_t c = candidates(i);
+                if (std::popcount(c) < bestCount) { best = i; bestCount = std::popcount(c); bestCand = c; }
             }
         if (best < 0) return true;
-        if (bestCount == 0) return false;
         std::vector<int> values;
         for (int v = 1; v <= n_; ++v)
-            if (cand[static_cast<size_t>(best)] >> (v - 1) & 1) values.push_back(v);
+            if (bestCand >> (v - 1) & 1) values.push_back(v);
         std::shuffle(values.begin(), values.end(), rng);
         for (int v : values) {
-            at(best) = v;
-            if (fill(rng, budget)) return true;
+            cells_[static_cast<size_t>(best)] = v;
+            if (step(rng, budget)) return true;
             if (budget < 0) break;
         }
-        at(best) = 0;
+        cells_[static_cast<size_t>(best)] = 0;
         return false;
     }
-
-    int w_, h_, n_;
-    std::vector<int> cell_;
+    nboxgen::Grid g_;
+    int n_;
+    std::vector<int> cells_;
 };
 
 std::string makePuzzle(const Shape& s, std::mt19937& rng) {
-    Board full(s.w, s.h);
-    full.fillRandom(rng);
-    const int cells = full.side() * full.side();
+    const nboxgen::Grid g(s.w, s.h);
+    const int n = s.w * s.h, cells = n * n;
+    std::vector<int> puzzle = Filler(s.w, s.h).fill(rng);
     std::vector<int> order;
     for (int i = 0; i <= (cells - 1) / 2; ++i) order.push_back(i);
     std::shuffle(order.begin(), order.end(), rng);
-    Board puzzle = full;
     for (int i : order) {
-        const int j = cells - 1 - i;
-        Board trial = puzzle;
-        trial.at(i) = trial.at(j) = 0;
-        Board work = trial;
-        if (work.solveBySingles()) puzzle = trial;
+        std::vector<int> trial = puzzle;
+        trial[static_cast<size_t>(i)] = trial[static_cast<size_t>(cells - 1 - i)] = 0;
+        std::vector<int> work = trial;
+        if (nboxgen::solveBySingles(g, work)) puzzle = trial;
     }
-    return puzzle.record();
+    std::string rec = std::to_string(s.w) + std::to_string(s.h) + "____";
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c)
+            if (int v = puzzle[static_cast<size_t>(r * n + c)]) rec += nbox::recordTriple(n, c, r, puzl::symOf(n, v));
+    return rec;
 }
 
 }  // namespace

@@ -79,6 +79,7 @@ void Pz5::open(const ZoomSource& box, int screenWidth) {
             if (!v.empty()) s.print(v);
         }
     }
+    if (opened) opened();
 }
 
 void Pz5::unload() {

@@ -36,6 +36,15 @@ TEST(QtPz5, PointerPressAndKeyInTheRealWindow) {
     ui::qt::MainWindow& w = window.window();
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.windowTitle(), QString::fromUtf8("放大輸入視窗"));
+    // Opened again while another window has the focus, it takes the keys typed next.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &other);
+    model.open(box, 1024 * 15);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &w);
 
     QWidget* view = w.boardView();
     auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButton b) {

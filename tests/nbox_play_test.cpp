@@ -259,6 +259,25 @@ TEST_F(Pz4Play, PreviousAndNextStayInTheListAndDisguiseByTheItemsShape) {
     }
 }
 
+TEST_F(Pz4Play, LongLinesLoadInFullFromAListOfMoreThanAThousand) {
+    // 1,001 short lines, then one of more than 1,024 characters: its reference is "32____1003",
+    // ten characters long, which must never be taken for a record.
+    std::string file;
+    for (int i = 0; i < 1001; ++i) file += "32____aa1bb2\r\n";
+    std::string longLine = "32____";
+    while (longLine.size() < 1100) longLine += "cc3";
+    file += longLine + "\r\n";
+    dir.write("puzl16x16.txt", file);
+    w->newtopic_Click(0);
+    ASSERT_EQ(w->shapeList.count(), 1004);
+    EXPECT_EQ(w->shapeList.items.back(), "32____1003");
+    w->nbListIdx = 1002;
+    w->nexttop_Click(1);
+    EXPECT_EQ(w->List5.tag.size(), longLine.size());
+    EXPECT_EQ(givens(), 1);
+    EXPECT_EQ(w->nbTitle, "2 x 3  數獨   1004/1004");
+}
+
 TEST_F(Pz4Play, SaveReloadAndFindTheBoardAfterARestart) {
     load("32____aa1cb4///fe6");
     w->nbTitle = "kept";

@@ -9,6 +9,14 @@
 
 namespace nbox {
 
+// Bits set in a word, without a library call on targets built without a popcount instruction.
+constexpr int bitCount(std::uint64_t v) {
+    v = v - ((v >> 1) & 0x5555555555555555ULL);
+    v = (v & 0x3333333333333333ULL) + ((v >> 2) & 0x3333333333333333ULL);
+    v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<int>((v * 0x0101010101010101ULL) >> 56);
+}
+
 // A set of symbol numbers 1..81 (bit n - 1), the fast form of a candidate string.
 class SymSet {
 public:
@@ -39,7 +47,7 @@ public:
         if (n <= 64) lo_ &= ~(std::uint64_t{1} << (n - 1));
         else hi_ &= ~(std::uint64_t{1} << (n - 65));
     }
-    int count() const { return std::popcount(lo_) + std::popcount(hi_); }
+    int count() const { return bitCount(lo_) + bitCount(hi_); }
     bool empty() const { return (lo_ | hi_) == 0; }
     // Smallest member, 0 when empty.
     int first() const {

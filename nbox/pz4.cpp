@@ -218,16 +218,6 @@ void pz4::frameCell(int x, int y) {
     Shape1.setVisible(true);
 }
 
-bool pz4::findSingle(int& x, int& y) const {
-    const int N = side();
-    for (int r = 0; r < N; ++r)
-        for (int c = 0; c < N; ++c)
-            if (isEmpty(c, r) && candCount(c, r) == 1) {
-                x = c;
-                y = r;
-                return true;
-            }
-    return false;
-}
+bool pz4::findSingle(int& x, int& y) const { return nbsolve::findSingle(*this, x, y); }
 
 }  // namespace nbox

@@ -42,18 +42,10 @@ void pz4::answer_Click() {
     int x, y;
     if (!findSingle(x, y)) solveRun();
     platform.setMousePointer(ui::PointerHourglass);
-    const int N = side();
-    for (bool placed = true; placed && !unloaded;) {
-        placed = false;
-        for (int r = 0; r < N && !unloaded; ++r)
-            for (int c = 0; c < N && !unloaded; ++c) {
-                if (!isEmpty(c, r) || candCount(c, r) != 1) continue;
-                drawnumb(c, r, nbCand(c, r));
-                solveRun();
-                platform.doEvents();
-                placed = true;
-            }
-    }
+    nbsolve::placeSingles(*this, [this] {
+        platform.doEvents();
+        return !unloaded;
+    });
     platform.setMousePointer(ui::PointerDefault);
     if (unloaded) return;
     const nbsolve::CandCount left = getnn();

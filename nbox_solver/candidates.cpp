@@ -1,4 +1,6 @@
 // Candidates, hidden singles, the candidate count and the solve loop with its score.
+#include <array>
+#include <functional>
 #include <vector>
 
 #include "nbox_solver/solver.h"
@@ -108,13 +110,16 @@ namespace {
 bool hiddenSingle(const BoxBoardState& st, int& hx, int& hy, int& hn) {
     const int N = st.side();
     std::vector<SymSet> once(static_cast<size_t>(3 * N)), twice(static_cast<size_t>(3 * N));
+    // The row, column and box of a cell as indexes into the unit tables.
+    auto units = [&](int x, int y) {
+        return std::array<size_t, 3>{static_cast<size_t>(y), static_cast<size_t>(N + x),
+                                     static_cast<size_t>(2 * N + st.boxOf(x, y))};
+    };
     for (int y = 0; y < N; ++y)
         for (int x = 0; x < N; ++x) {
             const SymSet c = st.candSet(x, y);
             if (c.empty()) continue;
-            const size_t u[3] = {static_cast<size_t>(y), static_cast<size_t>(N + x),
-                                 static_cast<size_t>(2 * N + st.boxOf(x, y))};
-            for (size_t i : u) {
+            for (size_t i : units(x, y)) {
                 twice[i] |= once[i] & c;
                 once[i] |= c;
             }
@@ -123,10 +128,8 @@ bool hiddenSingle(const BoxBoardState& st, int& hx, int& hy, int& hn) {
         for (int x = 0; x < N; ++x) {
             const SymSet c = st.candSet(x, y);
             if (c.empty()) continue;
-            const size_t u[3] = {static_cast<size_t>(y), static_cast<size_t>(N + x),
-                                 static_cast<size_t>(2 * N + st.boxOf(x, y))};
             SymSet lone;
-            for (size_t i : u) lone |= once[i] & ~twice[i];
+            for (size_t i : units(x, y)) lone |= once[i] & ~twice[i];
             lone &= c;
             if (!lone.empty()) {
                 hx = x;
@@ -190,6 +193,40 @@ void solveRun(Host& h) {
         if (st.nbSingle) return;
         st.nbScore += 1;
     }
+}
+
+void placeSingles(Host& h, const std::function<bool()>& afterEach) {
+    BoxBoardState& st = h.board();
+    const int N = st.side();
+    for (bool placed = true; placed;) {
+        placed = false;
+        for (int y = 0; y < N; ++y)
+            for (int x = 0; x < N; ++x) {
+                if (!st.isEmpty(x, y) || st.candCount(x, y) != 1) continue;
+                h.drawnumb(x, y, st.nbCand(x, y));
+                solveRun(h);
+                placed = true;
+                if (!afterEach()) return;
+            }
+    }
+}
+
+bool findSingle(const BoxBoardState& st, int& x, int& y) {
+    const int N = st.side();
+    for (int r = 0; r < N; ++r)
+        for (int c = 0; c < N; ++c)
+            if (st.isEmpty(c, r) && st.candCount(c, r) == 1) {
+                x = c;
+                y = r;
+                return true;
+            }
+    return false;
+}
+
+void answerAll(Host& h, const std::function<bool()>& afterEach) {
+    int x, y;
+    if (!findSingle(h.board(), x, y)) solveRun(h);
+    placeSingles(h, afterEach);
 }
 
 }  // namespace nbsolve

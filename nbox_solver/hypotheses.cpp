@@ -15,41 +15,46 @@ std::string placesIn(const BoxBoardState& st, const PlaceMap& a, int b) {
     return s;
 }
 
+// For each symbol k and box b in order, with the symbol's map and its place string in the box,
+// until f returns true.
+template <class F>
+bool eachSymbolBox(const BoxBoardState& st, F&& f) {
+    const int N = st.side();
+    for (int k = 1; k <= N; ++k) {
+        const PlaceMap a = placeMapOf(st, k);
+        for (int b = 0; b < N; ++b)
+            if (f(k, a, b, placesIn(st, a, b))) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool reloadsf072(Host& h) {
     BoxBoardState& st = h.board();
-    const int N = st.side();
-    for (int k = 1; k <= N; ++k) {
-        const PlaceMap a = placeMapOf(st, k);
-        for (int b = 0; b < N; ++b) {
-            const std::string ps = placesIn(st, a, b);
-            if (ps.size() < 2 || ps.size() > 5) continue;
+    return eachSymbolBox(st, [&](int k, const PlaceMap& a, int b, const std::string& ps) {
+            if (ps.size() < 2 || ps.size() > 5) return false;
             for (int m = 1; m <= static_cast<int>(ps.size()); ++m) {
                 const int p = GetPs(ps, m);
-                const PlaceMap hyp = stVar(st, placeMapOf(st, k), b, p, "");
+                const PlaceMap hyp = stVar(st, a, b, p, "");
                 if (!stErrVar(st, hyp)) continue;
                 const int x = placeX(st, b, p), y = placeY(st, b, p);
                 if (st.candSet(x, y).has(k) && st.candCount(x, y) >= 2)
                     return explainedRemoval(h, x, y, k, "]   假設數字組 無解排除 ", st.sym(k), MsgOrder::StatusFirst);
             }
-        }
-    }
-    return false;
+            return false;
+    });
 }
 
 bool reloadsf07(Host& h) {
     BoxBoardState& st = h.board();
     const int N = st.side();
-    for (int k = 1; k <= N; ++k) {
-        const PlaceMap a = placeMapOf(st, k);
-        for (int b = 0; b < N; ++b) {
-            const std::string ps = placesIn(st, a, b);
+    return eachSymbolBox(st, [&](int k, const PlaceMap& a, int b, const std::string& ps) {
             const int cases = static_cast<int>(ps.size());
-            if (cases != 2 && cases != 3) continue;
+            if (cases != 2 && cases != 3) return false;
             PlaceMap open;  // where some case leaves the symbol
             for (int i = 1; i <= cases; ++i) {
-                const PlaceMap hi = stVar(st, placeMapOf(st, k), b, i, ps);
+                const PlaceMap hi = stVar(st, a, b, i, ps);
                 for (int y = 0; y < N; ++y) open.row[static_cast<size_t>(y)] |= hi.row[static_cast<size_t>(y)];
             }
             auto target = [&](int x, int y) {
@@ -66,14 +71,15 @@ bool reloadsf07(Host& h) {
                     for (int y = 0; y < N; ++y)
                         if (target(x, y)) return explainedRemoval(h, x, y, k, words, st.sym(k), MsgOrder::StatusFirst);
             }
-        }
-    }
-    return false;
+            return false;
+    });
 }
 
 bool reloadsf067(Host& h) {
     BoxBoardState& st = h.board();
     const int N = st.side();
+    // The board does not change until the step's one removal.
+    MapCache cache(st);
     for (int c = 2; c <= 4; ++c)
         for (int y = 0; y < N; ++y)
             for (int x = 0; x < N; ++x) {
@@ -81,8 +87,8 @@ bool reloadsf067(Host& h) {
                 const SymSet cand = st.candSet(x, y);
                 const int b = st.boxOf(x, y), p = placeOf(st, x, y);
                 for (int n = cand.first(); n != 0; n = cand.next(n)) {
-                    const PlaceMap hyp = stVar(st, placeMapOf(st, n), b, p, "");
-                    if (stErr1Var(st, hyp, st.sym(n)))
+                    const PlaceMap hyp = stVar(st, cache.base(n), b, p, "");
+                    if (stErr1Var(st, hyp, st.sym(n), &cache))
                         return explainedRemoval(h, x, y, n, "]   單格直接假設數字 ", st.sym(n), MsgOrder::StatusFirst);
                 }
             }

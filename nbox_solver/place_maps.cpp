@@ -57,16 +57,24 @@ PlaceMap reloadsf05ry(const BoxBoardState& st, const std::string& d) {
 
 PlaceMap reloadsf050(const BoxBoardState& st, PlaceMap v) {
     const int N = st.side();
-    const int h = st.nbBoxH;
-    if (N <= 0) return v;
+    const int h = st.nbBoxH, bands = st.nbBoxW;
+    if (N <= 0 || h <= 0) return v;
     auto& row = v.row;
-    const SymSet all = SymSet::upTo(N);
+    auto R = [&](int y) -> SymSet& { return row[static_cast<size_t>(y)]; };
+    // Each band's rows joined, kept up to date as rows change: the places outside a box's band
+    // are the other bands' unions.
+    std::array<SymSet, 82> bandOr{};
+    auto rebuildBand = [&](int band) {
+        SymSet u;
+        for (int y = band * h; y < band * h + h; ++y) u |= R(y);
+        bandOr[static_cast<size_t>(band)] = u;
+    };
+    for (int j = 0; j < bands; ++j) rebuildBand(j);
     for (bool changed = true; changed;) {
         changed = false;
         for (int b = 0; b < N; ++b) {
             const SymSet cols = boxColumns(st, b);
-            const int y0 = (b / h) * h;
-            auto R = [&](int y) -> SymSet& { return row[static_cast<size_t>(y)]; };
+            const int band = b / h, y0 = band * h;
             SymSet inBox;
             int rowsWithPlaces = 0, onlyRow = -1;
             for (int y = y0; y < y0 + h; ++y) {
@@ -78,32 +86,41 @@ PlaceMap reloadsf050(const BoxBoardState& st, PlaceMap v) {
             // Column pointing: the box's places in one column close the rest of that column.
             if (inBox.count() == 1) {
                 const int bit = inBox.first();
-                for (int y = 0; y < N; ++y) {
-                    if (y >= y0 && y < y0 + h) continue;
-                    if (R(y).has(bit)) { R(y).reset(bit); changed = true; }
+                for (int j = 0; j < bands; ++j) {
+                    if (j == band || !bandOr[static_cast<size_t>(j)].has(bit)) continue;
+                    for (int y = j * h; y < j * h + h; ++y) R(y).reset(bit);
+                    rebuildBand(j);
+                    changed = true;
                 }
             }
             // Row pointing.
             if (rowsWithPlaces == 1) {
                 const SymSet kept = R(onlyRow) & cols;
-                if (!(kept == R(onlyRow))) { R(onlyRow) = kept; changed = true; }
+                if (!(kept == R(onlyRow))) {
+                    R(onlyRow) = kept;
+                    rebuildBand(band);
+                    changed = true;
+                }
             }
             // Column claiming: the first box column whose places all lie in the box.
             SymSet outside;
-            for (int y = 0; y < N; ++y)
-                if (y < y0 || y >= y0 + h) outside |= R(y);
-            const SymSet claimed = inBox & ~outside & all;
+            for (int j = 0; j < bands; ++j)
+                if (j != band) outside |= bandOr[static_cast<size_t>(j)];
+            const SymSet claimed = inBox & ~outside;
             if (!claimed.empty()) {
-                const SymSet keep = SymSet::of(claimed.first());
-                const SymSet drop = cols & ~keep;
+                const SymSet drop = cols & ~SymSet::of(claimed.first());
+                bool any = false;
                 for (int y = y0; y < y0 + h; ++y)
-                    if (!(R(y) & drop).empty()) { R(y) &= ~drop; changed = true; }
+                    if (!(R(y) & drop).empty()) { R(y) &= ~drop; any = true; }
+                if (any) { rebuildBand(band); changed = true; }
             }
             // Row claiming: the first row of the band whose places all lie in the box.
             for (int y = y0; y < y0 + h; ++y) {
                 if ((R(y) & cols).empty() || !(R(y) & ~cols).empty()) continue;
+                bool any = false;
                 for (int y2 = y0; y2 < y0 + h; ++y2)
-                    if (y2 != y && !(R(y2) & cols).empty()) { R(y2) &= ~cols; changed = true; }
+                    if (y2 != y && !(R(y2) & cols).empty()) { R(y2) &= ~cols; any = true; }
+                if (any) { rebuildBand(band); changed = true; }
                 break;
             }
         }
@@ -201,7 +218,41 @@ void eachLonePlace(const BoxBoardState& st, const PlaceMap& v, F&& f) {
 
 }  // namespace
 
-bool stErr1Var(const BoxBoardState& st, PlaceMap v, const std::string& d) {
+const PlaceMap& MapCache::base(int n) {
+    const auto i = static_cast<size_t>(n);
+    if (!haveBase_[i]) {
+        base_[i] = placeMapOf(st_, n);
+        haveBase_[i] = true;
+    }
+    return base_[i];
+}
+
+void MapCache::fill(int n) {
+    const auto i = static_cast<size_t>(n);
+    if (haveReduced_[i]) return;
+    reduced_[i] = reloadsf050(st_, base(n));
+    err_[i] = stErrVar(st_, reduced_[i]);
+    lones_[i].clear();
+    eachLonePlace(st_, reduced_[i], [&](int x, int y) { lones_[i].push_back(y * st_.side() + x); });
+    haveReduced_[i] = true;
+}
+
+const PlaceMap& MapCache::reduced(int n) {
+    fill(n);
+    return reduced_[static_cast<size_t>(n)];
+}
+
+bool MapCache::contradictory(int n) {
+    fill(n);
+    return err_[static_cast<size_t>(n)];
+}
+
+const std::vector<int>& MapCache::lonePlaces(int n) {
+    fill(n);
+    return lones_[static_cast<size_t>(n)];
+}
+
+bool stErr1Var(const BoxBoardState& st, PlaceMap v, const std::string& d, MapCache* cache) {
     const int N = st.side();
     const int dn = st.symNum(d);
     v = reloadsf050(st, v);
@@ -220,7 +271,22 @@ bool stErr1Var(const BoxBoardState& st, PlaceMap v, const std::string& d) {
     for (bool changed = true; changed;) {
         changed = false;
         for (int e = 1; e <= N; ++e) {
-            PlaceMap m = e != dn ? placeMapOf(st, e) : reloadsf050(st, v);
+            if (cache && e != dn) {
+                // A map no forced cell touches reduces as the board's own map does.
+                const PlaceMap& b = cache->base(e);
+                bool touched = false;
+                for (int cell : forcedCells) {
+                    const int f = forced[static_cast<size_t>(cell)];
+                    touched = touched || (f != e && b.get(cell % N, cell / N));
+                }
+                if (!touched) {
+                    if (cache->contradictory(e)) return true;
+                    for (int cell : cache->lonePlaces(e))
+                        if (record(cell % N, cell / N, e)) changed = true;
+                    continue;
+                }
+            }
+            PlaceMap m = e != dn ? (cache ? cache->base(e) : placeMapOf(st, e)) : reloadsf050(st, v);
             for (int cell : forcedCells) {
                 const int x = cell % N, y = cell / N;
                 const int f = forced[static_cast<size_t>(cell)];

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "nbox/box_board_state.h"
 #include "nbox_solver/host.h"
@@ -29,6 +31,13 @@ bool getnumb(BoxBoardState& st, int x, int y);
 bool IsOnly(const BoxBoardState& st, int x, int y, const std::string& d);
 CandCount getnn(BoxBoardState& st);
 void solveRun(Host& h);
+// The first empty cell with one candidate in scan order.
+bool findSingle(const BoxBoardState& st, int& x, int& y);
+// The sweeps of "全部解答": each single in scan order is placed and followed by the solve loop,
+// until a sweep places nothing. afterEach runs after every placement; false ends the sweeps.
+void placeSingles(Host& h, const std::function<bool()>& afterEach);
+// The solve loop unless a single is already known, then the sweeps.
+void answerAll(Host& h, const std::function<bool()>& afterEach);
 
 // ---- place maps: one symbol's places, row bit x + 1 for column x ----
 struct PlaceMap {
@@ -46,7 +55,25 @@ bool stYVar(const BoxBoardState& st, const PlaceMap& v, int x);
 bool stXVar(const BoxBoardState& st, const PlaceMap& v, int y);
 bool stErrVar(const BoxBoardState& st, const PlaceMap& v);
 PlaceMap stVar(const BoxBoardState& st, PlaceMap v, int b, int k, const std::string& s);
-bool stErr1Var(const BoxBoardState& st, PlaceMap v, const std::string& d);
+// The maps of every symbol as the board gives them, built and reduced once while the board stays
+// as it is; a propagation reads them instead of rebuilding them for each hypothesis.
+class MapCache {
+public:
+    explicit MapCache(const BoxBoardState& st) : st_(st) {}
+    const PlaceMap& base(int n);
+    const PlaceMap& reduced(int n);
+    // Of the reduced map: whether a unit has no place, and the cell of each box with one place.
+    bool contradictory(int n);
+    const std::vector<int>& lonePlaces(int n);  // cells as y * N + x
+
+private:
+    void fill(int n);
+    const BoxBoardState& st_;
+    std::array<PlaceMap, 82> base_{}, reduced_{};
+    std::array<bool, 82> haveBase_{}, haveReduced_{}, err_{};
+    std::array<std::vector<int>, 82> lones_{};
+};
+bool stErr1Var(const BoxBoardState& st, PlaceMap v, const std::string& d, MapCache* cache = nullptr);
 int GetPs(const std::string& s, int i);
 
 // ---- technique steps ----

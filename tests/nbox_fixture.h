@@ -8,7 +8,7 @@
 #include "nbox/box_record.h"
 #include "nbox/pz4.h"
 #include "tests/fixture.h"
-#include "tools/nbox_gen.h"
+#include "tools/nbox_boards.h"
 
 namespace testing_support {
 
@@ -28,14 +28,6 @@ struct Pz4Fixture : BoardFixture {
     }
 };
 
-// A generated puzzle as a record: givens only.
-inline std::string recordOf(const nboxgen::Puzzle& p) {
-    const int N = p.side();
-    std::string r = std::to_string(p.w) + std::to_string(p.h) + "____";
-    for (int y = 0; y < N; ++y)
-        for (int x = 0; x < N; ++x)
-            if (int v = p.givens[static_cast<size_t>(y * N + x)]) r += nbox::recordTriple(N, x, y, puzl::symOf(N, v));
-    return r;
-}
+using nboxgen::recordOf;
 
 }  // namespace testing_support

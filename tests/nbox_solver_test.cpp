@@ -2,6 +2,7 @@
 // maps, the score of a pass, and soundness on generated puzzles checked by an exact-cover solver.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,7 @@
 #include "tests/nbox_exact_cover.h"
 #include "tests/nbox_fixture.h"
 #include "tools/exact_solver.h"
-#include "tools/nbox_gen.h"
+#include "tools/nbox_boards.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ TEST(NboxSteps, FirstTextOfEachStep) {
          "(1,3)  [23]  直向 2 格固定數12", true},
         {"naked pair in a row", board6("123456", {{0, 0, "56"}, {1, 0, "56"}, {3, 0, "2345"}, {0, 3, "1234"}}),
          nbsolve::reloadsf06, "(3,1)  [12346]  橫列 2 格固定數56", false},
+        {"naked pair in a box", board6("123456", {{0, 0, "12"}, {1, 1, "12"}}), nbsolve::reloadsf06,
+         "(2,1)  [23456] 宮格 2 格固定數12", false},
         {"hidden pair in a column",
          board6("123456", {{0, 0, "1256"}, {0, 1, "3456"}, {0, 2, "1234"}, {0, 3, "1234"}, {0, 4, "1234"}, {0, 5, "1234"}}),
          nbsolve::reloadsf064, "(1,1)  [156]  直向 2 數固定格 AB", false},
@@ -56,6 +59,8 @@ TEST(NboxSteps, FirstTextOfEachStep) {
          nbsolve::reloadsf072, "(1,1)  [23456]   假設數字組 無解排除 1", true},
         {"two-place case analysis", board6("23456", {{0, 0, "123456"}, {1, 0, "12345"}, {3, 0, "12"}}),
          nbsolve::reloadsf07, "(4,1)  [2]  Colors 假設 兩組數字組 1", true},
+        {"three-place case analysis", board6("23456", {{0, 0, "123456"}, {1, 0, "123456"}, {2, 0, "123456"}, {3, 0, "12"}}),
+         nbsolve::reloadsf07, "(4,1)  [2]  Colors 假設 三組數字組 1", true},
         {"single-cell hypothesis", board6("23456", {{0, 0, "12"}, {1, 0, "12345"}, {0, 4, "12345"}}),
          nbsolve::reloadsf067, "(1,1)  [2]   單格直接假設數字 1", true},
     };
@@ -81,6 +86,19 @@ TEST(NboxSteps, RectangleTextsAndSingles) {
     EXPECT_EQ(h.status[0], "(1,2)  [2]   直矩形 1");
     ASSERT_EQ(h.messages.size(), 1u);
     EXPECT_EQ(h.messages[0], h.status[0]);
+    EXPECT_TRUE(st.nbSingle);
+}
+
+TEST(NboxSteps, ColumnRectangle) {
+    // Symbol 1 in rows 1 and 5 of columns 1 and 3 only; row 1 also holds it in column 6.
+    BoxBoardState st = board6("23456", {{0, 0, "123456"}, {0, 4, "123456"}, {2, 0, "123456"}, {2, 4, "123456"},
+                                        {5, 0, "12"}, {4, 4, "123456"}});
+    for (int x : {1, 3, 4, 5})
+        for (int y : {1, 2, 3, 5}) st.setCand(x, y, "123456");
+    nbsolve::Headless h(st);
+    EXPECT_TRUE(nbsolve::reloadsf054(h, 1));
+    ASSERT_EQ(h.status.size(), 1u);
+    EXPECT_EQ(h.status[0], "(6,1)  [2]  橫矩形 1");
     EXPECT_TRUE(st.nbSingle);
 }
 
@@ -168,36 +186,14 @@ void answerChecked(BoxBoardState& st, const std::vector<int>& solution, const st
                 else ASSERT_EQ(st.valueNum(x, y), want) << label << " (" << x << "," << y << ")";
             }
     };
-    nbsolve::solveRun(h);
+    nbsolve::answerAll(h, [&] {
+        sound();
+        return !::testing::Test::HasFatalFailure();
+    });
     sound();
-    for (bool placed = true; placed;) {
-        placed = false;
-        for (int y = 0; y < N; ++y)
-            for (int x = 0; x < N; ++x)
-                if (st.isEmpty(x, y) && st.candCount(x, y) == 1) {
-                    h.drawnumb(x, y, st.nbCand(x, y));
-                    nbsolve::solveRun(h);
-                    sound();
-                    if (::testing::Test::HasFatalFailure()) return;
-                    placed = true;
-                }
-    }
 }
 
-BoxBoardState stateOf(const nboxgen::Puzzle& p) {
-    BoxBoardState st;
-    st.nbBoxW = p.w;
-    st.nbBoxH = p.h;
-    st.resetCells();
-    const int N = p.side();
-    for (int y = 0; y < N; ++y)
-        for (int x = 0; x < N; ++x)
-            if (int v = p.givens[static_cast<size_t>(y * N + x)]) {
-                st.nbGiven(x, y) = 1;
-                nbsolve::drawState(st, x, y, puzl::symOf(N, v));
-            }
-    return st;
-}
+using nboxgen::stateOf;
 
 TEST(NboxSoundness, GeneratedPuzzlesAreUniqueAndSolvedSoundly) {
     const Shape shapes[] = {{3, 2}, {4, 2}, {3, 3}, {5, 2}, {4, 3}, {5, 3}, {4, 4}, {5, 5}};
@@ -234,6 +230,80 @@ TEST(NboxSoundness, NineByNineShapeAgreesWithTheKnownSolutionsOfTop95) {
         if (HasFatalFailure()) return;
     }
     EXPECT_GT(n, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The box-and-line reduction told cell by cell, as a reference for the row-mask one.
+nbsolve::PlaceMap referenceReduce(const BoxBoardState& st, nbsolve::PlaceMap v) {
+    const int N = st.side(), w = st.nbBoxW, h = st.nbBoxH;
+    auto inBox = [&](int b, int x, int y) { return st.boxOf(x, y) == b; };
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int b = 0; b < N; ++b) {
+            std::vector<std::pair<int, int>> places;
+            for (int y = 0; y < N; ++y)
+                for (int x = 0; x < N; ++x)
+                    if (inBox(b, x, y) && v.get(x, y)) places.push_back({x, y});
+            if (places.empty()) continue;
+            bool oneCol = true, oneRow = true;
+            for (auto [x, y] : places) {
+                oneCol = oneCol && x == places[0].first;
+                oneRow = oneRow && y == places[0].second;
+            }
+            if (oneCol)
+                for (int y = 0; y < N; ++y)
+                    if (y / h != places[0].second / h && v.get(places[0].first, y)) { v.clear(places[0].first, y); changed = true; }
+            if (oneRow)
+                for (int x = 0; x < N; ++x)
+                    if (x / w != places[0].first / w && v.get(x, places[0].second)) { v.clear(x, places[0].second); changed = true; }
+            for (int x = 0; x < N; ++x) {
+                bool inside = false, outside = false;
+                for (int y = 0; y < N; ++y) {
+                    if (!v.get(x, y)) continue;
+                    (inBox(b, x, y) ? inside : outside) = true;
+                }
+                if (!inside || outside) continue;
+                for (int y = 0; y < N; ++y)
+                    for (int x2 = 0; x2 < N; ++x2)
+                        if (x2 != x && inBox(b, x2, y) && v.get(x2, y)) { v.clear(x2, y); changed = true; }
+            }
+            for (int y = 0; y < N; ++y) {
+                bool inside = false, outside = false;
+                for (int x = 0; x < N; ++x) {
+                    if (!v.get(x, y)) continue;
+                    (inBox(b, x, y) ? inside : outside) = true;
+                }
+                if (!inside || outside) continue;
+                for (int y2 = 0; y2 < N; ++y2)
+                    for (int x = 0; x < N; ++x)
+                        if (y2 != y && inBox(b, x, y2) && v.get(x, y2)) { v.clear(x, y2); changed = true; }
+            }
+        }
+    }
+    return v;
+}
+
+TEST(NboxPlaceMaps, ReductionAgreesWithTheCellByCellReference) {
+    const Shape shapes[] = {{3, 2}, {2, 3}, {4, 3}, {5, 2}, {4, 4}, {5, 3}, {3, 5}};
+    std::mt19937 rng(7);
+    for (const Shape& s : shapes) {
+        BoxBoardState st;
+        st.nbBoxW = s.w;
+        st.nbBoxH = s.h;
+        st.resetCells();
+        const int N = st.side();
+        for (int trial = 0; trial < 300; ++trial) {
+            nbsolve::PlaceMap v;
+            const int density = 5 + static_cast<int>(rng() % 40);
+            for (int y = 0; y < N; ++y)
+                for (int x = 0; x < N; ++x)
+                    if (static_cast<int>(rng() % 100) < density) v.set(x, y);
+            ASSERT_EQ(nbsolve::reloadsf050(st, v), referenceReduce(st, v)) << s.w << "x" << s.h << " #" << trial;
+        }
+    }
 }
 
 }  // namespace

@@ -105,6 +105,21 @@ TEST_F(Pz4Fixture, CursorIsClampedIntoEachNewBoard) {
     EXPECT_EQ(p.nbCurRow, 5);
 }
 
+TEST_F(Pz4Fixture, SymbolsOfEachBoardSide) {
+    struct Case { const char* record; const char* first; const char* last; };
+    const Case cases[] = {
+        {"32____", "1", "6"}, {"52____", "1", "A"}, {"44____", "1", "G"}, {"55____", "1", "P"},
+        {"66____", "1", "["}, {"99____", "$", "t"},
+    };
+    for (const Case& k : cases) {
+        const nbox::pz4& p = load(k.record);
+        ASSERT_EQ(static_cast<int>(p.nbDigits.size()), p.side()) << k.record;
+        EXPECT_EQ(p.nbDigits.substr(0, 1), k.first) << k.record;
+        EXPECT_EQ(p.nbDigits.substr(p.nbDigits.size() - 1), k.last) << k.record;
+        for (int n = 1; n <= p.side(); ++n) EXPECT_EQ(p.symNum(p.sym(n)), n) << k.record << " " << n;
+    }
+}
+
 TEST_F(Pz4Fixture, DisplayFormOfSymbols) {
     struct Case { const char* record; const char* in; const char* shown; };
     const Case cases[] = {

@@ -34,9 +34,13 @@ private:
 
 using Mask = unsigned __int128;
 inline Mask bitOf(int v) { return Mask{1} << (v - 1); }
-inline int popcount(Mask m) {
-    return __builtin_popcountll(static_cast<std::uint64_t>(m)) + __builtin_popcountll(static_cast<std::uint64_t>(m >> 64));
+inline int popcount64(std::uint64_t v) {
+    v = v - ((v >> 1) & 0x5555555555555555ULL);
+    v = (v & 0x3333333333333333ULL) + ((v >> 2) & 0x3333333333333333ULL);
+    v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<int>((v * 0x0101010101010101ULL) >> 56);
 }
+inline int popcount(Mask m) { return popcount64(static_cast<std::uint64_t>(m)) + popcount64(static_cast<std::uint64_t>(m >> 64)); }
 inline int lowest(Mask m) {
     const auto lo = static_cast<std::uint64_t>(m);
     if (lo) return __builtin_ctzll(lo) + 1;

@@ -3,6 +3,7 @@
 // directory; the magnified window of the large boards; printing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "nbox/box_record.h"
 #include "nbox/pz4.h"
 #include "tests/fixture.h"
+#include "tests/nbox_exact_cover.h"
 
 namespace {
 
@@ -234,6 +236,22 @@ TEST_F(Pz4Play, ShapeItemsLoadDisguisedPuzzlesOfTheirShape) {
         EXPECT_EQ(w->pz5.form.visible(), n > 30);
     }
     EXPECT_EQ(w->nbTitle, "9 x 9  數獨   1/1");
+}
+
+TEST_F(Pz4Play, BuiltinPuzzlesAreAnsweredToTheirSolution) {
+    for (int shape = 0; shape < 8; ++shape)
+        for (const std::string& rec : nbox::builtinItems(shape)) {
+            SCOPED_TRACE(rec.substr(0, 30));
+            load(rec, true);
+            w->answer_Click();
+            const int n = w->side();
+            std::vector<int> cells;
+            for (int r = 0; r < n; ++r)
+                for (int c = 0; c < n; ++c) cells.push_back(puzl::symVal(n, w->nbValue(c, r)));
+            // Every cell filled, and the filled board is a solution of the rules.
+            EXPECT_EQ(std::count(cells.begin(), cells.end(), 0), 0);
+            EXPECT_EQ(exact_cover::Dlx::solve(w->nbBoxW, w->nbBoxH, cells, 2), 1);
+        }
 }
 
 TEST_F(Pz4Play, PreviousAndNextStayInTheListAndDisguiseByTheItemsShape) {

@@ -114,6 +114,19 @@ bool PrtPage(ui::Surface& p, const PrintBoard& b, const PageCall& g, bool last) 
     return true;
 }
 
+namespace {
+
+// Where the last document went (a file name), on printers that tell.
+template <class Printer>
+std::string documentNameOf(const Printer& printer) {
+    if constexpr (requires { printer.documentName(); }) return printer.documentName();
+    else return {};
+}
+
+}  // namespace
+
+std::string printedDocumentName(const ui::Surface& printer) { return documentNameOf(printer); }
+
 bool printBoard(ui::Surface& printer, const PrintBoard& board) {
     const std::vector<PageCall> pages = pageCalls(board.side);
     if (pages.empty()) return printSheet(printer, board);

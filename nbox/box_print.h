@@ -41,5 +41,7 @@ bool printSheet(ui::Surface& printer, const PrintBoard& board);
 bool PrtPage(ui::Surface& printer, const PrintBoard& board, const PageCall& page, bool last);
 // Every page of a large board, or the sheet of a small one; false when the job failed.
 bool printBoard(ui::Surface& printer, const PrintBoard& board);
+// The file the last document went to, "" when the printer does not say.
+std::string printedDocumentName(const ui::Surface& printer);
 
 }  // namespace nbox

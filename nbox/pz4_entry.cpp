@@ -120,7 +120,9 @@ void pz4::prtdat_Click() {
     b.h = nbBoxH;
     b.title = nbTitle;
     b.hint = hint->checked();
-    if (!printBoard(platform.printer(), b)) prtstatus(100, "列印失敗");
+    ui::Surface& printer = platform.printer();
+    if (!printBoard(printer, b)) prtstatus(100, "列印失敗");
+    else if (const std::string file = printedDocumentName(printer); !file.empty()) prtstatus(100, "列印  " + file);
 }
 
 }  // namespace nbox

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "nbox/box_lists.h"
@@ -367,6 +369,23 @@ TEST_F(Pz4Play, PrintAsksAndCancelPrintsNothing) {
     int pageEnds = 0;
     for (const ui::DrawOp& op : platform.printed.ops) pageEnds += op.kind == ui::DrawOp::NewPage || op.kind == ui::DrawOp::EndDoc;
     EXPECT_EQ(pageEnds, 4);
+}
+
+// A printer that loses every document; where printers report on their documents it says so.
+struct LosingPrinter : ui::RecordingSink {
+    bool documentOk() const { return false; }
+};
+
+TEST_F(Pz4Play, AFailedPrintJobIsShown) {
+    if constexpr (!std::is_same_v<decltype(std::declval<ui::Surface&>().endDoc()), bool>)
+        GTEST_SKIP() << "this printer model does not report on its documents";
+    LosingPrinter lost;
+    platform.printer().setSink(&lost);
+    load(kTwelve);
+    platform.answers = {ui::ID_OK};
+    w->prtdat_Click();
+    EXPECT_FALSE(lost.ops.empty());
+    EXPECT_EQ(sink.texts().back(), "列印失敗");
 }
 
 }  // namespace

@@ -141,7 +141,10 @@ public:
     SymSet rowUsed(int y) const { return unitSet(0, y); }
     SymSet colUsed(int x) const { return unitSet(1, x); }
     SymSet boxUsed(int b) const { return unitSet(2, b); }
-    int boxOf(int x, int y) const { return (y / nbBoxH) * nbBoxH + x / nbBoxW; }
+    int boxOf(int x, int y) const {
+        if (nbBoxW <= 0 || nbBoxH <= 0) return 0;  // a header without a size: no board at all
+        return (y / nbBoxH) * nbBoxH + x / nbBoxW;
+    }
 
     // The only writer of the placed symbols (drawnumb and the clears use it).
     void storeValue(int c, int r, const std::string& s);

@@ -214,7 +214,7 @@ TEST(NboxSoundness, NineByNineShapeAgreesWithTheKnownSolutionsOfTop95) {
     std::ifstream in(std::string(SHUDU_DATA_DIR) + "/top95.txt");
     std::string line;
     int n = 0;
-    while (std::getline(in, line) && n < 20) {
+    while (std::getline(in, line)) {
         if (line.size() < 81) continue;
         ++n;
         nboxgen::Puzzle p;

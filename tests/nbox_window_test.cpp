@@ -2,6 +2,7 @@
 // main window, and the solve commands' guards.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "nbox/box_record.h"
@@ -81,6 +82,38 @@ TEST_F(Pz4Fixture, LoaderSkipsWhatLiesOutsideTheBoard) {
         if (*k.want) {
             EXPECT_EQ(p.nbGiven(k.x, k.y), k.entered ? 0 : 1) << k.record;
         }
+    }
+}
+
+TEST_F(Pz4Fixture, HostileRecordsLeaveASoundBoard) {
+    std::mt19937 rng(11);
+    const std::string alphabet = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_/~#$%&'()*+,-.[]^`{|}";
+    for (int trial = 0; trial < 200; ++trial) {
+        std::string rec;
+        if (trial % 2 == 0) {
+            rec += static_cast<char>('0' + rng() % 10);
+            rec += static_cast<char>('0' + rng() % 10);
+            rec += "____";
+        }
+        const int len = static_cast<int>(rng() % 200);
+        for (int i = 0; i < len; ++i) {
+            if (rng() % 40 == 0) rec += "\xe6\x95\xb8";  // a multi-byte character
+            else if (rng() % 30 == 0) rec += "///";
+            else rec += alphabet[rng() % alphabet.size()];
+        }
+        nbox::pz4& p = load(rec);
+        const int N = p.side();
+        ASSERT_LE(N, 81) << rec;
+        for (int y = 0; y < N; ++y)
+            for (int x = 0; x < N; ++x) {
+                const std::string& v = p.nbValue(x, y);
+                if (!v.empty()) {
+                    ASSERT_GT(p.symNum(v), 0) << rec;
+                }
+            }
+        if (N > 16) continue;
+        p.answer_Click();
+        p.retry_Click();
     }
 }
 

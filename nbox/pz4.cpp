@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "nbox/box_display.h"
 #include "nbox/box_record.h"
 #include "ui/vb.h"
 
@@ -27,6 +28,7 @@ pz4::pz4(ui::Platform& p, board::Formpz& m) : platform(p), mainForm(m) {
     Shape1.borderColour = kGreen;
     Shape1.move(600, 600, 975, 975);
     buildMenus();
+    buildPlayMenus();
 }
 
 void pz4::buildMenus() {
@@ -147,15 +149,7 @@ void pz4::drawnumb(int c, int r, const std::string& s0) {
     }
 }
 
-std::string pz4::LUcase(const std::string& s) const {
-    if (side() > 20) return s;
-    std::string t = s;
-    for (char& ch : t)
-        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-    if (size_t p = t.find('b'); p != std::string::npos) t[p] = 'k';
-    if (size_t p = t.find('g'); p != std::string::npos) t[p] = 's';
-    return t;
-}
+std::string pz4::LUcase(const std::string& s) const { return nbox::LUcase(side(), s); }
 
 void pz4::redrawAll() {
     const int N = side();

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "nbox/box_board_state.h"
+#include "nbox/box_lists.h"
+#include "nbox/pz5.h"
 #include "nbox_solver/host.h"
 #include "nbox_solver/solver.h"
 #include "ui/controls.h"
@@ -96,6 +98,25 @@ public:
     // Backend hooks: the window was unloaded; the program is to end.
     std::function<void()> onUnload;
     std::function<void()> endProgram;
+
+    // ---- entry, shape lists and files, the magnified input window, printing ----
+    void buildPlayMenus();                       // the shape menu and the commands below
+    void Form_KeyUp(int keyCode, int shift);
+    void Form_MouseDown(int button, int shift, double x, double y);
+    void Form_MouseMove(int button, int shift, double x, double y);
+    void Label2_Click();
+    void newtopic_Click(int index);
+    void nexttop_Click(int index);
+    void lastsave_Click();
+    void save_Click();
+    std::string Exangestr(const std::string& body, int side);
+    void pz5DrawBox(int x, int y);               // opens pz5 on the box with top-left cell (x, y)
+    void Command2_Click();                       // hidden button: places the ZoomPick in Command2Tag
+    std::string Command2Tag;
+    void prtdat_Click();
+    BoxCells cells();                            // this board's cells for pz5 and the printer
+    Pz5 pz5;                                     // the magnified input window
+    ShapeList shapeList;                         // the puzzles of the shape last chosen
 
     // Every menu command goes through here: dropped while a solve lets events run, and never
     // after the window was unloaded.

@@ -30,7 +30,8 @@ TEST_F(Pz4Fixture, LoaderSizesCellsAndWindowByBoardSide) {
         EXPECT_EQ(p.nbCellSize, k.cell) << k.record;
         EXPECT_EQ(p.form.width, k.width) << k.record;
         EXPECT_EQ(p.form.height, k.height) << k.record;
-        EXPECT_EQ(p.Shape1.width, k.cell) << k.record;
+        // A large board opens the magnified window on its first box, which the frame then surrounds.
+        EXPECT_EQ(p.Shape1.width, k.side > 30 ? k.cell * p.nbBoxW : k.cell) << k.record;
     }
 }
 
@@ -288,7 +289,7 @@ TEST_F(Pz4Fixture, OpeningFromTheMenuHidesTheMainWindow) {
     ASSERT_NE(f.pz4win, nullptr);
     EXPECT_TRUE(f.pz4win->form.visible());
     EXPECT_FALSE(f.form.visible());
-    EXPECT_EQ(f.pz4win->side(), 12);
+    EXPECT_EQ(f.pz4win->side(), 6) << "a puzzle of the first shape, 3 x 2 boxes";
 }
 
 TEST(Pz4Texts, RatingText) {

@@ -37,9 +37,9 @@ TEST_F(QtNbox, OpenSolveAndHandBack) {
     QApplication::processEvents();
     ASSERT_NE(f->pz4win, nullptr);
     EXPECT_FALSE(w->isVisible());
-    QWidget* twelve = windowTitled("12x12 數獨");
-    ASSERT_NE(twelve, nullptr);
-    EXPECT_EQ(f->pz4win->side(), 12);
+    QWidget* first = windowTitled(f->pz4win->nbTitle);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(f->pz4win->side(), 6);
 
     // Back to the main window, and its 9 x 9 board over to the other window.
     f->pz4win->stand->click();

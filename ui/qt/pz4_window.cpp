@@ -8,6 +8,7 @@
 #include "board/formpz.h"
 #include "nbox/pz4.h"
 #include "ui/qt/main_window.h"
+#include "ui/qt/pz5_window.h"
 
 namespace ui::qt {
 
@@ -46,6 +47,7 @@ Pz4Window::Pz4Window(std::shared_ptr<nbox::pz4> model) : model_(std::move(model)
     shape_ = new ShapeWidget(model_->Shape1, window_->boardView());
     nbox::pz4* m = model_.get();
     window_->onClose = [m] { m->Form_Unload(); };
+    connectPz4Play(*window_, *m);
     model_->onUnload = [this] {
         model_->onUnload = nullptr;
         deleteLater();

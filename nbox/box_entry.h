@@ -1,0 +1,31 @@
+// The arithmetic of entry on the non-3x3 board: the cell under the pointer, the candidate strip
+// under the pointer, the symbol of a key, the cursor's step and the captions of key and pointer.
+#pragma once
+
+#include <string>
+#include <utility>
+
+namespace nbox {
+
+// The cell column (or row) under a pointer coordinate in twips: cells of S twips from 200, a
+// pointer outside the board taking the nearest edge cell.
+int pointerCell(double twips, int cellSize, int side);
+
+// The 1-based strip of a cell of `width` twips from `left` cut into `count` equal strips, left to
+// right, under the pointer at x; 0 or less left of the cell.
+long long labelStrip(int count, double x, int left, int width);
+
+// The symbol a released key types: the character of its code, upper case on boards of fewer than
+// 30 a side; "" for a code that is no single character.
+std::string keySymbol(int keyCode, int side);
+
+// The cursor after a key: one cell right, the next row's first cell after the row's last, and the
+// board's first cell after its last.
+std::pair<int, int> nextCursor(int col, int row, int side);
+
+// "(12,6)": the cursor after a key, counted from 1.
+std::string keyCaption(int col, int row);
+// "(3,4) [A]  1234": the cell under the pointer, its symbol when it holds one, its candidates.
+std::string pointerCaption(int col, int row, const std::string& symbol, const std::string& cand);
+
+}  // namespace nbox

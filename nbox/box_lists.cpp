@@ -1,0 +1,150 @@
+#include "nbox/box_lists.h"
+
+#include <cmath>
+#include <fstream>
+
+#include "board/module.h"
+#include "nbox/box_record.h"
+#include "ui/vb.h"
+
+namespace nbox {
+
+namespace {
+
+struct BuiltinRecord {
+    int shape;
+    const char* record;
+};
+const BuiltinRecord kBuiltin[] = {
+#include "nbox/builtin_records.inc"
+};
+
+const char* const kHeaders[kShapeCount] = {"32____", "42____", "52____", "43____", "53____", "44____",
+                                           "33____", "55____", "66____", "77____", "88____", "99____"};
+
+bool isBareHeader(const std::string& item) { return item.size() == 6; }
+
+}  // namespace
+
+std::string LstTP(int shape) { return shape >= 0 && shape < kShapeCount ? kHeaders[shape] : ""; }
+
+int shapeOfRecord(const std::string& record) {
+    for (int i = 0; i < kShapeCount; ++i)
+        if (record.compare(0, 6, kHeaders[i]) == 0) return i;
+    return -1;
+}
+
+std::vector<std::string> builtinItems(int shape) {
+    std::vector<std::string> out;
+    for (const BuiltinRecord& b : kBuiltin)
+        if (b.shape == shape) out.emplace_back(b.record);
+    if (out.empty() && shape >= 0 && shape < kShapeCount) out.push_back(LstTP(shape));
+    return out;
+}
+
+int ShapeList::puzzleCount() const {
+    return count() - (!items.empty() && isBareHeader(items.front()) ? 1 : 0);
+}
+
+ShapeList Lst5add(const std::filesystem::path& dir, int shape, int stop) {
+    ShapeList list;
+    const std::string header = LstTP(shape);
+    for (const std::string& item : builtinItems(shape)) {
+        list.items.push_back(item);
+        list.lines.push_back(item);
+    }
+    for (const char* name : {kExtraFile, kSaveFile}) {
+        std::ifstream in(dir / name, std::ios::binary);
+        if (!in) continue;
+        std::string line;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (vb::Len(line) <= 10) continue;
+            // The whole header, not only its first three characters: a line that names another
+            // box shape, or none, never reaches the board.
+            if (header.empty() || line.compare(0, 6, header) != 0) continue;
+            if (!list.items.empty() && isBareHeader(list.items.front())) {
+                list.items.erase(list.items.begin());
+                list.lines.erase(list.lines.begin());
+            }
+            list.tag = line;
+            if (list.count() == stop) {
+                list.stopped = true;
+                return list;
+            }
+            list.items.push_back(vb::Len(line) > kLongLine ? line.substr(0, 6) + std::to_string(list.count()) : line);
+            list.lines.push_back(line);
+        }
+    }
+    return list;
+}
+
+std::string shapeMenuCaption(int shape, const ShapeList& list) {
+    const std::string h = LstTP(shape);
+    if (h.empty()) return {};
+    return std::string(1, h[0]) + " x " + h[1] + " 數獨   " + std::to_string(list.puzzleCount()) + " 題";
+}
+
+std::string puzzleTitle(const std::string& record, int index, int count) {
+    return vb::Mid(record, 2, 1) + " x " + vb::Mid(record, 1, 1) + "  數獨   " + std::to_string(index + 1) + "/" +
+           std::to_string(count);
+}
+
+std::string Exangestr(const std::string& body, int side, const std::function<double()>& rnd) {
+    if (body.find("///") != std::string::npos) return body;
+    std::string out = body;
+    // The escaped cell (12, 12) holding symbol 12 of the largest board takes part as that cell.
+    auto eachTriple = [&](auto&& fn) {
+        for (size_t i = 0; i + 3 <= out.size(); i += 3) fn(i);
+    };
+    if (side > 70) eachTriple([&](size_t i) { if (out.compare(i, 3, "//~") == 0) out[i + 2] = '/'; });
+    // A mirror leaves a character that names no cell of the board as it is: the loader skips it.
+    auto mirror = [&](size_t from) {
+        for (size_t i = from; i < out.size(); i += 3) {
+            const int v = recordCoordVal(side, std::string(1, out[i]));
+            if (v >= 0 && v < side) out[i] = recordCoord(side, side - 1 - v)[0];
+        }
+    };
+    if (vb::Int(2 * rnd() + 1) == 1) mirror(0);
+    if (vb::Int(2 * rnd() + 1) == 1) mirror(1);
+    for (int k = 0; k < side / 2; ++k) {
+        const char a = puzl::symOf(side, static_cast<int>(vb::Int(rnd() * side + 1)))[0];
+        const char b = puzl::symOf(side, static_cast<int>(vb::Int(rnd() * side + 1)))[0];
+        if (a == b) continue;
+        for (size_t i = 2; i < out.size(); i += 3) {
+            if (out[i] == a) out[i] = b;
+            else if (out[i] == b) out[i] = a;
+        }
+    }
+    eachTriple([&](size_t i) { if (out.compare(i, 3, "///") == 0) out[i + 2] = '~'; });
+    return out;
+}
+
+std::string saveRecord(int w, int h, const std::function<std::string(int, int)>& value,
+                       const std::function<int(int, int)>& given) {
+    const int n = w * h;
+    std::string givens, entries;
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const std::string v = value(x, y);
+            if (vb::Len(v) != 1) continue;
+            (given(x, y) == 1 ? givens : entries) += recordTriple(n, x, y, v);
+        }
+    if (givens.empty()) std::swap(givens, entries);
+    if (!entries.empty()) givens += "///" + entries;
+    return std::to_string(w) + std::to_string(h) + "____" + givens;
+}
+
+std::optional<std::string> lastSavedLine(const std::filesystem::path& dir) {
+    std::ifstream in(dir / kSaveFile, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::optional<std::string> last;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        last = line;
+    }
+    return last;
+}
+
+}  // namespace nbox

@@ -1,0 +1,128 @@
+// Keyboard and mouse entry on the non-3x3 board, the magnified input window of the large boards
+// and the print command.
+#include "nbox/box_entry.h"
+#include "nbox/box_print.h"
+#include "nbox/pz4.h"
+#include "ui/vb.h"
+
+namespace nbox {
+
+namespace {
+
+// Boards up to this side take entry directly; larger ones through the magnified window.
+constexpr int kDirectEntry = 30;
+
+}  // namespace
+
+void pz4::Form_KeyUp(int keyCode, int) {
+    const int N = side();
+    if (N > kDirectEntry) return;
+    const int c = nbCurCol, r = nbCurRow;
+    if (nbGiven(c, r) == 1 && !nbValue(c, r).empty()) return;
+    const std::string k = keySymbol(keyCode, N);
+    if (k == " " || k == "0") {
+        drawnumb(c, r, "");
+    } else if (!k.empty() && nbDigits.find(k) != std::string::npos) {
+        if (!nbValue(c, r).empty()) drawnumb(c, r, "");
+        drawnumb(c, r, k);
+        if (hint->checked()) solveRun();
+    }
+    std::tie(nbCurCol, nbCurRow) = nextCursor(c, r, N);
+    form.setCaption(keyCaption(nbCurCol, nbCurRow));
+}
+
+void pz4::Form_MouseDown(int button, int, double x, double y) {
+    const int N = side(), S = nbCellSize;
+    const int c = pointerCell(x, S, N), r = pointerCell(y, S, N);
+    if (N > kDirectEntry) {
+        pz5DrawBox(c / nbBoxW * nbBoxW, r / nbBoxH * nbBoxH);
+        return;
+    }
+    if ((c != nbCurCol || r != nbCurRow) && nbGiven(nbCurCol, nbCurRow) == 0) {
+        Shape1.setVisible(true);
+        Shape1.move(200 + c * S, 200 + r * S, S, S);
+        nbCurCol = c;
+        nbCurRow = r;
+    }
+    const int cc = nbCurCol, cr = nbCurRow;
+    const std::string cand = nbCand(cc, cr);
+    // A press never writes over a given, whatever the label shows.
+    if (nbGiven(cc, cr) != 1) {
+        if (button == 1 && Label2.visible() && !Label2.caption().empty()) drawnumb(cc, cr, Label2.caption());
+        else if (button == 1 && !cand.empty()) drawnumb(cc, cr, cand.substr(0, 1));
+        else if (button == 2 && vb::Len(cand) == 2) drawnumb(cc, cr, cand.substr(1, 1));
+    }
+    if (hint->checked()) solveRun();
+}
+
+void pz4::Form_MouseMove(int button, int, double x, double y) {
+    const int N = side(), S = nbCellSize;
+    if (N > kDirectEntry) return;
+    const int c = pointerCell(x, S, N), r = pointerCell(y, S, N);
+    if (nbGiven(c, r) == 1 && button == 0) {
+        Label2.setVisible(false);
+        if (c == nbCurCol && r == nbCurRow) Shape1.setVisible(false);
+        return;
+    }
+    if (nbValue(c, r).empty()) Shape1.setVisible(true);
+    if (Shape1.visible()) Shape1.move(200 + c * S, 200 + r * S, S, S);
+    Label2.move(Shape1.left + S - 200, N > 15 ? Shape1.top - 10 : Shape1.top + 50);
+    Label2.setVisible(true);
+    if (!nbValue(c, r).empty() && nbGiven(c, r) == 0 && (button & 2)) drawnumb(c, r, "");
+    nbCurCol = c;
+    nbCurRow = r;
+    const std::string cand = LUcase(hint->checked() ? nbCand(c, r) : getLb(c, r));
+    form.setCaption(pointerCaption(c, r, nbValue(c, r), cand));
+    const long long i = labelStrip(static_cast<int>(vb::Len(cand)), x, Shape1.left, Shape1.width);
+    if (i > 0) Label2.setCaption(vb::Mid(cand, i, 1));
+}
+
+void pz4::Label2_Click() {
+    if (!nbCand(nbCurCol, nbCurRow).empty() && !Label2.caption().empty()) drawnumb(nbCurCol, nbCurRow, Label2.caption());
+    if (hint->checked()) solveRun();
+}
+
+BoxCells pz4::cells() {
+    BoxCells b;
+    b.value = [this](int c, int r) { return nbValue(c, r); };
+    b.cand = [this](int c, int r) { return nbCand(c, r); };
+    b.given = [this](int c, int r) { return nbGiven(c, r); };
+    return b;
+}
+
+void pz4::pz5DrawBox(int x, int y) {
+    const int S = nbCellSize;
+    Shape1.move(200 + x * S, 200 + y * S, S * nbBoxW, S * nbBoxH);
+    Shape1.setVisible(true);
+    ZoomSource box;
+    static_cast<BoxCells&>(box) = cells();
+    box.x0 = x;
+    box.y0 = y;
+    box.w = nbBoxW;
+    box.h = nbBoxH;
+    pz5.open(box, platform.screenWidth());
+}
+
+void pz4::Command2_Click() {
+    const auto [c, r] = zoomPickCell(pz5.form.tag, Command2Tag, nbBoxW, nbBoxH);
+    const int N = side();
+    if (c < 0 || r < 0 || c >= N || r >= N) return;
+    drawnumb(c, r, Command2Tag.substr(2, 1));
+}
+
+void pz4::prtdat_Click() {
+    const int N = side();
+    if (platform.msgBox(printPrompt(N), ui::MB_OKCANCEL | ui::MB_DEFBUTTON2, "列印") != ui::ID_OK) return;
+    PrintBoard b;
+    static_cast<BoxCells&>(b) = cells();
+    b.side = N;
+    b.w = nbBoxW;
+    b.h = nbBoxH;
+    b.title = nbTitle;
+    b.hint = hint->checked();
+    ui::Surface& printer = platform.printer();
+    if (!printBoard(printer, b)) prtstatus(100, "列印失敗");
+    else if (const std::string file = printedDocumentName(printer); !file.empty()) prtstatus(100, "列印  " + file);
+}
+
+}  // namespace nbox

@@ -1,0 +1,135 @@
+#include "nbox/pz5.h"
+
+#include <algorithm>
+
+#include "ui/vb.h"
+
+namespace nbox {
+
+namespace {
+constexpr ui::Colour kBlack = 0, kBlue = 16711680, kGreen = 49152, kRed = 255, kDarkGrey = 4210752;
+
+int digit(char c) { return c >= '0' && c <= '9' ? c - '0' : -1; }
+}  // namespace
+
+std::string ZoomBox(int x0, int y0, int w, int h) {
+    if (w <= 0 || h <= 0) return {};
+    return std::to_string(x0 / w) + std::to_string(y0 / h) + std::to_string(w);
+}
+
+std::string ZoomPick(int a, int b, const std::string& symbol) {
+    return std::to_string(a) + std::to_string(b) + symbol;
+}
+
+std::pair<int, int> zoomPickCell(const std::string& zoomBox, const std::string& pick, int w, int h) {
+    if (zoomBox.size() < 2 || pick.size() != 3) return {-1, -1};
+    const int bx = digit(zoomBox[0]), by = digit(zoomBox[1]), a = digit(pick[0]), b = digit(pick[1]);
+    if (bx < 0 || by < 0 || a < 0 || b < 0 || a >= w || b >= h) return {-1, -1};
+    return {bx * w + a, by * h + b};
+}
+
+Pz5::Pz5() {
+    Label2.foreColour = kRed;
+    Label2.fontSize = 9.75;
+    Label2.resize(120, 195);
+    Label2.setCaption("?");
+    Label2.setVisible(false);
+    Shape1.borderColour = kGreen;
+    Shape1.setVisible(false);
+}
+
+const std::string& Pz5::cand(int a, int b) const {
+    static const std::string none;
+    if (a < 0 || b < 0 || a >= boxSide_ || b >= boxSide_) return none;
+    return cand_[static_cast<size_t>(a + kMaxBox * b)];
+}
+
+void Pz5::open(const ZoomSource& box, int screenWidth) {
+    if (!loaded) {
+        zoomCol = zoomRow = 0;
+        Label2.setCaption("?");
+        loaded = true;
+    }
+    const int n = box.w > 0 && box.w <= kMaxBox && box.h == box.w ? box.w : 0;
+    boxSide_ = n;
+    form.tag = ZoomBox(box.x0, box.y0, box.w, box.h);
+    // The window keeps its own copy of the box's candidates: a pick never changes them, so a
+    // cell can be picked again until the next opening.
+    for (auto& s : cand_) s.clear();
+    for (int b = 0; b < n; ++b)
+        for (int a = 0; a < n; ++a) cand_[static_cast<size_t>(a + kMaxBox * b)] = box.cand(box.x0 + a, box.y0 + b);
+
+    const int W = n * kCell + 500;
+    form.move(screenWidth - W, 100);
+    form.resize(W, W + 400);
+    ui::Surface& s = form.surface;
+    s.cls();
+    form.show();
+    form.setCaption("放大輸入視窗");
+    s.fontSize = 18;
+    for (int k = 0; k <= n; ++k) {
+        s.line(200 + kCell * k, 200, 200 + kCell * k, 200 + n * kCell, kDarkGrey);
+        s.line(200, 200 + kCell * k, 200 + n * kCell, 200 + kCell * k, kDarkGrey);
+        if (k == n) break;
+        for (int a = 0; a < n; ++a) {
+            s.currentX = 350 + kCell * a;
+            s.currentY = 250 + kCell * k;
+            s.foreColour = box.given(box.x0 + a, box.y0 + k) == 0 ? kBlue : kBlack;
+            const std::string v = box.value(box.x0 + a, box.y0 + k);
+            if (!v.empty()) s.print(v);
+        }
+    }
+    if (opened) opened();
+}
+
+void Pz5::unload() {
+    loaded = false;
+    form.hide();
+    Shape1.setVisible(false);
+    Label2.setVisible(false);
+}
+
+void Pz5::Form_MouseMove(int, int, double x, double y) {
+    // A pointer beside or below the box finds no candidates there: the frame and label hide.
+    const int a = static_cast<int>(std::max<long long>(0, vb::Int((x - 200) / kCell)));
+    const int b = static_cast<int>(std::max<long long>(0, vb::Int((y - 200) / kCell)));
+    const std::string& c = cand(a, b);
+    if (c.empty()) {
+        Shape1.setVisible(false);
+        Label2.setVisible(false);
+        return;
+    }
+    Shape1.setVisible(true);
+    Label2.setVisible(true);
+    Shape1.move(200 + kCell * a, 200 + kCell * b, kCell, kCell);
+    Label2.move(Shape1.left + 300, Shape1.top);
+    zoomCol = a;
+    zoomRow = b;
+    const long long k = vb::Int(static_cast<double>(c.size()) * (x - Shape1.left) / Shape1.width) + 1;
+    if (k > 0) Label2.setCaption(vb::Mid(c, k, 1));
+}
+
+void Pz5::Form_MouseDown(int, int, double, double) { drawnumb(zoomCol, zoomRow, Label2.caption()); }
+
+void Pz5::Form_KeyUp(int keyCode, int shift) {
+    if (shift == 1 && keyCode >= 65 && keyCode <= 90) keyCode += 32;
+    // Only codes of single characters can name a symbol.
+    if (keyCode <= 0 || keyCode > 127) return;
+    drawnumb(zoomCol, zoomRow, std::string(1, static_cast<char>(keyCode)));
+}
+
+void Pz5::drawnumb(int x, int y, const std::string& ch) {
+    const std::string& c = cand(x, y);
+    if (c.empty() || c.find(ch) == std::string::npos) return;
+    ui::Surface& s = form.surface;
+    s.fillRect(260 + kCell * x, 260 + kCell * y, 380, 380, s.backColour);
+    if (ch.size() != 1) return;
+    s.fontSize = 16;
+    s.currentX = 350 + kCell * x;
+    s.currentY = 240 + kCell * y;
+    s.foreColour = kBlue;
+    s.print(ch);
+    if (handBack) handBack(ZoomPick(x, y, ch));
+}
+
+}  // namespace nbox

@@ -1,0 +1,66 @@
+// pz5, the magnified input window of the large boards: one box of the non-3x3 board at 500 twips
+// a cell, in which the player picks a symbol with the mouse or types it. A pick goes back to the
+// board window as a ZoomPick through `handBack`.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "nbox/box_cells.h"
+#include "ui/controls.h"
+#include "ui/shape.h"
+
+namespace nbox {
+
+// The box on display: box column, box row and box width as three decimal digits ("256").
+std::string ZoomBox(int x0, int y0, int w, int h);
+// A pick: in-box column and row as decimal digits, then the symbol ("032").
+std::string ZoomPick(int a, int b, const std::string& symbol);
+// The board cell a pick names in the box of a ZoomBox; (-1, -1) for texts that are no pick.
+std::pair<int, int> zoomPickCell(const std::string& zoomBox, const std::string& pick, int w, int h);
+
+// What the window shows of one box: its top-left board cell, its width and height, and the
+// board's cells.
+struct ZoomSource : BoxCells {
+    int x0 = 0, y0 = 0, w = 0, h = 0;
+};
+
+class Pz5 {
+public:
+    static constexpr int kCell = 500;       // twips a magnified cell
+    static constexpr int kMaxBox = 9;
+
+    Pz5();
+    ui::Window form;       // caption "放大輸入視窗", Tag = the ZoomBox
+    ui::Label Label2;      // the candidate under the pointer
+    ui::Shape Shape1;      // the hover frame
+    int zoomCol = 0, zoomRow = 0;
+    bool loaded = false;
+
+    // Opens the window on a box, or redraws it there; the window's left edge is set so that it
+    // stands flush with the right edge of a screen `screenWidth` twips wide.
+    void open(const ZoomSource& box, int screenWidth);
+    // Closes the window; the next opening starts afresh.
+    void unload();
+
+    void Form_MouseMove(int button, int shift, double x, double y);
+    void Form_MouseDown(int button, int shift, double x, double y);
+    void Form_KeyUp(int keyCode, int shift);
+    void drawnumb(int x, int y, const std::string& ch);
+
+    // The candidates of in-box cell (a, b) as copied at the last opening; "" outside the box.
+    const std::string& cand(int a, int b) const;
+
+    // Receives each ZoomPick; the board window places the symbol.
+    std::function<void(const std::string&)> handBack;
+    // The backend brings the window to the front with the keyboard focus after each opening.
+    std::function<void()> opened;
+
+private:
+    std::array<std::string, kMaxBox * kMaxBox> cand_{};
+    int boxSide_ = 0;
+};
+
+}  // namespace nbox

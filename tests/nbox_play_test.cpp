@@ -1,0 +1,391 @@
+// Playing the non-3x3 window on the in-memory backend: keys, presses, pointer movement and the
+// label; choosing shapes, stepping through a list, saving and reloading in a temporary working
+// directory; the magnified window of the large boards; printing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "nbox/box_lists.h"
+#include "nbox/box_record.h"
+#include "nbox/pz4.h"
+#include "tests/fixture.h"
+#include "tests/nbox_exact_cover.h"
+
+namespace {
+
+using testing_support::TempDir;
+
+struct Pz4Play : ::testing::Test {
+    ui::MemoryPlatform platform;
+    puzl::Module module;
+    TempDir dir;
+    std::unique_ptr<board::Formpz> f;
+    nbox::pz4* w = nullptr;
+    ui::RecordingSink sink;
+
+    Pz4Play() { open(); }
+    void open() {
+        module.workDir = dir.path();
+        f = std::make_unique<board::Formpz>(platform, module);
+        w = &f->pz4Window();
+        w->form.surface.setSink(&sink);
+    }
+    // Loads a record as the loader takes it, candidates hidden unless asked.
+    void load(const std::string& record, bool hint = false) {
+        w->hint->setChecked(hint);
+        w->List5.tag = record;
+        w->Command1_Click();
+    }
+    int S() const { return w->nbCellSize; }
+    // The pointer at a fraction of the width of cell (c, r), mid-height.
+    double px(int c, double fraction = 0.5) const { return 200 + (c + fraction) * S(); }
+    double py(int r) const { return 200 + (r + 0.5) * S(); }
+    void move(int c, int r, double fraction = 0.5, int button = 0) { w->Form_MouseMove(button, 0, px(c, fraction), py(r)); }
+    void press(int c, int r, int button = 1) { w->Form_MouseDown(button, 0, px(c), py(r)); }
+    void cursor(int c, int r) { w->nbCurCol = c; w->nbCurRow = r; }
+    int givens() const {
+        int n = 0;
+        for (int r = 0; r < w->side(); ++r)
+            for (int c = 0; c < w->side(); ++c) n += w->nbGiven(c, r) == 1 && !w->nbValue(c, r).empty();
+        return n;
+    }
+};
+
+// 4 x 3 boxes: a given 5 at (0, 0) and an entered 7 at (2, 0).
+constexpr const char* kTwelve = "43____aa5///ca7";
+
+TEST_F(Pz4Play, KeysEnterEraseAndAdvance) {
+    load(kTwelve);
+    struct Case {
+        const char* name;
+        int col, row, key;
+        std::string cell;       // the cell's symbol after the key
+        int nextCol, nextRow;
+    };
+    const Case cases[] = {
+        {"a symbol key replaces an entry", 2, 0, '9', "9", 3, 0},
+        {"a letter of the board", 3, 0, 'B', "B", 4, 0},
+        {"space empties an entry", 2, 0, ' ', "", 3, 0},
+        {"so does 0", 3, 0, '0', "", 4, 0},
+        {"a letter beyond the board enters nothing", 5, 0, 'D', "", 6, 0},
+        {"any key at a row's end moves to the next row", 11, 4, 16, "", 0, 5},
+        {"and at the board's end to its first cell", 11, 11, 'X', "", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cursor(c.col, c.row);
+        w->Form_KeyUp(c.key, 0);
+        EXPECT_EQ(w->nbValue(c.col, c.row), c.cell);
+        EXPECT_EQ(w->nbGiven(c.col, c.row), 0);
+        EXPECT_EQ(std::make_pair(w->nbCurCol, w->nbCurRow), std::make_pair(c.nextCol, c.nextRow));
+        EXPECT_EQ(w->form.caption(), "(" + std::to_string(c.nextCol + 1) + "," + std::to_string(c.nextRow + 1) + ")");
+    }
+    // A key on a given changes nothing, not even the cursor or the caption.
+    cursor(0, 0);
+    w->form.setCaption("before");
+    w->Form_KeyUp('1', 0);
+    EXPECT_EQ(w->nbValue(0, 0), "5");
+    EXPECT_EQ(std::make_pair(w->nbCurCol, w->nbCurRow), std::make_pair(0, 0));
+    EXPECT_EQ(w->form.caption(), "before");
+}
+
+TEST_F(Pz4Play, LettersOfTheSixteenBoard) {
+    load("44____");
+    struct Case { int key; std::string symbol; };
+    for (const Case& c : std::vector<Case>{{'B', "B"}, {'G', "G"}, {'K', ""}, {'S', ""}}) {
+        cursor(1, 1);
+        w->Form_KeyUp(c.key, 0);
+        EXPECT_EQ(w->nbValue(1, 1), c.symbol) << static_cast<char>(c.key);
+        cursor(1, 1);
+        w->Form_KeyUp(' ', 0);
+    }
+    // B and G show as k and s.
+    cursor(1, 1);
+    w->Form_KeyUp('B', 0);
+    EXPECT_EQ(sink.texts().back(), "k");
+}
+
+TEST_F(Pz4Play, PressesEnterTheLabelOrACandidate) {
+    load(kTwelve, true);
+    // Cell (1, 1) of the 12-board: its candidates, in order.
+    const std::string cand = w->nbCand(1, 1);
+    ASSERT_GE(cand.size(), 3u);
+    // The pointer over the last strip makes the label offer the last candidate; a press enters it.
+    move(1, 1, 0.99);
+    EXPECT_EQ(w->Label2.caption(), w->LUcase(cand.substr(cand.size() - 1)));
+    press(1, 1);
+    EXPECT_EQ(w->nbValue(1, 1), cand.substr(cand.size() - 1));
+    EXPECT_FALSE(w->Label2.visible());
+    // Label hidden: a left press enters the first candidate.
+    const std::string next = w->nbCand(3, 3);
+    press(3, 3);
+    EXPECT_EQ(w->nbValue(3, 3), next.substr(0, 1));
+    // The right button enters the second of exactly two candidates, and nothing with more.
+    load("32____");
+    w->setCand(4, 4, "25");
+    w->setCand(5, 5, "136");
+    press(4, 4, 2);
+    press(5, 5, 2);
+    EXPECT_EQ(w->nbValue(4, 4), "5");
+    EXPECT_EQ(w->nbValue(5, 5), "");
+}
+
+TEST_F(Pz4Play, APressNeverWritesOverAGiven) {
+    load(kTwelve);
+    move(1, 0, 0.1);                 // the label shows a candidate of (1, 0)
+    ASSERT_TRUE(w->Label2.visible());
+    ASSERT_FALSE(w->Label2.caption().empty());
+    cursor(0, 0);                    // the cursor on the given
+    press(0, 0);
+    press(0, 0, 2);
+    EXPECT_EQ(w->nbValue(0, 0), "5");
+    EXPECT_EQ(w->nbGiven(0, 0), 1);
+    // While the cursor sits on a given a press elsewhere does not move it.
+    press(6, 6);
+    EXPECT_EQ(std::make_pair(w->nbCurCol, w->nbCurRow), std::make_pair(0, 0));
+    EXPECT_EQ(w->nbValue(6, 6), "");
+}
+
+TEST_F(Pz4Play, PointerCaptionLabelAndRightDrag) {
+    load(kTwelve);
+    // Over an entered cell: its symbol in brackets, then the rule candidates of the cell.
+    move(2, 0);
+    EXPECT_EQ(w->form.caption(), "(3,1) [7]  " + w->LUcase(w->getLb(2, 0)));
+    EXPECT_EQ(std::make_pair(w->nbCurCol, w->nbCurRow), std::make_pair(2, 0));
+    // Over the given with no button: the label hides, and the frame when the cursor is there.
+    move(0, 0);
+    EXPECT_FALSE(w->Label2.visible());
+    EXPECT_EQ(std::make_pair(w->nbCurCol, w->nbCurRow), std::make_pair(2, 0));
+    // Four strips for four candidates: the first in the left quarter, the fourth in the right.
+    w->hint->setChecked(true);
+    w->setCand(5, 5, "13AB");
+    move(5, 5, 0.1);
+    EXPECT_EQ(w->Label2.caption(), "1");
+    move(5, 5, 0.9);
+    EXPECT_EQ(w->Label2.caption(), "k");
+    EXPECT_TRUE(w->Label2.visible());
+    EXPECT_EQ(w->Label2.left, 200 + 6 * S() - 200);
+    EXPECT_EQ(w->Label2.top, 200 + 5 * S() + 50);
+    // A right drag across the row empties the entry and leaves the given.
+    move(0, 0, 0.5, 2);
+    move(2, 0, 0.5, 2);
+    EXPECT_EQ(w->nbValue(0, 0), "5");
+    EXPECT_EQ(w->nbValue(2, 0), "");
+}
+
+TEST_F(Pz4Play, LabelClickEntersItsSymbol) {
+    load(kTwelve);
+    move(4, 4, 0.01);
+    const std::string shown = w->Label2.caption();
+    ASSERT_FALSE(shown.empty());
+    w->Label2_Click();
+    EXPECT_EQ(w->LUcase(w->nbValue(4, 4)), shown);
+}
+
+TEST_F(Pz4Play, LargeBoardsEnterThroughTheMagnifiedWindow) {
+    load("66____");
+    EXPECT_TRUE(w->pz5.form.visible());
+    EXPECT_EQ(w->pz5.form.tag, "006");
+    // A press with either button opens the pressed cell's box; keys and pointer do nothing.
+    press(14, 31, 2);
+    EXPECT_EQ(w->pz5.form.tag, "256");
+    EXPECT_EQ(std::make_tuple(w->Shape1.left, w->Shape1.top, w->Shape1.width), std::make_tuple(200 + 12 * S(), 200 + 30 * S(), 6 * S()));
+    cursor(0, 0);
+    w->Form_KeyUp('1', 0);
+    EXPECT_EQ(w->nbValue(0, 0), "");
+    // A pick in the magnified window lands on the board.
+    w->pz5.Form_MouseMove(0, 0, 200 + 500 * 2 + 10, 200 + 500 * 1 + 10);
+    w->pz5.Form_KeyUp('Z', 0);
+    EXPECT_EQ(w->nbValue(14, 31), "Z");
+    // A 49-board: "215" in the box of "137" is column 9, row 22.
+    load("77____");
+    w->pz5DrawBox(7, 21);
+    EXPECT_EQ(w->pz5.form.tag, "137");
+    w->pz5.Form_MouseMove(0, 0, 200 + 500 * 2 + 10, 200 + 500 * 1 + 10);
+    w->pz5.Form_KeyUp('5', 0);
+    EXPECT_EQ(w->nbValue(9, 22), "5");
+    // A small board closes it; so does closing the board window.
+    load(kTwelve);
+    EXPECT_FALSE(w->pz5.form.visible());
+    load("66____");
+    ASSERT_TRUE(w->pz5.form.visible());
+    nbox::Pz5& zoom = w->pz5;
+    auto keep = w->shared_from_this();
+    w->Form_Unload();
+    EXPECT_FALSE(zoom.form.visible());
+    EXPECT_FALSE(zoom.loaded);
+}
+
+TEST_F(Pz4Play, ShapeItemsLoadDisguisedPuzzlesOfTheirShape) {
+    for (int shape = 0; shape < 12; ++shape) {
+        SCOPED_TRACE(shape);
+        w->newtopic_Click(shape);
+        const std::string header = nbox::LstTP(shape);
+        const int n = (header[0] - '0') * (header[1] - '0');
+        EXPECT_EQ(w->side(), n);
+        EXPECT_EQ(w->List5.tag.substr(0, 6), header);
+        const std::string expectedTitle = nbox::puzzleTitle(header, w->nbListIdx, w->shapeList.count());
+        EXPECT_EQ(w->nbTitle, expectedTitle);
+        EXPECT_EQ(w->form.caption(), expectedTitle);
+        EXPECT_EQ(w->hint->checked(), shape < 7);
+        // Every cell of the record reached the board.
+        EXPECT_EQ(givens(), static_cast<int>((w->List5.tag.size() - 6) / 3));
+        EXPECT_EQ(w->pz5.form.visible(), n > 30);
+    }
+    EXPECT_EQ(w->nbTitle, "9 x 9  數獨   1/1");
+}
+
+TEST_F(Pz4Play, BuiltinPuzzlesAreAnsweredToTheirSolution) {
+    for (int shape = 0; shape < 8; ++shape)
+        for (const std::string& rec : nbox::builtinItems(shape)) {
+            SCOPED_TRACE(rec.substr(0, 30));
+            load(rec, true);
+            w->answer_Click();
+            const int n = w->side();
+            std::vector<int> cells;
+            for (int r = 0; r < n; ++r)
+                for (int c = 0; c < n; ++c) cells.push_back(puzl::symVal(n, w->nbValue(c, r)));
+            // Every cell filled, and the filled board is a solution of the rules.
+            EXPECT_EQ(std::count(cells.begin(), cells.end(), 0), 0);
+            EXPECT_EQ(exact_cover::Dlx::solve(w->nbBoxW, w->nbBoxH, cells, 2), 1);
+        }
+}
+
+TEST_F(Pz4Play, PreviousAndNextStayInTheListAndDisguiseByTheItemsShape) {
+    w->newtopic_Click(0);
+    w->nbListIdx = 0;
+    const std::string before = w->List5.tag;
+    w->nexttop_Click(0);
+    EXPECT_EQ(w->List5.tag, before) << "previous on the first item does nothing";
+    w->nexttop_Click(1);
+    EXPECT_EQ(w->nbListIdx, 1);
+    EXPECT_EQ(w->nbTitle, "2 x 3  數獨   2/2");
+    w->nexttop_Click(1);
+    EXPECT_EQ(w->nbListIdx, 1) << "next on the last item does nothing";
+    // With a 36-board on display, stepping back still disguises the 6-board item as a 6-board:
+    // every given keeps a symbol of its board.
+    const int expected = static_cast<int>((nbox::builtinItems(0)[0].size() - 6) / 3);
+    for (int k = 0; k < 10; ++k) {
+        load("66____");
+        w->nbListIdx = 1;
+        w->nexttop_Click(0);
+        ASSERT_EQ(w->side(), 6);
+        EXPECT_EQ(givens(), expected);
+    }
+}
+
+TEST_F(Pz4Play, LongLinesLoadInFullFromAListOfMoreThanAThousand) {
+    // 1,001 short lines, then one of more than 1,024 characters: its reference is "32____1003",
+    // ten characters long, which must never be taken for a record.
+    std::string file;
+    for (int i = 0; i < 1001; ++i) file += "32____aa1bb2\r\n";
+    std::string longLine = "32____";
+    while (longLine.size() < 1100) longLine += "cc3";
+    file += longLine + "\r\n";
+    dir.write("puzl16x16.txt", file);
+    w->newtopic_Click(0);
+    ASSERT_EQ(w->shapeList.count(), 1004);
+    EXPECT_EQ(w->shapeList.items.back(), "32____1003");
+    w->nbListIdx = 1002;
+    w->nexttop_Click(1);
+    EXPECT_EQ(w->List5.tag.size(), longLine.size());
+    EXPECT_EQ(givens(), 1);
+    EXPECT_EQ(w->nbTitle, "2 x 3  數獨   1004/1004");
+}
+
+TEST_F(Pz4Play, SaveReloadAndFindTheBoardAfterARestart) {
+    load("32____aa1cb4///fe6");
+    w->nbTitle = "kept";
+    w->save_Click();
+    EXPECT_EQ(w->List5.tag, "32____aa1cb4///fe6");
+    EXPECT_EQ(w->nbValue(5, 4), "6");
+    EXPECT_EQ(w->nbGiven(5, 4), 0);
+    EXPECT_EQ(w->nbTitle, "kept");
+    // A board of entries alone saves them as givens.
+    load("43____///bb3cc4");
+    w->save_Click();
+    EXPECT_EQ(w->List5.tag, "43____bb3cc4");
+    EXPECT_EQ(w->nbGiven(1, 1), 1);
+    load("32____");
+    w->lastsave_Click();
+    EXPECT_EQ(w->side(), 12);
+    EXPECT_EQ(w->nbValue(1, 1), "3");
+    // A new program finds the saved boards in the lists of their shapes.
+    f.reset();
+    open();
+    const nbox::ShapeList list = nbox::Lst5add(dir.path(), 0, -1);
+    EXPECT_EQ(list.items.back(), "32____aa1cb4///fe6");
+    EXPECT_EQ(w->newtopic[0]->caption(), "3 x 2 數獨   3 題");
+    w->newtopic_Click(3);
+    EXPECT_EQ(w->shapeList.items.back(), "43____bb3cc4");
+    w->nbListIdx = w->shapeList.count() - 2;
+    w->nexttop_Click(1);
+    EXPECT_EQ(w->nbTitle, "3 x 4  數獨   3/3");
+    EXPECT_EQ(givens(), 2);
+    // The last saved board comes back as it was written, not disguised.
+    w->lastsave_Click();
+    EXPECT_EQ(w->List5.tag, "43____bb3cc4");
+}
+
+TEST_F(Pz4Play, FailedSaveAndForeignLastLine) {
+    load(kTwelve);
+    // A folder where the file should be: the line cannot be appended.
+    std::filesystem::create_directory(dir.path() / "puzl12x12.txt");
+    w->save_Click();
+    EXPECT_EQ(sink.texts().back(), "存檔失敗  puzl12x12.txt");
+    EXPECT_EQ(w->List5.tag, kTwelve);
+    std::filesystem::remove(dir.path() / "puzl12x12.txt");
+    // A last line of no known shape never reaches the board.
+    dir.write("puzl12x12.txt", "43____aa1\r\n19____aa1\r\n");
+    w->lastsave_Click();
+    EXPECT_EQ(w->List5.tag, kTwelve);
+    EXPECT_EQ(w->side(), 12);
+}
+
+TEST_F(Pz4Play, PrintAsksAndCancelPrintsNothing) {
+    load(kTwelve);
+    w->nbTitle = "t";
+    platform.answers = {ui::ID_CANCEL};
+    w->prtdat_Click();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].prompt, "列印  ");
+    EXPECT_EQ(platform.messages[0].title, "列印");
+    EXPECT_EQ(platform.messages[0].buttons, ui::MB_OKCANCEL | ui::MB_DEFBUTTON2);
+    EXPECT_TRUE(platform.printed.ops.empty());
+    platform.answers = {ui::ID_OK};
+    w->prtdat_Click();
+    ASSERT_FALSE(platform.printed.ops.empty());
+    EXPECT_EQ(platform.printed.ops.back().kind, ui::DrawOp::EndDoc);
+    load("88____");
+    platform.printed.clear();
+    platform.answers = {ui::ID_OK};
+    w->prtdat_Click();
+    EXPECT_EQ(platform.messages.back().prompt, "列印  A4  四張 ");
+    int pageEnds = 0;
+    for (const ui::DrawOp& op : platform.printed.ops) pageEnds += op.kind == ui::DrawOp::NewPage || op.kind == ui::DrawOp::EndDoc;
+    EXPECT_EQ(pageEnds, 4);
+}
+
+// A printer that loses every document; where printers report on their documents it says so.
+struct LosingPrinter : ui::RecordingSink {
+    bool documentOk() const { return false; }
+};
+
+TEST_F(Pz4Play, AFailedPrintJobIsShown) {
+    if constexpr (!std::is_same_v<decltype(std::declval<ui::Surface&>().endDoc()), bool>)
+        GTEST_SKIP() << "this printer model does not report on its documents";
+    LosingPrinter lost;
+    platform.printer().setSink(&lost);
+    load(kTwelve);
+    platform.answers = {ui::ID_OK};
+    w->prtdat_Click();
+    EXPECT_FALSE(lost.ops.empty());
+    EXPECT_EQ(sink.texts().back(), "列印失敗");
+}
+
+}  // namespace

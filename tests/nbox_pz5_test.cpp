@@ -1,0 +1,151 @@
+// The magnified input window: its box and pick texts, its layout, the candidate under the
+// pointer, and what a press or a key hands back to the board window.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <tuple>
+#include <string>
+#include <vector>
+
+#include "nbox/pz5.h"
+#include "ui/memory_backend.h"
+
+namespace {
+
+TEST(NboxZoom, BoxAndPickTexts) {
+    struct Case { int x0, y0, w; std::string box; };
+    for (const Case& c : std::vector<Case>{{0, 0, 6, "006"}, {12, 30, 6, "256"}, {36, 63, 9, "479"}, {7, 21, 7, "137"}})
+        EXPECT_EQ(nbox::ZoomBox(c.x0, c.y0, c.w, c.w), c.box);
+    EXPECT_EQ(nbox::ZoomPick(0, 3, "2"), "032");
+    EXPECT_EQ(nbox::ZoomPick(2, 1, "5"), "215");
+    EXPECT_EQ(nbox::zoomPickCell("137", "215", 7, 7), std::make_pair(9, 22));
+    EXPECT_EQ(nbox::zoomPickCell("479", "885", 9, 9), std::make_pair(44, 71));
+    // An in-box position outside the box, or a text that is no pick, names no cell.
+    EXPECT_EQ(nbox::zoomPickCell("137", "725", 7, 7), std::make_pair(-1, -1));
+    EXPECT_EQ(nbox::zoomPickCell("137", "2x5", 7, 7), std::make_pair(-1, -1));
+    EXPECT_EQ(nbox::zoomPickCell("137", "21", 7, 7), std::make_pair(-1, -1));
+}
+
+// A 36-board's top-left box: cell (c, r) holds candidates from a map, (0, 0) is a given 7.
+struct Pz5Fixture : ::testing::Test {
+    ui::RecordingSink sink;
+    nbox::Pz5 w;
+    std::map<std::pair<int, int>, std::string> cands{{{1, 0}, "13"}, {{2, 0}, "ABCD"}, {{0, 1}, "5"}};
+    std::vector<std::string> picks;
+
+    nbox::ZoomSource source(int x0, int y0) {
+        nbox::ZoomSource s;
+        s.x0 = x0;
+        s.y0 = y0;
+        s.w = s.h = 6;
+        s.cand = [this](int c, int r) {
+            auto it = cands.find({c, r});
+            return it == cands.end() ? std::string() : it->second;
+        };
+        s.value = [](int c, int r) { return c == 0 && r == 0 ? std::string("7") : std::string(); };
+        s.given = [](int c, int r) { return c == 0 && r == 0 ? 1 : 0; };
+        return s;
+    }
+
+    Pz5Fixture() {
+        w.form.surface.setSink(&sink);
+        w.handBack = [this](const std::string& p) { picks.push_back(p); };
+        w.open(source(0, 0), 1024 * 15);
+    }
+    // The pointer at a fraction of the width of in-box cell (a, b).
+    void hover(int a, int b, double fraction) { w.Form_MouseMove(0, 0, 200 + 500 * a + 500 * fraction, 450 + 500 * b); }
+};
+
+TEST_F(Pz5Fixture, OpeningLaysOutTheBox) {
+    EXPECT_EQ(w.form.tag, "006");
+    EXPECT_EQ(w.form.caption(), "放大輸入視窗");
+    EXPECT_EQ(w.form.width, 3500);
+    EXPECT_EQ(w.form.height, 3900);
+    EXPECT_EQ(w.form.left, 1024 * 15 - 3500);
+    EXPECT_EQ(w.form.top, 100);
+    int lines = 0;
+    for (const ui::DrawOp& op : sink.ops)
+        if (op.kind == ui::DrawOp::Line) {
+            ++lines;
+            EXPECT_EQ(op.colour, 4210752u);
+            EXPECT_EQ(std::max(op.x2 - op.x1, op.y2 - op.y1), 3000);
+        }
+    EXPECT_EQ(lines, 14);
+    // The given prints black at its magnified place; candidates are not drawn.
+    EXPECT_EQ(sink.texts(), std::vector<std::string>{"7"});
+    for (const ui::DrawOp& op : sink.ops)
+        if (op.kind == ui::DrawOp::Text) {
+            EXPECT_EQ(std::make_tuple(op.x1, op.y1, op.colour), std::make_tuple(350, 250, 0u));
+        }
+}
+
+TEST_F(Pz5Fixture, PointerSlicesTheCellByCandidates) {
+    struct Case { int a, b; double fraction; std::string label; };
+    for (const Case& c : std::vector<Case>{{1, 0, 0.25, "1"}, {1, 0, 0.75, "3"}, {2, 0, 0.1, "A"}, {2, 0, 0.9, "D"},
+                                           {2, 0, 0.6, "C"}, {0, 1, 0.5, "5"}}) {
+        hover(c.a, c.b, c.fraction);
+        EXPECT_EQ(w.Label2.caption(), c.label);
+        EXPECT_TRUE(w.Shape1.visible());
+        EXPECT_EQ(std::make_pair(w.Shape1.left, w.Shape1.top), std::make_pair(200 + 500 * c.a, 200 + 500 * c.b));
+        EXPECT_EQ(std::make_pair(w.Label2.left, w.Label2.top), std::make_pair(500 + 500 * c.a, 200 + 500 * c.b));
+        EXPECT_EQ(std::make_pair(w.zoomCol, w.zoomRow), std::make_pair(c.a, c.b));
+    }
+}
+
+TEST_F(Pz5Fixture, PointerOverNoCandidatesHidesAndKeepsTheLastCell) {
+    hover(1, 0, 0.75);
+    // The given, the margin right of the box and a cell far beyond it: nothing to pick.
+    for (double x : {450.0, 3300.0, 9000.0}) {
+        w.Form_MouseMove(0, 0, x, 450);
+        EXPECT_FALSE(w.Shape1.visible());
+        EXPECT_FALSE(w.Label2.visible());
+        EXPECT_EQ(std::make_pair(w.zoomCol, w.zoomRow), std::make_pair(1, 0));
+    }
+    // A press acts on the cell last shown, with the symbol last shown.
+    w.Form_MouseDown(1, 0, 450, 450);
+    EXPECT_EQ(picks, std::vector<std::string>{"103"});
+}
+
+TEST_F(Pz5Fixture, PressesAndKeysHandBackCandidatesOnly) {
+    // Before any pointer movement: cell (0, 0), label "?": a given, nothing to pick.
+    w.Form_MouseDown(1, 0, 0, 0);
+    EXPECT_TRUE(picks.empty());
+    hover(2, 0, 0.4);
+    w.Form_MouseDown(2, 0, 0, 0);
+    w.Form_KeyUp(68, 0);    // D
+    w.Form_KeyUp(68, 1);    // Shift+D types "d", no symbol here
+    w.Form_KeyUp(69, 0);    // E, not a candidate
+    EXPECT_EQ(picks, (std::vector<std::string>{"20B", "20D"}));
+    // The copied candidates stay: the cell can be picked again.
+    w.Form_KeyUp(65, 0);
+    EXPECT_EQ(picks.back(), "20A");
+    // The pick is drawn blue at 16 points in the magnified cell.
+    const ui::DrawOp& text = sink.ops.back();
+    EXPECT_EQ(std::make_tuple(text.kind, text.x1, text.y1, text.colour, text.fontSize, text.text),
+              std::make_tuple(ui::DrawOp::Text, 1350, 240, 16711680u, 16.0, std::string("A")));
+}
+
+TEST_F(Pz5Fixture, ShiftLettersAndKeypadDigitsTypeLowerCase) {
+    cands[{1, 1}] = "ab";
+    w.open(source(0, 0), 1024 * 15);
+    hover(1, 1, 0.1);
+    w.Form_KeyUp(65, 1);    // Shift+A
+    w.Form_KeyUp(98, 0);    // keypad 2 has the code of "b"
+    w.Form_KeyUp(65, 0);    // A alone is no candidate here
+    w.Form_KeyUp(66, 3);    // Shift with Ctrl is no shift alone: "B"
+    EXPECT_EQ(picks, (std::vector<std::string>{"11a", "11b"}));
+}
+
+TEST_F(Pz5Fixture, ReopeningStartsAfreshOnlyAfterClosing) {
+    hover(1, 0, 0.75);
+    w.open(source(6, 0), 1024 * 15);
+    EXPECT_EQ(w.form.tag, "106");
+    EXPECT_EQ(w.Label2.caption(), "3");
+    w.unload();
+    EXPECT_FALSE(w.form.visible());
+    w.open(source(0, 0), 1024 * 15);
+    EXPECT_EQ(w.Label2.caption(), "?");
+    EXPECT_EQ(std::make_pair(w.zoomCol, w.zoomRow), std::make_pair(0, 0));
+}
+
+}  // namespace

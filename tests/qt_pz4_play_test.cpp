@@ -1,0 +1,156 @@
+// The non-3x3 window in the real program under the offscreen platform: choose a shape from its
+// menu, type and click symbols, open the magnified window on a 36-board and pick a symbol there,
+// print the board to a PDF.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "nbox/box_entry.h"
+#include "nbox/pz4.h"
+#include "tests/qt_fixture.h"
+#include "ui/qt/main_window.h"
+
+namespace {
+
+using ui::qt::MainWindow;
+
+// The shown top-level program window with this caption.
+MainWindow* windowTitled(const std::string& caption) {
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<MainWindow*>(t))
+            if (m->isVisible() && m->windowTitle() == QString::fromStdString(caption)) return m;
+    return nullptr;
+}
+
+void send(QWidget* to, QEvent::Type type, QPointF at, Qt::MouseButton button) {
+    QMouseEvent e(type, at, to->mapToGlobal(at), button, type == QEvent::MouseMove ? Qt::NoButton : button, Qt::NoModifier);
+    QApplication::sendEvent(to, &e);
+}
+
+void key(QWidget* to, int qtKey, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
+    QApplication::sendEvent(to, &press);
+    QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
+    QApplication::sendEvent(to, &release);
+}
+
+// Answers the next message box with OK as soon as it is shown.
+void answerOk() {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            box->button(QMessageBox::Ok)->click();
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start(10);
+}
+
+struct QtPz4Play : testing_support::QtWindowFixture {
+    nbox::pz4* p = nullptr;
+    MainWindow* board = nullptr;
+
+    void openPz4() {
+        f->puzl12x12_Click();
+        QApplication::processEvents();
+        ASSERT_TRUE(f->pz4win);
+        p = f->pz4win.get();
+        board = windowTitled(p->form.caption());
+        ASSERT_TRUE(board);
+    }
+    void choose(int shape) {
+        QAction* a = board->actionFor(*p->newtopic[static_cast<size_t>(shape)]);
+        ASSERT_TRUE(a);
+        a->trigger();
+        QApplication::processEvents();
+    }
+    QPointF cellPoint(int c, int r, double fraction = 0.5) const {
+        const int s = p->nbCellSize;
+        return QPointF((200 + (c + fraction) * s) / 15.0, (200 + (r + 0.5) * s) / 15.0);
+    }
+    // The first empty cell in row order.
+    std::pair<int, int> emptyCell(int skip = 0) const {
+        for (int r = 0; r < p->side(); ++r)
+            for (int c = 0; c < p->side(); ++c)
+                if (p->nbValue(c, r).empty() && skip-- == 0) return {c, r};
+        return {-1, -1};
+    }
+};
+
+TEST_F(QtPz4Play, ChooseTypeClickZoomAndPrint) {
+    openPz4();
+    EXPECT_TRUE(board->windowTitle().contains(QString::fromUtf8("數獨")));
+
+    // A 4 x 3 shape from the menu; the window caption is the puzzle's title.
+    choose(3);
+    ASSERT_EQ(p->side(), 12);
+    EXPECT_EQ(board->windowTitle(), QString::fromStdString(p->nbTitle));
+    EXPECT_TRUE(p->nbTitle.rfind("3 x 4  數獨   ", 0) == 0);
+
+    // Point at an empty cell and type a letter of the board: it shows in lower case.
+    const auto [c1, r1] = emptyCell();
+    send(board->boardView(), QEvent::MouseMove, cellPoint(c1, r1), Qt::NoButton);
+    EXPECT_EQ(std::make_pair(p->nbCurCol, p->nbCurRow), std::make_pair(c1, r1));
+    key(board->boardView(), Qt::Key_C, "c");
+    EXPECT_EQ(p->nbValue(c1, r1), "C");
+    EXPECT_EQ(board->windowTitle(), QString::fromStdString(nbox::keyCaption(p->nbCurCol, p->nbCurRow)));
+
+    // Click another empty cell: the label's candidate goes in.
+    const auto [c2, r2] = emptyCell();
+    send(board->boardView(), QEvent::MouseMove, cellPoint(c2, r2, 0.05), Qt::NoButton);
+    const std::string shown = p->Label2.caption();
+    ASSERT_FALSE(shown.empty());
+    send(board->boardView(), QEvent::MouseButtonPress, cellPoint(c2, r2, 0.05), Qt::LeftButton);
+    send(board->boardView(), QEvent::MouseButtonRelease, cellPoint(c2, r2, 0.05), Qt::LeftButton);
+    EXPECT_EQ(p->LUcase(p->nbValue(c2, r2)), shown);
+
+    // A 36-board opens the magnified window on its first box; a pick there lands on the board.
+    choose(8);
+    ASSERT_EQ(p->side(), 36);
+    MainWindow* zoom = windowTitled("放大輸入視窗");
+    ASSERT_TRUE(zoom);
+    send(board->boardView(), QEvent::MouseButtonPress, cellPoint(8, 7), Qt::LeftButton);
+    EXPECT_EQ(p->pz5.form.tag, "116");
+    const QPointF inBox((200 + 500 * 2 + 10) / 15.0, (200 + 500 * 1 + 250) / 15.0);
+    send(zoom->boardView(), QEvent::MouseMove, inBox, Qt::NoButton);
+    const std::string picked = p->pz5.Label2.caption();
+    ASSERT_EQ(picked.size(), 1u);
+    send(zoom->boardView(), QEvent::MouseButtonPress, inBox, Qt::LeftButton);
+    send(zoom->boardView(), QEvent::MouseButtonRelease, inBox, Qt::LeftButton);
+    EXPECT_EQ(p->nbValue(8, 7), picked);
+
+    // Print the 36-board to a PDF: two pages.
+    platform->printerSink().pdfOnly = true;
+    answerOk();
+    QAction* print = board->actionFor(*p->prtdat);
+    ASSERT_TRUE(print);
+    print->trigger();
+    QApplication::processEvents();
+    const std::filesystem::path pdf = platform->printerSink().lastPdf();
+    ASSERT_FALSE(pdf.empty());
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    QFile file(QString::fromStdString(pdf.string()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 2);
+
+    // Closing the board window closes the magnified window with it.
+    board->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(windowTitled("放大輸入視窗"));
+}
+
+}  // namespace

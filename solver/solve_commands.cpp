@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "board/formpz.h"
@@ -85,32 +86,38 @@ void Formpz::buildSolveMenus() {
 
 void Formpz::Lst3fsh(int group) {
     List3.clear();
-    std::vector<std::string> items;
     const std::string& text = explainText;
+    if (group == 0) {
+        size_t pos = 0;
+        for (size_t end; (end = text.find('\r', pos)) != std::string::npos; pos = end + 1)
+            List3.addItem(text.substr(pos, end - pos));
+        if (List3.listCount() > 0) MeHeight(1);
+        return;
+    }
+    // A line joins the first line of its cell, right after it; a line equal to that first line
+    // is dropped. So the lines of one head stay together: the first, then the later ones newest
+    // first, and the heads keep the order in which they first came.
+    struct Group {
+        std::string_view first;
+        std::vector<std::string_view> later;
+    };
+    std::vector<Group> groups;
+    std::unordered_map<std::string_view, size_t> groupOf;
     size_t pos = 0;
     for (size_t end; (end = text.find('\r', pos)) != std::string::npos; pos = end + 1) {
-        std::string item = text.substr(pos, end - pos);
-        if (group == 0) {
-            items.push_back(std::move(item));
+        const std::string_view item(text.data() + pos, end - pos);
+        const auto [at, fresh] = groupOf.try_emplace(leftChars(item, 6), groups.size());
+        if (fresh) {
+            groups.push_back({item, {}});
             continue;
         }
-        // A line joins the first line of its cell; a repeat of a line already listed is dropped.
-        const std::string_view head = leftChars(item, 6);
-        bool placed = false;
-        for (size_t j = 0; j < items.size(); ++j) {
-            if (items[j] == item) {
-                placed = true;
-                break;
-            }
-            if (leftChars(items[j], 6) == head) {
-                items.insert(items.begin() + static_cast<std::ptrdiff_t>(j) + 1, std::move(item));
-                placed = true;
-                break;
-            }
-        }
-        if (!placed) items.push_back(std::move(item));
+        Group& g = groups[at->second];
+        if (g.first != item) g.later.push_back(item);
     }
-    for (const auto& item : items) List3.addItem(item);
+    for (const Group& g : groups) {
+        List3.addItem(std::string(g.first));
+        for (auto it = g.later.rbegin(); it != g.later.rend(); ++it) List3.addItem(std::string(*it));
+    }
     if (List3.listCount() > 0) MeHeight(1);
 }
 

@@ -126,12 +126,17 @@ int singlePoints(const RuleScan& u) {
     return pts;
 }
 
-void appendHead(std::string& out, int col, int row) {
-    out += '(';
-    out += std::to_string(col + 1);
-    out += ',';
-    out += std::to_string(row + 1);
-    out += ')';
+// Callers pass board cells only, so column and row are one digit each.
+void appendHead(std::string& out, int col, int row) { tech::appendHead(out, col, row); }
+
+// The digits '1' to '9' the rules leave open, as a 9-bit mask (bit 0 for '1').
+unsigned openDigits(const CharSet& forbidden) { return ~static_cast<unsigned>(forbidden.bits[0] >> '1') & 0x1FFu; }
+
+// The digits of a 9-bit mask in ascending order; the count is returned.
+size_t digitsOf(unsigned mask, char* out) {
+    size_t n = 0;
+    for (; mask; mask &= mask - 1) out[n++] = static_cast<char>('1' + __builtin_ctz(mask));
+    return n;
 }
 
 // Cuts the first occurrence of ch out of s.
@@ -155,9 +160,8 @@ bool getnumb(Ctx& x, int col, int row) {
     MainBoardState& s = x.s;
     if (!onBoard(col, row)) return false;
     const RuleScan u = scanRules(s, col, row, true);
-    std::string cand;
-    for (char d = '1'; d <= '9'; ++d)
-        if (!u.forbidden.has(d)) cand += d;
+    char buf[9];
+    const std::string cand(buf, digitsOf(openDigits(u.forbidden), buf));
     s.candRules(col, row) = cand;
     s.candText(col, row) = cand;
     const bool single = cand.size() == 1;
@@ -166,7 +170,7 @@ bool getnumb(Ctx& x, int col, int row) {
         s.explainText += '-';
         s.explainText += cand;
         s.explainText += " 橫直九宮格 只剩此數字 /    ";
-        s.explainText += std::to_string(singlePoints(u));
+        s.explainText += static_cast<char>('0' + singlePoints(u));
         s.explainText += '\r';
     }
     if (single && s.cellDigit(col, row).empty()) {
@@ -235,10 +239,7 @@ bool narrowCell(Ctx& x, int col, int row, const RuleScan& u) {
     // working ones: after an entry the peers must stop offering the digit just placed.
     if (s.cellDigit(col, row).empty()) {
         char rulesBuf[9];
-        size_t rulesLen = 0;
-        for (char d = '1'; d <= '9'; ++d)
-            if (!u.forbidden.has(d)) rulesBuf[rulesLen++] = d;
-        s.candRules(col, row).assign(rulesBuf, rulesLen);
+        s.candRules(col, row).assign(rulesBuf, digitsOf(openDigits(u.forbidden), rulesBuf));
     }
     bool result = false;
     if (s.cellDigit(col, row).empty() && keptLen == 1) {
@@ -253,7 +254,7 @@ bool narrowCell(Ctx& x, int col, int row, const RuleScan& u) {
                 s.explainText += cand;
             }
             s.explainText += "   橫,直,九宮格 只剩此數字 /    ";
-            s.explainText += std::to_string(singlePoints(u));
+            s.explainText += static_cast<char>('0' + singlePoints(u));
             s.explainText += '\r';
         }
         result = true;

@@ -85,8 +85,23 @@ private:
                     } else if (tech::bits9(joined) != 3) {
                         continue;
                     }
+                    if (!joinedMayCut(pass, u, three, joined)) continue;
                     if (cutOthers(pass, u, three, cc, rr)) return true;
                 }
+        return false;
+    }
+
+    // Whether some other cell of the unit could lose a digit of the triple: on a late board most
+    // triples are three settled cells with nothing left to cut.
+    bool joinedMayCut(Pass pass, int u, const int three[3], unsigned joined) const {
+        if (joined & kNotPlain) return true;
+        for (int p = 0; p < 9; ++p) {
+            if (p == three[0] || p == three[1] || p == three[2]) continue;
+            int c, r;
+            cellAt(pass, u, p, c, r);
+            if (!s_.cellDigit(c, r).empty() || s_.candText(c, r).size() < 2) continue;
+            if ((digits_[c][r] & kNotPlain) || (digits_[c][r] & joined)) return true;
+        }
         return false;
     }
 

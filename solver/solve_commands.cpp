@@ -3,7 +3,6 @@
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "board/formpz.h"
@@ -97,26 +96,30 @@ void Formpz::Lst3fsh(int group) {
     // A line joins the first line of its cell, right after it; a line equal to that first line
     // is dropped. So the lines of one head stay together: the first, then the later ones newest
     // first, and the heads keep the order in which they first came.
-    struct Group {
-        std::string_view first;
-        std::vector<std::string_view> later;
+    // The lists are short: a plain search of the heads beats a hash table.
+    struct Line {
+        std::string_view text, head;
+        int group;
     };
-    std::vector<Group> groups;
-    std::unordered_map<std::string_view, size_t> groupOf;
+    std::vector<Line> lines;     // the lines kept, in the order they came
+    std::vector<size_t> firsts;  // per group, its first line
     size_t pos = 0;
     for (size_t end; (end = text.find('\r', pos)) != std::string::npos; pos = end + 1) {
         const std::string_view item(text.data() + pos, end - pos);
-        const auto [at, fresh] = groupOf.try_emplace(leftChars(item, 6), groups.size());
-        if (fresh) {
-            groups.push_back({item, {}});
+        const std::string_view head = leftChars(item, 6);
+        size_t g = 0;
+        while (g < firsts.size() && lines[firsts[g]].head != head) ++g;
+        if (g == firsts.size()) {
+            firsts.push_back(lines.size());
+        } else if (lines[firsts[g]].text == item) {
             continue;
         }
-        Group& g = groups[at->second];
-        if (g.first != item) g.later.push_back(item);
+        lines.push_back({item, head, static_cast<int>(g)});
     }
-    for (const Group& g : groups) {
-        List3.addItem(std::string(g.first));
-        for (auto it = g.later.rbegin(); it != g.later.rend(); ++it) List3.addItem(std::string(*it));
+    for (size_t g = 0; g < firsts.size(); ++g) {
+        List3.addItem(std::string(lines[firsts[g]].text));
+        for (size_t k = lines.size(); k-- > firsts[g] + 1;)
+            if (lines[k].group == static_cast<int>(g)) List3.addItem(std::string(lines[k].text));
     }
     if (List3.listCount() > 0) MeHeight(1);
 }

@@ -46,7 +46,12 @@ public:
     }
 
 private:
-    bool has(int c, int r, char d) const { return tech::holds(s_.candText(c, r), d); }
+    // A filled cell may still carry the candidates it had before it was filled: it holds none.
+    const std::string& cand(int c, int r) const {
+        static const std::string none;
+        return s_.cellDigit(c, r).empty() ? s_.candText(c, r) : none;
+    }
+    bool has(int c, int r, char d) const { return tech::holds(cand(c, r), d); }
 
     // True when the call has to end at once.
     bool rowScan() {
@@ -56,7 +61,7 @@ private:
                     const int y = y0 + r;
                     // Taken once per segment: later cuts inside the segment do not narrow it.
                     const std::string common =
-                        get3same(s_.candText(x0, y), s_.candText(x0 + 1, y), s_.candText(x0 + 2, y));
+                        get3same(cand(x0, y), cand(x0 + 1, y), cand(x0 + 2, y));
                     if (common.empty()) continue;
                     const std::string label = segmentLabel(x0, y, 1, 0);
                     for (char d : common) {
@@ -87,7 +92,7 @@ private:
                 for (int c = 0; c < 3; ++c) {
                     const int x = x0 + c;
                     const std::string common =
-                        get3same(s_.candText(x, y0), s_.candText(x, y0 + 1), s_.candText(x, y0 + 2));
+                        get3same(cand(x, y0), cand(x, y0 + 1), cand(x, y0 + 2));
                     if (common.empty()) continue;
                     const std::string label = segmentLabel(x, y0, 0, 1);
                     for (char d : common) {

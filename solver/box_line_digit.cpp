@@ -97,7 +97,7 @@ private:
                     for (int b = 0; b <= 8; ++b) {
                         if (b == a0 || b == a) continue;
                         const int col = rowForm ? c : b, row = rowForm ? b : c;
-                        if (!tech::holds(s_.candText(col, row), dc_)) continue;
+                        if (!s_.cellDigit(col, row).empty() || !tech::holds(s_.candText(col, row), dc_)) continue;
                         if (remove(col, row, rowForm, a0, a, c, o, pos[0], pos[1])) return true;
                     }
                 }

@@ -71,7 +71,8 @@ bool reloadsf072(Ctx& x) {
 
                 const int col = ox + q % 3, row = oy + q / 3;
                 const std::string& cand = s.candText(col, row);
-                if (!tech::holds(cand, dch) || cand.size() < 2) continue;
+                // A filled cell may still carry the candidates it had before it was filled.
+                if (!s.cellDigit(col, row).empty() || !tech::holds(cand, dch) || cand.size() < 2) continue;
                 removeAt(x, col, row, dch, static_cast<int>(places.size()));
                 return true;
             }

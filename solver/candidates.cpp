@@ -302,7 +302,8 @@ bool getnumb2(Ctx& x, int col, int row) {
 
     auto visit = [&](int i, int j, const PropagationUnit& unit) {
         std::string& cand = s.candText(i, j);
-        if (cand.size() < 2 || cand.find(digit) == std::string::npos) return;
+        // A filled cell may still carry the candidates it had before it was filled.
+        if (!s.cellDigit(i, j).empty() || cand.size() < 2 || cand.find(digit) == std::string::npos) return;
         cutFirst(cand, digit);
         const bool single = cand.size() == 1;
         if (s.explainMode != 0) {

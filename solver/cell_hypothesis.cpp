@@ -37,7 +37,8 @@ bool reloadsf067(Ctx& x) {
     for (size_t n = 2; n <= 4; ++n)
         for (int r = 0; r <= 8; ++r)
             for (int c = 0; c <= 8; ++c) {
-                if (s.candText(c, r).size() != n) continue;
+                // A filled cell may still carry the candidates it had before it was filled.
+                if (s.candText(c, r).size() != n || !s.cellDigit(c, r).empty()) continue;
                 const std::string cand = s.candText(c, r);
                 const int b = 3 * (r / 3) + c / 3, p = 3 * (r % 3) + c % 3;
                 for (const char d : cand) {

@@ -1,6 +1,7 @@
 // The ladder driver: a singles phase until the candidate count settles, then fourteen rungs of
 // techniques, with a copy of the candidates kept between calls so that the next call resumes.
 #include <array>
+#include <limits>
 #include <string>
 
 #include "board/formpz.h"
@@ -23,6 +24,11 @@ namespace {
 
 // Trail letters of the rungs k1..k14.
 constexpr std::array<char, 14> kRungLetter{'a', 'b', 'c', 'c', 'e', 'f', 'g', 'h', 'k', 'm', 'm', 'p', 'q', 'x'};
+
+// A count getnn never returns: the singles phase always makes its first pass, so a fresh start
+// recomputes the board even when an erased cell, emptied by an earlier recomputation while it was
+// filled, makes the count -1 before anything ran.
+constexpr int kNoCount = std::numeric_limits<int>::min();
 
 // A singles mark is not repeated right after itself.
 void appendMark(std::string& trail, char mark) {
@@ -125,7 +131,7 @@ float Formpz::reloadsf00(int limit) {
     }
 
     // Singles until the count settles.
-    int prev = -1;
+    int prev = kNoCount;
     for (;;) {
         const int n = getnn();
         if (n == prev) break;

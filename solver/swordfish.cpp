@@ -83,7 +83,7 @@ private:
             for (int p : pos) {
                 const int col = cellCol(e, p), row = cellRow(e, p);
                 std::string& cand = s_.candText(col, row);
-                if (!tech::holds(cand, dc_)) continue;
+                if (!s_.cellDigit(col, row).empty() || !tech::holds(cand, dc_)) continue;
                 std::string old;
                 if (s_.explainMode != 0) old = cand;
                 // No look at how many candidates are left: a contradictory board can lose its last.

@@ -198,6 +198,39 @@ TEST_F(DriverTest, FreshStartStopsAtTheFirstSingle) {
     EXPECT_TRUE(script.calls.empty());
 }
 
+// A recomputation empties a filled cell's candidates; once the cell is erased the count is -1
+// before anything has run. A fresh start must recompute all the same, on the empty board as on
+// a board whose ladder then has work to do.
+TEST_F(DriverTest, FreshStartRecomputesAnErasedCellLeftWithoutCandidates) {
+    struct Case {
+        const char* name;
+        std::string board;
+        int erasedCol, erasedRow;
+        std::string rules;  // the erased cell's candidates afterwards
+        std::string trail;
+    };
+    const Case cases[] = {
+        {"erased into a single", "123456789" + std::string(72, '.'), 0, 0, "1", "i"},
+        {"erased on an open board", "1" + std::string(80, '.'), 0, 0, "123456789", ""},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        loadGrid(f, k.board);
+        f.reloadsf00(0);
+        f.cellDigit(k.erasedCol, k.erasedRow).clear();  // the erase of the key "0"
+        f.candSavedValid = false;
+        f.techTrail.clear();
+        ASSERT_EQ(f.candText(k.erasedCol, k.erasedRow), "");
+        ASSERT_EQ(f.getnn(), -1);
+        f.reloadsf00(0);
+        EXPECT_EQ(f.candText(k.erasedCol, k.erasedRow), k.rules);
+        EXPECT_EQ(f.candRules(k.erasedCol, k.erasedRow), k.rules);
+        EXPECT_GT(f.getnn(), 0);
+        EXPECT_EQ(f.techTrail.substr(0, k.trail.size()), k.trail);
+        EXPECT_EQ(f.techTrail.find('/'), std::string::npos) << f.techTrail;
+    }
+}
+
 TEST_F(DriverTest, ResumeWithAPendingLineStopsAfterNakedSingles) {
     loadGrid(f, kOneSingle);
     f.explainMode = 1;

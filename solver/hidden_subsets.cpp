@@ -73,6 +73,10 @@ private:
         }
         if (n_ <= set_.k) return false;
         placesOf();
+        // Only a cell with more than one candidate can lose one.
+        bool any = false;
+        for (int p = 0; p < 9; ++p) any = any || (empty_[p] && cuttable_[p]);
+        if (!any) return false;
 
         int idx[4];
         const int k = set_.k;

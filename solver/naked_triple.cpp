@@ -70,6 +70,14 @@ private:
             if (s_.cellDigit(c, r).empty()) pos[n++] = p;
         }
         if (n <= 3) return false;  // no other empty cell to act on
+        // Only a cell with more than one candidate can lose one.
+        bool open = false;
+        for (int i = 0; i < n && !open; ++i) {
+            int c, r;
+            cellAt(pass, u, pos[i], c, r);
+            open = s_.candText(c, r).size() > 1;
+        }
+        if (!open) return false;
 
         for (int i = 0; i < n - 2; ++i)
             for (int j = i + 1; j < n - 1; ++j)

@@ -126,9 +126,9 @@ void ListBox::ensureSorted() const {
     }
 }
 
-void ListBox::addItem(const std::string& item) {
+void ListBox::addItem(std::string item) {
     if (sorted_ && !items_.empty() && item < items_.back()) dirty_ = true;
-    items_.push_back(item);
+    items_.push_back(std::move(item));
     notify();
 }
 

@@ -124,7 +124,7 @@ public:
     explicit ListBox(bool sorted = false) : sorted_(sorted) {}
     bool sorted() const { return sorted_; }
 
-    void addItem(const std::string& item);
+    void addItem(std::string item);
     void clear();
     void removeItem(int i);
     int listCount() const;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "solver/solver.h"
@@ -217,7 +218,10 @@ bool reloadsf001(Ctx& x, int col, int row) {
 
 namespace {
 
-bool narrowCell(Ctx& x, int col, int row, const RuleScan& u) {
+// Narrows one cell: `forbidden(ch)` tells a character the rules rule out, `open` holds the digits
+// they leave (bit 0 for "1"), `points()` the points of a single.
+template <class Forbidden, class Points>
+bool narrowCellWith(Ctx& x, int col, int row, Forbidden forbidden, unsigned open, Points points) {
     MainBoardState& s = x.s;
     std::string& cand = s.candText(col, row);
     const size_t oldLen = cand.size();
@@ -226,36 +230,46 @@ bool narrowCell(Ctx& x, int col, int row, const RuleScan& u) {
     // line that shows it. A sound cell's text fits the string's own buffer: no allocation.
     size_t keptLen = 0;
     for (char ch : cand)
-        if (!u.forbidden.has(ch)) ++keptLen;
+        if (!forbidden(ch)) ++keptLen;
     const bool changed = keptLen != oldLen;
     std::string kept;
     if (changed) {
         kept.reserve(keptLen);
         for (char ch : cand)
-            if (!u.forbidden.has(ch)) kept += ch;
+            if (!forbidden(ch)) kept += ch;
     }
     const std::string& now = changed ? kept : cand;
+    const bool empty = s.cellDigit(col, row).empty();
     // The rule candidates shown at the basic hint level follow the board too, not only the
     // working ones: after an entry the peers must stop offering the digit just placed.
-    if (s.cellDigit(col, row).empty()) {
+    if (empty) {
         char rulesBuf[9];
-        s.candRules(col, row).assign(rulesBuf, digitsOf(openDigits(u.forbidden), rulesBuf));
+        const std::string_view rules(rulesBuf, digitsOf(open, rulesBuf));
+        std::string& shown = s.candRules(col, row);
+        if (shown != rules) shown.assign(rules);
     }
     bool result = false;
-    if (s.cellDigit(col, row).empty() && keptLen == 1) {
+    if (empty && keptLen == 1) {
         // Only a cell that was single already is counted; one narrowed to one here is not.
         if (wasSingle) ++s.placedCount;
         if (s.explainMode != 0) {
-            appendHead(s.explainText, col, row);
-            s.explainText += '-';
-            s.explainText += now;
+            static constexpr std::string_view kWords = "   橫,直,九宮格 只剩此數字 /    ";
+            // Written in place in one go: the text grows once per line, not once per piece.
+            std::string& out = s.explainText;
+            const size_t at = out.size();
+            out.resize(at + 6 + now.size() + (oldLen > 1 ? 1 + cand.size() : 0) + kWords.size() + 2);
+            char* p = out.data() + at;
+            auto put = [&p](std::string_view t) { p += t.copy(p, t.size()); };
+            const char head[] = {'(', static_cast<char>('1' + col), ',', static_cast<char>('1' + row), ')', '-'};
+            put(std::string_view(head, sizeof head));
+            put(now);
             if (oldLen > 1) {
-                s.explainText += '>';
-                s.explainText += cand;
+                *p++ = '>';
+                put(cand);
             }
-            s.explainText += "   橫,直,九宮格 只剩此數字 /    ";
-            s.explainText += static_cast<char>('0' + singlePoints(u));
-            s.explainText += '\r';
+            put(kWords);
+            *p++ = static_cast<char>('0' + points());
+            *p++ = '\r';
         }
         result = true;
     }
@@ -263,12 +277,77 @@ bool narrowCell(Ctx& x, int col, int row, const RuleScan& u) {
     return result;
 }
 
+bool narrowCell(Ctx& x, int col, int row, const RuleScan& u) {
+    return narrowCellWith(
+        x, col, row, [&u](char ch) { return u.forbidden.has(ch); }, openDigits(u.forbidden),
+        [&u] { return singlePoints(u); });
+}
+
+// The digit of a one-character text "1".."9" as a bit (bit 0 for "1"), 0 for anything else.
+unsigned digitBit(char ch) { return ch >= '1' && ch <= '9' ? 1u << (ch - '1') : 0u; }
+
+// The usual board (no regions, no parity, every placed digit one of "1".."9"): the rules are
+// 9-bit masks per unit. False, with nothing done, for any other board.
+bool narrowByMasks(Ctx& x, bool& any) {
+    MainBoardState& s = x.s;
+    if (s.oddEvenMode || s.regionUnits) return false;
+    unsigned rows[9] = {}, cols[9] = {}, boxes[9] = {};
+    int rowLen[9] = {}, colLen[9] = {}, boxLen[9] = {};
+    for (int c = 0; c <= 8; ++c)
+        for (int r = 0; r <= 8; ++r) {
+            const std::string& d = s.cellDigit(c, r);
+            if (d.empty()) continue;
+            const unsigned bit = d.size() == 1 ? digitBit(d[0]) : 0u;
+            if (bit == 0) return false;
+            const int b = 3 * (r / 3) + c / 3;
+            rows[r] |= bit;
+            cols[c] |= bit;
+            boxes[b] |= bit;
+            ++rowLen[r];
+            ++colLen[c];
+            ++boxLen[b];
+        }
+    for (int col = 0; col <= 8; ++col)
+        for (int row = 0; row <= 8; ++row) {
+            if (!s.cellDigit(col, row).empty()) continue;
+            const int b = 3 * (row / 3) + col / 3;
+            RuleScan u;
+            u.rowLen = rowLen[row];
+            u.colLen = colLen[col];
+            unsigned forbid = rows[row] | cols[col];
+            if (!s.noBoxes) {
+                forbid |= boxes[b];
+                u.boxLen = boxLen[b];
+            }
+            bool plain = true;
+            for (char ch : s.candExcluded(col, row)) {
+                const unsigned bit = digitBit(ch);
+                forbid |= bit;
+                plain = plain && bit != 0;
+            }
+            for (char ch : s.candText(col, row)) plain = plain && digitBit(ch) != 0;
+            bool single;
+            if (plain) {
+                single = narrowCellWith(
+                    x, col, row, [forbid](char ch) { return (forbid & digitBit(ch)) != 0; }, ~forbid & 0x1FFu,
+                    [&u] { return singlePoints(u); });
+            } else {
+                u.forbidden.bits[0] = static_cast<std::uint64_t>(forbid) << '1';
+                u.forbidden.add(s.candExcluded(col, row));
+                single = narrowCell(x, col, row, u);
+            }
+            if (single) any = true;
+        }
+    return true;
+}
+
 }  // namespace
 
 bool reloadsf002(Ctx& x) {
+    bool any = false;
+    if (narrowByMasks(x, any)) return any;
     // Narrowing changes candidates only, so the placed digits of every unit are read once.
     const PlacedUnits units(x.s);
-    bool any = false;
     for (int col = 0; col <= 8; ++col)
         for (int row = 0; row <= 8; ++row)
             if (x.s.cellDigit(col, row).empty() && narrowCell(x, col, row, units.scan(x.s, col, row, true))) any = true;

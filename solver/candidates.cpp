@@ -386,14 +386,21 @@ bool getnumb2(Ctx& x, int col, int row) {
         cutFirst(cand, digit);
         const bool single = cand.size() == 1;
         if (s.explainMode != 0) {
-            appendHead(s.explainText, i, j);
-            s.explainText += single ? '-' : ' ';
-            s.explainText += cand;
-            s.explainText += unit.text;
-            s.explainText += digit;
-            s.explainText += "  ";
-            if (single) s.explainText += unit.tail;
-            s.explainText += '\r';
+            // Written in place in one go, as the lines of the rule narrowing.
+            const std::string_view text = unit.text, tail = single ? unit.tail : "";
+            std::string& out = s.explainText;
+            const size_t at = out.size();
+            out.resize(at + 6 + cand.size() + text.size() + 3 + tail.size() + 1);
+            char* p = out.data() + at;
+            const char head[] = {'(', static_cast<char>('1' + i), ',', static_cast<char>('1' + j), ')', single ? '-' : ' '};
+            p += std::string_view(head, sizeof head).copy(p, sizeof head);
+            p += std::string_view(cand).copy(p, cand.size());
+            p += text.copy(p, text.size());
+            *p++ = digit;
+            *p++ = ' ';
+            *p++ = ' ';
+            p += tail.copy(p, tail.size());
+            *p = '\r';
         }
         if (single && s.cellDigit(i, j).empty()) {
             ++s.placedCount;

@@ -426,6 +426,16 @@ bool getnumb2(Ctx& x, int col, int row) {
 
 bool Errnumb(const MainBoardState& s, int col, int row, const std::string& digit) {
     if (!onBoard(col, row)) return true;
+    if (digit.size() == 1 && !s.oddEvenMode && !(s.regionUnits && !s.regionCode(col, row).empty())) {
+        // One character cannot straddle two of the joined texts: look in each unit cell directly.
+        const char d = digit[0];
+        const int bc = col / 3 * 3, br = row / 3 * 3;
+        for (int k = 0; k <= 8; ++k) {
+            if (tech::holds(s.cellDigit(k, row), d) || tech::holds(s.cellDigit(col, k), d)) return true;
+            if (!s.noBoxes && tech::holds(s.cellDigit(bc + k % 3, br + k / 3), d)) return true;
+        }
+        return false;
+    }
     std::string seen;
     for (int k = 0; k <= 8; ++k) {
         seen += s.cellDigit(k, row);

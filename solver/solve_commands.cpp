@@ -1,5 +1,6 @@
 // The driver turned into commands: the deduction list under the board, one explained step, the
 // solve-to-the-end command, the explained solution, and the silent rating built on the step.
+#include <cstdint>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -84,9 +85,9 @@ void Formpz::buildSolveMenus() {
 }
 
 void Formpz::Lst3fsh(int group) {
-    List3.clear();
     const std::string& text = explainText;
     if (group == 0) {
+        List3.clear();
         size_t pos = 0;
         for (size_t end; (end = text.find('\r', pos)) != std::string::npos; pos = end + 1)
             List3.addItem(text.substr(pos, end - pos));
@@ -96,9 +97,17 @@ void Formpz::Lst3fsh(int group) {
     // A line joins the first line of its cell, right after it; a line equal to that first line
     // is dropped. So the lines of one head stay together: the first, then the later ones newest
     // first, and the heads keep the order in which they first came.
-    // The lists are short: a plain search of the heads beats a hash table.
+    // The lists are short: a plain search of the heads beats a hash table. A head of up to
+    // seven bytes is compared as one number.
+    auto keyOf = [](std::string_view head) -> std::uint64_t {
+        if (head.size() > 7) return 0;
+        std::uint64_t k = head.size();
+        for (char ch : head) k = (k << 8) | static_cast<unsigned char>(ch);
+        return k | (std::uint64_t{1} << 63);
+    };
     struct Line {
         std::string_view text, head;
+        std::uint64_t key;  // 0 for a long head, compared as text
         int group;
     };
     std::vector<Line> lines;     // the lines kept, in the order they came
@@ -107,20 +116,27 @@ void Formpz::Lst3fsh(int group) {
     for (size_t end; (end = text.find('\r', pos)) != std::string::npos; pos = end + 1) {
         const std::string_view item(text.data() + pos, end - pos);
         const std::string_view head = leftChars(item, 6);
+        const std::uint64_t key = keyOf(head);
         size_t g = 0;
-        while (g < firsts.size() && lines[firsts[g]].head != head) ++g;
+        for (; g < firsts.size(); ++g) {
+            const Line& first = lines[firsts[g]];
+            if (key != 0 ? first.key == key : first.head == head) break;
+        }
         if (g == firsts.size()) {
             firsts.push_back(lines.size());
         } else if (lines[firsts[g]].text == item) {
             continue;
         }
-        lines.push_back({item, head, static_cast<int>(g)});
+        lines.push_back({item, head, key, static_cast<int>(g)});
     }
+    std::vector<std::string_view> items;
+    items.reserve(lines.size());
     for (size_t g = 0; g < firsts.size(); ++g) {
-        List3.addItem(std::string(lines[firsts[g]].text));
+        items.push_back(lines[firsts[g]].text);
         for (size_t k = lines.size(); k-- > firsts[g] + 1;)
-            if (lines[k].group == static_cast<int>(g)) List3.addItem(std::string(lines[k].text));
+            if (lines[k].group == static_cast<int>(g)) items.push_back(lines[k].text);
     }
+    List3.setItems(items);
     if (List3.listCount() > 0) MeHeight(1);
 }
 

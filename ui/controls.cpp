@@ -139,6 +139,19 @@ void ListBox::clear() {
     notify();
 }
 
+void ListBox::setItems(const std::vector<std::string_view>& texts) {
+    if (sorted_) {
+        clear();
+        for (const auto& t : texts) addItem(std::string(t));
+        return;
+    }
+    items_.resize(texts.size());
+    for (size_t i = 0; i < texts.size(); ++i) items_[i].assign(texts[i]);
+    dirty_ = false;
+    listIndex_ = -1;
+    notify();
+}
+
 void ListBox::removeItem(int i) {
     ensureSorted();
     if (i < 0 || i >= static_cast<int>(items_.size())) return;

@@ -272,16 +272,22 @@ int Formpz::calsfno(StrTable& cand, int mode) {
         // line and run on into this one (the joined text has no line ends).
         if (seenBuilt) seen.append(line);
         size_t pending = end + 1;  // the first "(" whose window runs past this line
-        for (size_t i = text.find('(', scanFrom); i != std::string::npos && i < end; i = text.find('(', i + 1)) {
-            char w[6];
-            size_t n = 0;
-            for (size_t k = i; k < end && n < 6; ++k)
-                if (text[k] != '\r') w[n++] = text[k];
-            if (n < 6) {
-                pending = i;
-                break;
+        const std::string_view upToEnd(text.data(), end);
+        for (size_t i = upToEnd.find('(', scanFrom); i != std::string::npos; i = upToEnd.find('(', i + 1)) {
+            int s;
+            if (i + 6 <= end && i >= pos) {
+                s = headSlot(upToEnd, i);  // the window lies in this line
+            } else {
+                char w[6];
+                size_t n = 0;
+                for (size_t k = i; k < end && n < 6; ++k)
+                    if (text[k] != '\r') w[n++] = text[k];
+                if (n < 6) {
+                    pending = i;
+                    break;
+                }
+                s = headSlot(std::string_view(w, 6), 0);
             }
-            const int s = headSlot(std::string_view(w, 6), 0);
             if (s >= 0) seenHead[static_cast<size_t>(s)] = true;
         }
         scanFrom = pending;

@@ -112,6 +112,8 @@ void Formpz::Lst3fsh(int group) {
     };
     std::vector<Line> lines;     // the lines kept, in the order they came
     std::vector<size_t> firsts;  // per group, its first line
+    lines.reserve(64);
+    firsts.reserve(64);
     size_t pos = 0;
     for (size_t end; (end = text.find('\r', pos)) != std::string::npos; pos = end + 1) {
         const std::string_view item(text.data() + pos, end - pos);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "solver/solver.h"
@@ -126,12 +127,17 @@ int singlePoints(const RuleScan& u) {
     return pts;
 }
 
-void appendHead(std::string& out, int col, int row) {
-    out += '(';
-    out += std::to_string(col + 1);
-    out += ',';
-    out += std::to_string(row + 1);
-    out += ')';
+// Callers pass board cells only, so column and row are one digit each.
+void appendHead(std::string& out, int col, int row) { tech::appendHead(out, col, row); }
+
+// The digits '1' to '9' the rules leave open, as a 9-bit mask (bit 0 for '1').
+unsigned openDigits(const CharSet& forbidden) { return ~static_cast<unsigned>(forbidden.bits[0] >> '1') & 0x1FFu; }
+
+// The digits of a 9-bit mask in ascending order; the count is returned.
+size_t digitsOf(unsigned mask, char* out) {
+    size_t n = 0;
+    for (; mask; mask &= mask - 1) out[n++] = static_cast<char>('1' + __builtin_ctz(mask));
+    return n;
 }
 
 // Cuts the first occurrence of ch out of s.
@@ -155,9 +161,8 @@ bool getnumb(Ctx& x, int col, int row) {
     MainBoardState& s = x.s;
     if (!onBoard(col, row)) return false;
     const RuleScan u = scanRules(s, col, row, true);
-    std::string cand;
-    for (char d = '1'; d <= '9'; ++d)
-        if (!u.forbidden.has(d)) cand += d;
+    char buf[9];
+    const std::string cand(buf, digitsOf(openDigits(u.forbidden), buf));
     s.candRules(col, row) = cand;
     s.candText(col, row) = cand;
     const bool single = cand.size() == 1;
@@ -166,7 +171,7 @@ bool getnumb(Ctx& x, int col, int row) {
         s.explainText += '-';
         s.explainText += cand;
         s.explainText += " 橫直九宮格 只剩此數字 /    ";
-        s.explainText += std::to_string(singlePoints(u));
+        s.explainText += static_cast<char>('0' + singlePoints(u));
         s.explainText += '\r';
     }
     if (single && s.cellDigit(col, row).empty()) {
@@ -213,7 +218,10 @@ bool reloadsf001(Ctx& x, int col, int row) {
 
 namespace {
 
-bool narrowCell(Ctx& x, int col, int row, const RuleScan& u) {
+// Narrows one cell: `forbidden(ch)` tells a character the rules rule out, `open` holds the digits
+// they leave (bit 0 for "1"), `points()` the points of a single.
+template <class Forbidden, class Points>
+bool narrowCellWith(Ctx& x, int col, int row, Forbidden forbidden, unsigned open, Points points) {
     MainBoardState& s = x.s;
     std::string& cand = s.candText(col, row);
     const size_t oldLen = cand.size();
@@ -222,39 +230,46 @@ bool narrowCell(Ctx& x, int col, int row, const RuleScan& u) {
     // line that shows it. A sound cell's text fits the string's own buffer: no allocation.
     size_t keptLen = 0;
     for (char ch : cand)
-        if (!u.forbidden.has(ch)) ++keptLen;
+        if (!forbidden(ch)) ++keptLen;
     const bool changed = keptLen != oldLen;
     std::string kept;
     if (changed) {
         kept.reserve(keptLen);
         for (char ch : cand)
-            if (!u.forbidden.has(ch)) kept += ch;
+            if (!forbidden(ch)) kept += ch;
     }
     const std::string& now = changed ? kept : cand;
+    const bool empty = s.cellDigit(col, row).empty();
     // The rule candidates shown at the basic hint level follow the board too, not only the
     // working ones: after an entry the peers must stop offering the digit just placed.
-    if (s.cellDigit(col, row).empty()) {
+    if (empty) {
         char rulesBuf[9];
-        size_t rulesLen = 0;
-        for (char d = '1'; d <= '9'; ++d)
-            if (!u.forbidden.has(d)) rulesBuf[rulesLen++] = d;
-        s.candRules(col, row).assign(rulesBuf, rulesLen);
+        const std::string_view rules(rulesBuf, digitsOf(open, rulesBuf));
+        std::string& shown = s.candRules(col, row);
+        if (shown != rules) shown.assign(rules);
     }
     bool result = false;
-    if (s.cellDigit(col, row).empty() && keptLen == 1) {
+    if (empty && keptLen == 1) {
         // Only a cell that was single already is counted; one narrowed to one here is not.
         if (wasSingle) ++s.placedCount;
         if (s.explainMode != 0) {
-            appendHead(s.explainText, col, row);
-            s.explainText += '-';
-            s.explainText += now;
+            static constexpr std::string_view kWords = "   橫,直,九宮格 只剩此數字 /    ";
+            // Written in place in one go: the text grows once per line, not once per piece.
+            std::string& out = s.explainText;
+            const size_t at = out.size();
+            out.resize(at + 6 + now.size() + (oldLen > 1 ? 1 + cand.size() : 0) + kWords.size() + 2);
+            char* p = out.data() + at;
+            auto put = [&p](std::string_view t) { p += t.copy(p, t.size()); };
+            const char head[] = {'(', static_cast<char>('1' + col), ',', static_cast<char>('1' + row), ')', '-'};
+            put(std::string_view(head, sizeof head));
+            put(now);
             if (oldLen > 1) {
-                s.explainText += '>';
-                s.explainText += cand;
+                *p++ = '>';
+                put(cand);
             }
-            s.explainText += "   橫,直,九宮格 只剩此數字 /    ";
-            s.explainText += std::to_string(singlePoints(u));
-            s.explainText += '\r';
+            put(kWords);
+            *p++ = static_cast<char>('0' + points());
+            *p++ = '\r';
         }
         result = true;
     }
@@ -262,12 +277,77 @@ bool narrowCell(Ctx& x, int col, int row, const RuleScan& u) {
     return result;
 }
 
+bool narrowCell(Ctx& x, int col, int row, const RuleScan& u) {
+    return narrowCellWith(
+        x, col, row, [&u](char ch) { return u.forbidden.has(ch); }, openDigits(u.forbidden),
+        [&u] { return singlePoints(u); });
+}
+
+// The digit of a one-character text "1".."9" as a bit (bit 0 for "1"), 0 for anything else.
+unsigned digitBit(char ch) { return ch >= '1' && ch <= '9' ? 1u << (ch - '1') : 0u; }
+
+// The usual board (no regions, no parity, every placed digit one of "1".."9"): the rules are
+// 9-bit masks per unit. False, with nothing done, for any other board.
+bool narrowByMasks(Ctx& x, bool& any) {
+    MainBoardState& s = x.s;
+    if (s.oddEvenMode || s.regionUnits) return false;
+    unsigned rows[9] = {}, cols[9] = {}, boxes[9] = {};
+    int rowLen[9] = {}, colLen[9] = {}, boxLen[9] = {};
+    for (int c = 0; c <= 8; ++c)
+        for (int r = 0; r <= 8; ++r) {
+            const std::string& d = s.cellDigit(c, r);
+            if (d.empty()) continue;
+            const unsigned bit = d.size() == 1 ? digitBit(d[0]) : 0u;
+            if (bit == 0) return false;
+            const int b = 3 * (r / 3) + c / 3;
+            rows[r] |= bit;
+            cols[c] |= bit;
+            boxes[b] |= bit;
+            ++rowLen[r];
+            ++colLen[c];
+            ++boxLen[b];
+        }
+    for (int col = 0; col <= 8; ++col)
+        for (int row = 0; row <= 8; ++row) {
+            if (!s.cellDigit(col, row).empty()) continue;
+            const int b = 3 * (row / 3) + col / 3;
+            RuleScan u;
+            u.rowLen = rowLen[row];
+            u.colLen = colLen[col];
+            unsigned forbid = rows[row] | cols[col];
+            if (!s.noBoxes) {
+                forbid |= boxes[b];
+                u.boxLen = boxLen[b];
+            }
+            bool plain = true;
+            for (char ch : s.candExcluded(col, row)) {
+                const unsigned bit = digitBit(ch);
+                forbid |= bit;
+                plain = plain && bit != 0;
+            }
+            for (char ch : s.candText(col, row)) plain = plain && digitBit(ch) != 0;
+            bool single;
+            if (plain) {
+                single = narrowCellWith(
+                    x, col, row, [forbid](char ch) { return (forbid & digitBit(ch)) != 0; }, ~forbid & 0x1FFu,
+                    [&u] { return singlePoints(u); });
+            } else {
+                u.forbidden.bits[0] = static_cast<std::uint64_t>(forbid) << '1';
+                u.forbidden.add(s.candExcluded(col, row));
+                single = narrowCell(x, col, row, u);
+            }
+            if (single) any = true;
+        }
+    return true;
+}
+
 }  // namespace
 
 bool reloadsf002(Ctx& x) {
+    bool any = false;
+    if (narrowByMasks(x, any)) return any;
     // Narrowing changes candidates only, so the placed digits of every unit are read once.
     const PlacedUnits units(x.s);
-    bool any = false;
     for (int col = 0; col <= 8; ++col)
         for (int row = 0; row <= 8; ++row)
             if (x.s.cellDigit(col, row).empty() && narrowCell(x, col, row, units.scan(x.s, col, row, true))) any = true;
@@ -306,14 +386,21 @@ bool getnumb2(Ctx& x, int col, int row) {
         cutFirst(cand, digit);
         const bool single = cand.size() == 1;
         if (s.explainMode != 0) {
-            appendHead(s.explainText, i, j);
-            s.explainText += single ? '-' : ' ';
-            s.explainText += cand;
-            s.explainText += unit.text;
-            s.explainText += digit;
-            s.explainText += "  ";
-            if (single) s.explainText += unit.tail;
-            s.explainText += '\r';
+            // Written in place in one go, as the lines of the rule narrowing.
+            const std::string_view text = unit.text, tail = single ? unit.tail : "";
+            std::string& out = s.explainText;
+            const size_t at = out.size();
+            out.resize(at + 6 + cand.size() + text.size() + 3 + tail.size() + 1);
+            char* p = out.data() + at;
+            const char head[] = {'(', static_cast<char>('1' + i), ',', static_cast<char>('1' + j), ')', single ? '-' : ' '};
+            p += std::string_view(head, sizeof head).copy(p, sizeof head);
+            p += std::string_view(cand).copy(p, cand.size());
+            p += text.copy(p, text.size());
+            *p++ = digit;
+            *p++ = ' ';
+            *p++ = ' ';
+            p += tail.copy(p, tail.size());
+            *p = '\r';
         }
         if (single && s.cellDigit(i, j).empty()) {
             ++s.placedCount;
@@ -339,6 +426,16 @@ bool getnumb2(Ctx& x, int col, int row) {
 
 bool Errnumb(const MainBoardState& s, int col, int row, const std::string& digit) {
     if (!onBoard(col, row)) return true;
+    if (digit.size() == 1 && !s.oddEvenMode && !(s.regionUnits && !s.regionCode(col, row).empty())) {
+        // One character cannot straddle two of the joined texts: look in each unit cell directly.
+        const char d = digit[0];
+        const int bc = col / 3 * 3, br = row / 3 * 3;
+        for (int k = 0; k <= 8; ++k) {
+            if (tech::holds(s.cellDigit(k, row), d) || tech::holds(s.cellDigit(col, k), d)) return true;
+            if (!s.noBoxes && tech::holds(s.cellDigit(bc + k % 3, br + k / 3), d)) return true;
+        }
+        return false;
+    }
     std::string seen;
     for (int k = 0; k <= 8; ++k) {
         seen += s.cellDigit(k, row);

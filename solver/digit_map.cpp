@@ -251,14 +251,17 @@ mapmask::Mask mapmask::digitPlaces(Ctx& x, int d) {
     if (regionsOn(s)) return fromMap(reloadsf051(x, d));
     Mask m;
     if (d < 1 || d > 9) return m;
-    const std::string dt(1, static_cast<char>('0' + d));
-    for (int c = 0; c <= 8; ++c)
-        for (int r = 0; r <= 8; ++r) {
+    const char dc = static_cast<char>('0' + d);
+    for (int r = 0; r <= 8; ++r) {
+        unsigned bits = 0;
+        for (int c = 0; c <= 8; ++c) {
             const std::string& placed = s.cellDigit(c, r);
-            if (placed.empty() ? has(s.candText(c, r), dt) : placed == dt)
-                m.rows[static_cast<size_t>(r)] |= static_cast<std::uint16_t>(1u << c);
+            if (placed.empty() ? tech::holds(s.candText(c, r), dc) : placed.size() == 1 && placed[0] == dc)
+                bits |= 1u << c;
         }
-    hiddenSinglesBits(s, m, dt);
+        m.rows[static_cast<size_t>(r)] = static_cast<std::uint16_t>(bits);
+    }
+    hiddenSinglesBits(s, m, std::string(1, dc));
     return m;
 }
 

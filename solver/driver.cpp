@@ -222,25 +222,75 @@ int Formpz::calsfno(StrTable& cand, int mode) {
     }
     // Pending single-candidate lines: the first line of each head whose cell is still empty.
     // Lines up to the last one whose cell has been filled since are dropped.
+    // "Seen" means anywhere in the lines before, not only at their starts. A head "(c,r)-" can
+    // only begin at a "(", so the heads of that form met so far are kept in a table; any other
+    // head is looked for in the text itself.
     int count = 0;
-    std::string seen;
+    std::array<bool, 100> seenHead{};
+    auto headSlot = [](std::string_view t, size_t i) -> int {
+        auto dig = [](char ch) { return ch >= '0' && ch <= '9'; };
+        if (i + 6 > t.size() || t[i] != '(' || !dig(t[i + 1]) || t[i + 2] != ',' || !dig(t[i + 3]) || t[i + 4] != ')' ||
+            t[i + 5] != '-')
+            return -1;
+        return (t[i + 1] - '0') * 10 + (t[i + 3] - '0');
+    };
     size_t pos = 0;
     size_t dropTo = 0;
     const std::string& text = explainText;
+    size_t scanFrom = 0;  // the first "(" whose window of six is not complete yet
+    std::string seen;  // the lines before, joined; only built when an unusual head needs it
+    bool seenBuilt = false;
     for (;;) {
         const size_t end = text.find('\r', pos);
         if (end == std::string::npos) break;
         const std::string_view line(text.data() + pos, end - pos);
-        if (line.size() >= 6 && line[5] == '-' && seen.find(line.substr(0, 6)) == std::string::npos) {
-            const int c = (line[1] >= '0' && line[1] <= '9' ? line[1] - '0' : 0) - 1;
-            const int r = (line[3] >= '0' && line[3] <= '9' ? line[3] - '0' : 0) - 1;
-            // A head that names no board cell is neither pending nor filled.
-            if (c >= 0 && c <= 8 && r >= 0 && r <= 8) {
-                if (cellDigit(c, r).empty()) ++count;
-                else dropTo = end + 1;
+        if (line.size() >= 6 && line[5] == '-') {
+            const int slot = headSlot(line, 0);
+            bool wasSeen;
+            if (slot >= 0) {
+                wasSeen = seenHead[static_cast<size_t>(slot)];
+            } else {
+                if (!seenBuilt) {
+                    // Everything before this line, without the line ends.
+                    for (size_t p = 0, e; p < pos && (e = text.find('\r', p)) != std::string::npos; p = e + 1)
+                        seen.append(text, p, e - p);
+                    seenBuilt = true;
+                }
+                wasSeen = seen.find(line.substr(0, 6)) != std::string::npos;
+            }
+            if (!wasSeen) {
+                const int c = (line[1] >= '0' && line[1] <= '9' ? line[1] - '0' : 0) - 1;
+                const int r = (line[3] >= '0' && line[3] <= '9' ? line[3] - '0' : 0) - 1;
+                // A head that names no board cell is neither pending nor filled.
+                if (c >= 0 && c <= 8 && r >= 0 && r <= 8) {
+                    if (cellDigit(c, r).empty()) ++count;
+                    else dropTo = end + 1;
+                }
             }
         }
-        seen.append(line);
+        // The heads this line brings into the joined text, also those that began in an earlier
+        // line and run on into this one (the joined text has no line ends).
+        if (seenBuilt) seen.append(line);
+        size_t pending = end + 1;  // the first "(" whose window runs past this line
+        const std::string_view upToEnd(text.data(), end);
+        for (size_t i = upToEnd.find('(', scanFrom); i != std::string::npos; i = upToEnd.find('(', i + 1)) {
+            int s;
+            if (i + 6 <= end && i >= pos) {
+                s = headSlot(upToEnd, i);  // the window lies in this line
+            } else {
+                char w[6];
+                size_t n = 0;
+                for (size_t k = i; k < end && n < 6; ++k)
+                    if (text[k] != '\r') w[n++] = text[k];
+                if (n < 6) {
+                    pending = i;
+                    break;
+                }
+                s = headSlot(std::string_view(w, 6), 0);
+            }
+            if (s >= 0) seenHead[static_cast<size_t>(s)] = true;
+        }
+        scanFrom = pending;
         pos = end + 1;
     }
     if (dropTo > 0) explainText.erase(0, dropTo);

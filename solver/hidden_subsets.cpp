@@ -73,6 +73,10 @@ private:
         }
         if (n_ <= set_.k) return false;
         placesOf();
+        // Only a cell with more than one candidate can lose one.
+        bool any = false;
+        for (int p = 0; p < 9; ++p) any = any || (empty_[p] && cuttable_[p]);
+        if (!any) return false;
 
         int idx[4];
         const int k = set_.k;
@@ -80,7 +84,7 @@ private:
         for (;;) {
             unsigned places = 0;
             for (int i = 0; i < k; ++i) places |= places_[idx[i]];
-            if (tech::bits9(places) == k) {
+            if (tech::bits9(places) == k && mayCut(places, idx)) {
                 for (int i = 0; i < k; ++i) subset_[i] = digits_[idx[i]];
                 if (keepSubset(places)) return true;
             }
@@ -94,15 +98,32 @@ private:
         return false;
     }
 
-    // For each unit digit, the positions of the empty cells whose candidates hold it.
+    // For each unit digit, the positions of the empty cells whose candidates hold it; and for
+    // each cell, its digits by index and whether it has more than one to lose.
     void placesOf() {
         for (int d = 0; d < n_; ++d) places_[d] = 0;
         for (int p = 0; p < 9; ++p) {
+            held_[p] = 0;
             if (!empty_[p]) continue;
             const std::string& cand = s_.candText(cc_[p], rr_[p]);
+            cuttable_[p] = cand.size() > 1;
             for (int d = 0; d < n_; ++d)
-                if (tech::holds(cand, digits_[d])) places_[d] |= 1u << p;
+                if (tech::holds(cand, digits_[d])) {
+                    places_[d] |= 1u << p;
+                    if (d < 32) held_[p] |= 1u << d;
+                }
         }
+    }
+
+    // Whether stripping the cells of `places` down to the chosen digits would cut anything: on a
+    // settled unit nearly every choice of digits has its k places, with nothing to remove.
+    bool mayCut(unsigned places, const int idx[4]) const {
+        if (n_ > 32) return true;
+        unsigned chosen = 0;
+        for (int i = 0; i < set_.k; ++i) chosen |= 1u << idx[i];
+        for (int p = 0; p < 9; ++p)
+            if ((places & (1u << p)) && cuttable_[p] && (held_[p] & ~chosen)) return true;
+        return false;
     }
 
     bool inSubset(char ch) const {
@@ -181,6 +202,8 @@ private:
     bool empty_[9] = {};
     char digits_[256] = {};
     unsigned places_[256] = {};
+    unsigned held_[9] = {};      // digit indexes below 32 held by each cell
+    bool cuttable_[9] = {};
     int n_ = 0;
     char subset_[4] = {};
 };

@@ -70,6 +70,14 @@ private:
             if (s_.cellDigit(c, r).empty()) pos[n++] = p;
         }
         if (n <= 3) return false;  // no other empty cell to act on
+        // Only a cell with more than one candidate can lose one.
+        bool open = false;
+        for (int i = 0; i < n && !open; ++i) {
+            int c, r;
+            cellAt(pass, u, pos[i], c, r);
+            open = s_.candText(c, r).size() > 1;
+        }
+        if (!open) return false;
 
         for (int i = 0; i < n - 2; ++i)
             for (int j = i + 1; j < n - 1; ++j)
@@ -85,8 +93,23 @@ private:
                     } else if (tech::bits9(joined) != 3) {
                         continue;
                     }
+                    if (!joinedMayCut(pass, u, three, joined)) continue;
                     if (cutOthers(pass, u, three, cc, rr)) return true;
                 }
+        return false;
+    }
+
+    // Whether some other cell of the unit could lose a digit of the triple: on a late board most
+    // triples are three settled cells with nothing left to cut.
+    bool joinedMayCut(Pass pass, int u, const int three[3], unsigned joined) const {
+        if (joined & kNotPlain) return true;
+        for (int p = 0; p < 9; ++p) {
+            if (p == three[0] || p == three[1] || p == three[2]) continue;
+            int c, r;
+            cellAt(pass, u, p, c, r);
+            if (!s_.cellDigit(c, r).empty() || s_.candText(c, r).size() < 2) continue;
+            if ((digits_[c][r] & kNotPlain) || (digits_[c][r] & joined)) return true;
+        }
         return false;
     }
 

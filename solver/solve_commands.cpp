@@ -1,5 +1,6 @@
 // The driver turned into commands: the deduction list under the board, one explained step, the
 // solve-to-the-end command, the explained solution, and the silent rating built on the step.
+#include <cstdint>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -84,33 +85,60 @@ void Formpz::buildSolveMenus() {
 }
 
 void Formpz::Lst3fsh(int group) {
-    List3.clear();
-    std::vector<std::string> items;
     const std::string& text = explainText;
+    if (group == 0) {
+        List3.clear();
+        size_t pos = 0;
+        for (size_t end; (end = text.find('\r', pos)) != std::string::npos; pos = end + 1)
+            List3.addItem(text.substr(pos, end - pos));
+        if (List3.listCount() > 0) MeHeight(1);
+        return;
+    }
+    // A line joins the first line of its cell, right after it; a line equal to that first line
+    // is dropped. So the lines of one head stay together: the first, then the later ones newest
+    // first, and the heads keep the order in which they first came.
+    // The lists are short: a plain search of the heads beats a hash table. A head of up to
+    // seven bytes is compared as one number.
+    auto keyOf = [](std::string_view head) -> std::uint64_t {
+        if (head.size() > 7) return 0;
+        std::uint64_t k = head.size();
+        for (char ch : head) k = (k << 8) | static_cast<unsigned char>(ch);
+        return k | (std::uint64_t{1} << 63);
+    };
+    struct Line {
+        std::string_view text, head;
+        std::uint64_t key;  // 0 for a long head, compared as text
+        int group;
+    };
+    std::vector<Line> lines;     // the lines kept, in the order they came
+    std::vector<size_t> firsts;  // per group, its first line
+    lines.reserve(64);
+    firsts.reserve(64);
     size_t pos = 0;
     for (size_t end; (end = text.find('\r', pos)) != std::string::npos; pos = end + 1) {
-        std::string item = text.substr(pos, end - pos);
-        if (group == 0) {
-            items.push_back(std::move(item));
+        const std::string_view item(text.data() + pos, end - pos);
+        const std::string_view head = leftChars(item, 6);
+        const std::uint64_t key = keyOf(head);
+        size_t g = 0;
+        for (; g < firsts.size(); ++g) {
+            const Line& first = lines[firsts[g]];
+            if (key != 0 ? first.key == key : first.head == head) break;
+        }
+        if (g == firsts.size()) {
+            firsts.push_back(lines.size());
+        } else if (lines[firsts[g]].text == item) {
             continue;
         }
-        // A line joins the first line of its cell; a repeat of a line already listed is dropped.
-        const std::string_view head = leftChars(item, 6);
-        bool placed = false;
-        for (size_t j = 0; j < items.size(); ++j) {
-            if (items[j] == item) {
-                placed = true;
-                break;
-            }
-            if (leftChars(items[j], 6) == head) {
-                items.insert(items.begin() + static_cast<std::ptrdiff_t>(j) + 1, std::move(item));
-                placed = true;
-                break;
-            }
-        }
-        if (!placed) items.push_back(std::move(item));
+        lines.push_back({item, head, key, static_cast<int>(g)});
     }
-    for (const auto& item : items) List3.addItem(item);
+    std::vector<std::string_view> items;
+    items.reserve(lines.size());
+    for (size_t g = 0; g < firsts.size(); ++g) {
+        items.push_back(lines[firsts[g]].text);
+        for (size_t k = lines.size(); k-- > firsts[g] + 1;)
+            if (lines[k].group == static_cast<int>(g)) items.push_back(lines[k].text);
+    }
+    List3.setItems(items);
     if (List3.listCount() > 0) MeHeight(1);
 }
 

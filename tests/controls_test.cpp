@@ -13,6 +13,30 @@ TEST(SortedListBox, KeepsCharacterOrderAndAddsEqualItemsAfterTheirTwins) {
     EXPECT_EQ(l.list(99), "");
 }
 
+TEST(ListBoxSetItems, EndsAsClearingAndAddingEachText) {
+    // Plain and sorted lists, from a longer and a shorter list with a selection.
+    for (bool sorted : {false, true}) {
+        for (const std::vector<std::string>& before :
+             {std::vector<std::string>{"a long first item of the old list", "b", "c", "d"}, std::vector<std::string>{"x"}}) {
+            ui::ListBox set(sorted), rebuilt(sorted);
+            for (const auto& t : before) {
+                set.addItem(t);
+                rebuilt.addItem(t);
+            }
+            set.setListIndex(0);
+            int notified = 0;
+            set.changed = [&] { ++notified; };
+            const std::vector<std::string_view> texts = {"(3,4)-5 later", "(1,1) 23", "(3,4)-5 first"};
+            set.setItems(texts);
+            rebuilt.clear();
+            for (auto t : texts) rebuilt.addItem(std::string(t));
+            EXPECT_EQ(set.items(), rebuilt.items()) << sorted;
+            EXPECT_EQ(set.listIndex(), -1);
+            EXPECT_GE(notified, 1);
+        }
+    }
+}
+
 TEST(ClassicSemantics, IntRoundValMidInStr) {
     EXPECT_EQ(vb::Int(-0.5), -1);
     EXPECT_EQ(vb::RoundEven(2.5), 2);

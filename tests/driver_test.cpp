@@ -316,6 +316,12 @@ TEST_F(DriverTest, PendingLinesAndTrim) {
         {"no single", "(1,1) 56 x\r", {}, 0, "(1,1) 56 x\r"},
         {"no line end", "(1,1)-5", {}, 0, "(1,1)-5"},
         {"no board cell", "(x,1)-5\r(0,1)-5\r", {{0, 0}}, 0, "(x,1)-5\r(0,1)-5\r"},
+        // A head counts as seen wherever it stands in the lines before, even split by a line end.
+        {"head inside an earlier line", "(2,1) 3 see(1,1)-5\r" + a, {}, 0, "(2,1) 3 see(1,1)-5\r" + a},
+        {"head across a line end", "(2,1) 3 x(1,1\r)-5 y\r" + a, {}, 0, "(2,1) 3 x(1,1\r)-5 y\r" + a},
+        {"head of a later line only", a + "(2,1) 3 x(3,1)-4\r", {}, 1, a + "(2,1) 3 x(3,1)-4\r"},
+        {"unusual head pending", "[1,1]-5\r", {}, 1, "[1,1]-5\r"},
+        {"unusual head seen", "x [1,1]-5\r[1,1]-5\r", {}, 0, "x [1,1]-5\r[1,1]-5\r"},
     };
     for (const auto& k : cases) {
         loadGrid(f, kEmpty);

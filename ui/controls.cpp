@@ -127,14 +127,27 @@ void ListBox::ensureSorted() const {
     }
 }
 
-void ListBox::addItem(const std::string& item) {
+void ListBox::addItem(std::string item) {
     if (sorted_ && !items_.empty() && item < items_.back()) dirty_ = true;
-    items_.push_back(item);
+    items_.push_back(std::move(item));
     notify();
 }
 
 void ListBox::clear() {
     items_.clear();
+    dirty_ = false;
+    listIndex_ = -1;
+    notify();
+}
+
+void ListBox::setItems(const std::vector<std::string_view>& texts) {
+    if (sorted_) {
+        clear();
+        for (const auto& t : texts) addItem(std::string(t));
+        return;
+    }
+    items_.resize(texts.size());
+    for (size_t i = 0; i < texts.size(); ++i) items_[i].assign(texts[i]);
     dirty_ = false;
     listIndex_ = -1;
     notify();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ui {
@@ -132,8 +133,10 @@ public:
     explicit ListBox(bool sorted = false) : sorted_(sorted) {}
     bool sorted() const { return sorted_; }
 
-    void addItem(const std::string& item);
+    void addItem(std::string item);
     void clear();
+    // The same as clear() and addItem() of each text in turn, reusing the items' storage.
+    void setItems(const std::vector<std::string_view>& texts);
     void removeItem(int i);
     int listCount() const;
     const std::string& list(int i) const;  // "" outside 0..count-1

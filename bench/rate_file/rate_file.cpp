@@ -1,29 +1,69 @@
-// rate_file PATH: rates every puzzle of a file (81 characters a line, "." or "0" empty) as the main
-// window would, so that the ladder can be timed against other raters on the same file.
+// rate_file [--jobs N] PATH: rates every puzzle of a file (81 characters a line, "." or "0" empty)
+// as the main window would, so that the ladder can be timed against other raters on the same
+// file. With --jobs N the puzzles are shared among N threads, each with a window of its own; the
+// output is the same, in the same order, as with one thread.
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <system_error>
+#include <thread>
+#include <vector>
 
 #include "bench/rate_file/rate_lines.h"
 #include "board/formpz.h"
 #include "ui/memory_backend.h"
 
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: rate_file PATH\n");
-        return 2;
+namespace {
+
+int usage() {
+    std::fprintf(stderr, "usage: rate_file [--jobs N] PATH\n");
+    return 2;
+}
+
+// One main window of its own per thread, logging into a folder of its own.
+struct Window {
+    ui::MemoryPlatform platform;
+    puzl::Module module;
+    std::unique_ptr<board::Formpz> f;
+    explicit Window(const std::filesystem::path& dir) {
+        module.workDir = dir;
+        f = std::make_unique<board::Formpz>(platform, module);
+        f->cellSize = 822;
     }
-    std::ifstream in(argv[1], std::ios::binary);
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int jobs = 1;
+    const char* path = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--jobs" && i + 1 < argc) {
+            jobs = std::atoi(argv[++i]);
+            if (jobs < 1 || jobs > 256) return usage();
+        } else if (!path && arg.rfind("--", 0) != 0) {
+            path = argv[i];
+        } else {
+            return usage();
+        }
+    }
+    if (!path) return usage();
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
-        std::fprintf(stderr, "rate_file: cannot read %s\n", argv[1]);
+        std::fprintf(stderr, "rate_file: cannot read %s\n", path);
         return 1;
     }
     const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<std::string> lines = rate_file::splitLines(content);
 
     // The solver logs contradictions into its working folder: a private one, gone at the end, so
     // that a batch run leaves no file behind.
@@ -34,18 +74,34 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "rate_file: cannot make a work folder: %s\n", ec.message().c_str());
         return 1;
     }
-    ui::MemoryPlatform platform;
-    puzl::Module module;
-    module.workDir = work;
-    int status = 0;
-    {
-        board::Formpz f(platform, module);
-        f.cellSize = 822;
-        const rate_file::Totals t = rate_file::rateLines(f, rate_file::splitLines(content), stdout);
-        std::printf("total\t%d puzzles\t%d finished\t%d invalid\t%.3f s rating\n", t.count, t.finished, t.invalid,
-                    t.seconds);
-        if (std::fflush(stdout) != 0) status = 1;
+
+    const auto wall0 = std::chrono::steady_clock::now();
+    std::vector<rate_file::LineResult> results(lines.size());
+    std::atomic<size_t> next{0};
+    auto rateShare = [&](int k) {
+        const auto dir = work / std::to_string(k);
+        std::error_code e;
+        std::filesystem::create_directories(dir, e);
+        Window w(dir);
+        for (size_t i; (i = next++) < lines.size();) results[i] = rate_file::rateLine(*w.f, lines[i]);
+    };
+    jobs = std::min<int>(jobs, static_cast<int>(std::max<size_t>(lines.size(), 1)));
+    if (jobs == 1) {
+        rateShare(0);
+    } else {
+        std::vector<std::thread> threads;
+        for (int t = 0; t < jobs; ++t) threads.emplace_back(rateShare, t);
+        for (auto& t : threads) t.join();
     }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+
+    rate_file::Totals t;
+    for (size_t i = 0; i < lines.size(); ++i) rate_file::printResult(stdout, results[i], lines[i], i, t);
+    std::printf("total\t%d puzzles\t%d finished\t%d invalid\t%.3f s rating\n", t.count, t.finished, t.invalid,
+                t.seconds);
+    std::fprintf(stderr, "rate_file: %d puzzles on %d thread%s in %.3f s: %.0f puzzles/s\n", t.count, jobs,
+                 jobs == 1 ? "" : "s", wall, wall > 0 ? t.count / wall : 0.0);
+    int status = std::fflush(stdout) != 0 ? 1 : 0;
     std::filesystem::remove_all(work, ec);
     return status;
 }

@@ -69,36 +69,51 @@ struct Totals {
     double seconds = 0;  // spent in the rating
 };
 
+// What rate_file says of one line.
+struct LineResult {
+    std::string invalid;  // why the line is no puzzle; empty for a puzzle
+    int level = 0;
+    bool done = false;    // "直接解答" fills the board
+    double seconds = 0;   // spent in the rating
+};
+
+inline LineResult rateLine(board::Formpz& f, const std::string& line) {
+    LineResult r;
+    r.invalid = invalidReason(line);
+    if (!r.invalid.empty()) return r;
+    const std::string text = bench_data::puzzleText(line);
+    const auto t0 = std::chrono::steady_clock::now();
+    f.dataloading(text, 0);
+    r.level = f.levelno3();
+    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    // The solve command ticks the full hint level, which the rating reads: the next puzzle
+    // is rated with the marks as they were.
+    std::vector<bool> marks;
+    for (const auto* item : f.hint) marks.push_back(item->checked());
+    f.dataloading(text, 0);
+    f.look2_Click(0);
+    r.done = boardFull(f);
+    for (size_t i = 0; i < marks.size(); ++i) f.hint[i]->setChecked(marks[i]);
+    return r;
+}
+
 // One output line per input line: "level<TAB>finished|stuck<TAB>puzzle", or
-// "invalid<TAB>reason<TAB>line N" for a line that is no puzzle. "finished" means that the solve
-// command "直接解答" fills the board.
+// "invalid<TAB>reason<TAB>line N" for a line that is no puzzle.
+inline void printResult(std::FILE* out, const LineResult& r, const std::string& line, size_t n, Totals& t) {
+    if (!r.invalid.empty()) {
+        ++t.invalid;
+        std::fprintf(out, "invalid\t%s\tline %zu\n", r.invalid.c_str(), n + 1);
+        return;
+    }
+    ++t.count;
+    t.finished += r.done;
+    t.seconds += r.seconds;
+    std::fprintf(out, "%d\t%s\t%s\n", r.level, r.done ? "finished" : "stuck", line.substr(0, 81).c_str());
+}
+
 inline Totals rateLines(board::Formpz& f, const std::vector<std::string>& lines, std::FILE* out) {
     Totals t;
-    for (size_t n = 0; n < lines.size(); ++n) {
-        const std::string& line = lines[n];
-        const std::string why = invalidReason(line);
-        if (!why.empty()) {
-            ++t.invalid;
-            std::fprintf(out, "invalid\t%s\tline %zu\n", why.c_str(), n + 1);
-            continue;
-        }
-        const std::string text = bench_data::puzzleText(line);
-        const auto t0 = std::chrono::steady_clock::now();
-        f.dataloading(text, 0);
-        const int level = f.levelno3();
-        t.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        // The solve command ticks the full hint level, which the rating reads: the next puzzle
-        // is rated with the marks as they were.
-        std::vector<bool> marks;
-        for (const auto* item : f.hint) marks.push_back(item->checked());
-        f.dataloading(text, 0);
-        f.look2_Click(0);
-        const bool done = boardFull(f);
-        for (size_t i = 0; i < marks.size(); ++i) f.hint[i]->setChecked(marks[i]);
-        ++t.count;
-        t.finished += done;
-        std::fprintf(out, "%d\t%s\t%s\n", level, done ? "finished" : "stuck", line.substr(0, 81).c_str());
-    }
+    for (size_t n = 0; n < lines.size(); ++n) printResult(out, rateLine(f, lines[n]), lines[n], n, t);
     return t;
 }
 

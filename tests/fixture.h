@@ -5,7 +5,9 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <fstream>
 #include <string>
 
@@ -17,10 +19,11 @@ namespace testing_support {
 class TempDir {
 public:
     TempDir() {
-        static int counter = 0;
-        path_ = std::filesystem::temp_directory_path() /
-                ("shudu-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::create_directories(path_);
+        // A fresh folder every time: a folder left by an earlier process with the same id must
+        // never lend its files to a test.
+        std::string name = (std::filesystem::temp_directory_path() / "shudu-test-XXXXXX").string();
+        if (::mkdtemp(name.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+        path_ = name;
     }
     ~TempDir() { std::error_code ec; std::filesystem::remove_all(path_, ec); }
     const std::filesystem::path& path() const { return path_; }

@@ -17,13 +17,13 @@ namespace {
 
 using ui::DrawOp;
 
-struct PrintFixture : ::testing::Test {
+struct BoxPrintFixture : ::testing::Test {
     ui::RecordingSink sink;
     ui::Surface printer;
     std::map<std::pair<int, int>, std::pair<std::string, int>> cells;
     std::map<std::pair<int, int>, std::string> cands;
 
-    PrintFixture() { printer.setSink(&sink); }
+    BoxPrintFixture() { printer.setSink(&sink); }
 
     nbox::PrintBoard board(int w, int h, bool hint = false) {
         nbox::PrintBoard b;
@@ -92,7 +92,7 @@ TEST(NboxPrintLayout, PageCuts) {
     EXPECT_EQ(p81[7], (P{27, 27, 9, 400, 27, 54, 7}));
 }
 
-TEST_F(PrintFixture, TwelveBoardOnOneSheet) {
+TEST_F(BoxPrintFixture, TwelveBoardOnOneSheet) {
     cells[{0, 0}] = {"A", 1};
     cells[{11, 11}] = {"B", 0};
     cands[{1, 0}] = "123456789ABC";
@@ -127,7 +127,7 @@ TEST_F(PrintFixture, TwelveBoardOnOneSheet) {
     EXPECT_EQ(std::make_tuple(c1->x1, c1->y1, c2->y1, c3->y1), std::make_tuple(1160, 520, 690, 780));
 }
 
-TEST_F(PrintFixture, TwentyFiveBoardWithoutCandidates) {
+TEST_F(BoxPrintFixture, TwentyFiveBoardWithoutCandidates) {
     cells[{3, 4}] = {"P", 1};
     nbox::printBoard(printer, board(5, 5, false));
     const auto pg = pages();
@@ -148,7 +148,7 @@ struct FrameCase {
     std::string sides;
 };
 
-TEST_F(PrintFixture, LargeBoardFramesOnTheOuterBorderOnly) {
+TEST_F(BoxPrintFixture, LargeBoardFramesOnTheOuterBorderOnly) {
     const FrameCase cases[] = {
         {6, 0, "LTB"}, {6, 1, "TRB"}, {7, 0, "LT"}, {7, 1, "TR"}, {7, 3, "RB"}, {8, 2, "LB"},
         {9, 0, "LT"},  {9, 2, "TR"},  {9, 3, "L"},  {9, 4, ""},   {9, 5, "R"},  {9, 7, "B"},
@@ -180,7 +180,7 @@ TEST_F(PrintFixture, LargeBoardFramesOnTheOuterBorderOnly) {
     }
 }
 
-TEST_F(PrintFixture, ThirtySixBoardOnTwoPages) {
+TEST_F(BoxPrintFixture, ThirtySixBoardOnTwoPages) {
     cells[{20, 3}] = {"[", 1};
     cells[{1, 1}] = {"A", 0};
     cands[{0, 0}] = "123";
@@ -208,7 +208,7 @@ TEST_F(PrintFixture, ThirtySixBoardOnTwoPages) {
     EXPECT_EQ(vBars, (std::vector<int>{0, 6, 12, 18}));
 }
 
-TEST_F(PrintFixture, PageBarsFollowTheBoardsBoxLines) {
+TEST_F(BoxPrintFixture, PageBarsFollowTheBoardsBoxLines) {
     nbox::printBoard(printer, board(7, 7));
     std::vector<int> vBars;
     for (const DrawOp& op : pages()[1])
@@ -216,7 +216,7 @@ TEST_F(PrintFixture, PageBarsFollowTheBoardsBoxLines) {
     EXPECT_EQ(vBars, (std::vector<int>{3, 10, 17, 24}));
 }
 
-TEST_F(PrintFixture, SymbolSizesAndNumbersOfTheLargestBoards) {
+TEST_F(BoxPrintFixture, SymbolSizesAndNumbersOfTheLargestBoards) {
     cells[{0, 0}] = {"?", 1};
     nbox::printBoard(printer, board(9, 9));
     const DrawOp* q = textOp(pages()[0], "28");

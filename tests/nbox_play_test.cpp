@@ -210,6 +210,11 @@ TEST_F(Pz4Play, LargeBoardsEnterThroughTheMagnifiedWindow) {
     w->pz5.Form_MouseMove(0, 0, 200 + 500 * 2 + 10, 200 + 500 * 1 + 10);
     w->pz5.Form_KeyUp('5', 0);
     EXPECT_EQ(w->nbValue(9, 22), "5");
+    // While a solve of the board window lets events run, a pick changes nothing.
+    w->busy = true;
+    w->pz5.Form_KeyUp('6', 0);
+    w->busy = false;
+    EXPECT_EQ(w->nbValue(9, 22), "5");
     // A small board closes it; so does closing the board window.
     load(kTwelve);
     EXPECT_FALSE(w->pz5.form.visible());

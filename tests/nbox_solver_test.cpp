@@ -509,3 +509,44 @@ TEST(NboxWing, SearchAgreesWithTheLiteralOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NboxLoop, HiddenSingleIsTheFirstThatIsOnlyFinds) {
+    std::mt19937 rng(3);
+    for (int trial = 0; trial < 300; ++trial) {
+        BoxBoardState st = board6("", {});
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 6; ++x) {
+                std::string cs;
+                for (int n = 1; n <= 6; ++n)
+                    if (rng() % 2) cs += std::to_string(n);
+                if (cs.size() < 2) cs = "12";  // no naked single: the loop reaches the hidden ones
+                st.setCand(x, y, cs);
+            }
+        // The literal scan: cells in order, each cell's symbols in order.
+        int wx = -1, wy = -1;
+        std::string wd;
+        for (int y = 0; y < 6 && wx < 0; ++y)
+            for (int x = 0; x < 6 && wx < 0; ++x)
+                for (char d : st.nbCand(x, y))
+                    if (nbsolve::IsOnly(st, x, y, std::string(1, d))) {
+                        wx = x;
+                        wy = y;
+                        wd = std::string(1, d);
+                        break;
+                    }
+        BoxBoardState before = st;
+        nbsolve::Headless h(st);
+        nbsolve::solveRun(h);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 6; ++x) {
+                const std::string want = (x == wx && y == wy) ? wd : before.nbCand(x, y);
+                if (wx >= 0) {
+                    ASSERT_EQ(st.nbCand(x, y), want) << trial << " (" << x << "," << y << ")";
+                }
+            }
+    }
+}
+
+}  // namespace

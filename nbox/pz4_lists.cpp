@@ -23,9 +23,12 @@ void pz4::buildPlayMenus() {
     newtopicCommand = [this](int i) { newtopic_Click(i); };
     pz5Draw = [this](int x, int y) { pz5DrawBox(x, y); };
     pz5Unload = [this] { pz5.unload(); };
+    // A pick is dropped while a solve of this window lets events run, as every command is.
     pz5.handBack = [this](const std::string& pick) {
-        Command2Tag = pick;
-        Command2_Click();
+        runCommand([&] {
+            Command2Tag = pick;
+            Command2_Click();
+        });
     };
     for (int i = 0; i < 2; ++i)
         nexttop[static_cast<size_t>(i)]->onClick = [this, i] { runCommand([this, i] { nexttop_Click(i); }); };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -209,6 +210,11 @@ TEST_F(Pz4Play, LargeBoardsEnterThroughTheMagnifiedWindow) {
     w->pz5.Form_MouseMove(0, 0, 200 + 500 * 2 + 10, 200 + 500 * 1 + 10);
     w->pz5.Form_KeyUp('5', 0);
     EXPECT_EQ(w->nbValue(9, 22), "5");
+    // While a solve of the board window lets events run, a pick changes nothing.
+    w->busy = true;
+    w->pz5.Form_KeyUp('6', 0);
+    w->busy = false;
+    EXPECT_EQ(w->nbValue(9, 22), "5");
     // A small board closes it; so does closing the board window.
     load(kTwelve);
     EXPECT_FALSE(w->pz5.form.visible());
@@ -369,6 +375,45 @@ TEST_F(Pz4Play, PrintAsksAndCancelPrintsNothing) {
     int pageEnds = 0;
     for (const ui::DrawOp& op : platform.printed.ops) pageEnds += op.kind == ui::DrawOp::NewPage || op.kind == ui::DrawOp::EndDoc;
     EXPECT_EQ(pageEnds, 4);
+}
+
+// Random lines in both record files: every shape, previous, next and the last saved line still
+// leave a board whose cells hold only its own symbols, and the entry handlers stay on the board.
+TEST_F(Pz4Play, HostileRecordFilesKeepTheBoardSound) {
+    std::mt19937 gen(99);
+    auto pick = [&](int n) { return static_cast<int>(gen() % static_cast<unsigned>(n)); };
+    const std::string alphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ[]abcdefghijklmnopqrstuvwxyz_/~#?\"\x7f";
+    for (int round = 0; round < 6; ++round) {
+        std::string files[2];
+        for (std::string& text : files)
+            for (int k = 0; k < 40; ++k) {
+                std::string line = pick(3) ? nbox::LstTP(pick(12)) : std::string();
+                if (pick(4) == 0) line = line.substr(0, static_cast<size_t>(pick(6)));
+                const int len = pick(5) == 0 ? 1100 + pick(200) : pick(60);
+                for (int i = 0; i < len; ++i) line += alphabet[static_cast<size_t>(pick(static_cast<int>(alphabet.size())))];
+                if (pick(10) == 0) line += "\xe6\x95\xb8";
+                text += line + (pick(2) ? "\r\n" : "\n");
+            }
+        dir.write("puzl16x16.txt", files[0]);
+        dir.write("puzl12x12.txt", files[1]);
+        for (int step = 0; step < 30; ++step) {
+            switch (pick(5)) {
+                case 0: w->newtopic_Click(pick(12)); break;
+                case 1: w->nexttop_Click(pick(2)); break;
+                case 2: w->lastsave_Click(); break;
+                case 3: w->Form_MouseDown(1 + pick(2), 0, pick(30000) - 5000, pick(30000) - 5000); break;
+                default: w->Form_MouseMove(pick(3), 0, pick(30000) - 5000, pick(30000) - 5000); w->Form_KeyUp(32 + pick(90), 0);
+            }
+            const int n = w->side();
+            ASSERT_TRUE(nbox::shapeOfRecord(w->List5.tag) >= 0 || w->List5.tag.empty()) << w->List5.tag.substr(0, 20);
+            ASSERT_TRUE(w->nbCurCol >= 0 && w->nbCurCol < n && w->nbCurRow >= 0 && w->nbCurRow < n);
+            for (int r = 0; r < n; ++r)
+                for (int c = 0; c < n; ++c) {
+                    const std::string& v = w->nbValue(c, r);
+                    ASSERT_TRUE(v.empty() || w->nbDigits.find(v) != std::string::npos) << c << "," << r << " " << v;
+                }
+        }
+    }
 }
 
 // A printer that loses every document; where printers report on their documents it says so.

@@ -130,10 +130,11 @@ TEST_F(Pz5Fixture, ShiftLettersAndKeypadDigitsTypeLowerCase) {
     w.open(source(0, 0), 1024 * 15);
     hover(1, 1, 0.1);
     w.Form_KeyUp(65, 1);    // Shift+A
-    w.Form_KeyUp(98, 0);    // keypad 2 has the code of "b"
+    w.Form_KeyUp(97, 0);    // keypad 1 has the code of "a"
+    w.Form_KeyUp(98, 0);    // keypad 2 that of "b"
     w.Form_KeyUp(65, 0);    // A alone is no candidate here
     w.Form_KeyUp(66, 3);    // Shift with Ctrl is no shift alone: "B"
-    EXPECT_EQ(picks, (std::vector<std::string>{"11a", "11b"}));
+    EXPECT_EQ(picks, (std::vector<std::string>{"11a", "11a", "11b"}));
 }
 
 TEST_F(Pz5Fixture, ReopeningStartsAfreshOnlyAfterClosing) {

@@ -307,3 +307,246 @@ TEST(NboxPlaceMaps, ReductionAgreesWithTheCellByCellReference) {
 }
 
 }  // namespace
+
+namespace {
+
+// Naked and hidden subsets told literally, on candidate strings and with every combination of
+// puzl::combos: the reference for the pruned search.
+struct LiteralSubsets {
+    int w, h, N;
+    std::vector<std::string> cand, value;  // by y * N + x
+    std::vector<std::string> texts;
+
+    std::string& c(int x, int y) { return cand[static_cast<size_t>(y * N + x)]; }
+    bool empty(int x, int y) const { return value[static_cast<size_t>(y * N + x)].empty(); }
+    void cell(int kind, int u, int p, int& x, int& y) const {
+        if (kind == 0) { x = u; y = p; }
+        else if (kind == 1) { x = p; y = u; }
+        else { x = (u % h) * w + p % w; y = (u / h) * h + p / w; }
+    }
+    std::string remove(int x, int y, char s, const std::string& tail) {
+        c(x, y) = puzl::delChar(c(x, y), std::string(1, s));
+        texts.push_back("(" + std::to_string(x + 1) + "," + std::to_string(y + 1) + ")  [" + c(x, y) + tail);
+        return c(x, y);
+    }
+    bool naked() {
+        for (int k = 2; k <= 5; ++k)
+            for (int kind = 0; kind < 3; ++kind)
+                for (int u = 0; u < N; ++u) {
+                    std::string e;
+                    for (int p = 0; p < N; ++p) {
+                        int x, y;
+                        cell(kind, u, p, x, y);
+                        if (empty(x, y)) e += static_cast<char>('A' + p);
+                    }
+                    if (static_cast<int>(e.size()) <= k) continue;
+                    const std::string all = puzl::combos(k, e);
+                    for (size_t i = 0; i < all.size(); i += static_cast<size_t>(k)) {
+                        const std::string combo = all.substr(i, static_cast<size_t>(k));
+                        std::string joined;
+                        for (char pc : combo) {
+                            int x, y;
+                            cell(kind, u, pc - 'A', x, y);
+                            joined += c(x, y);
+                        }
+                        const std::string U = puzl::uniqChars(joined);
+                        if (static_cast<int>(U.size()) != k) continue;
+                        const char* words = kind == 0 ? "]  直向 " : kind == 1 ? "]  橫列 " : "] 宮格 ";
+                        for (int p = 0; p < N; ++p) {
+                            int x, y;
+                            cell(kind, u, p, x, y);
+                            if (!empty(x, y) || c(x, y).size() < 2 || combo.find(static_cast<char>('A' + p)) != std::string::npos) continue;
+                            for (char s : U)
+                                if (c(x, y).find(s) != std::string::npos &&
+                                    remove(x, y, s, words + std::to_string(k) + " 格固定數" + U).size() == 1)
+                                    return true;
+                        }
+                    }
+                }
+        return false;
+    }
+    bool hidden() {
+        for (int k = 2; k <= 5; ++k)
+            for (int kind = 0; kind < 3; ++kind)
+                for (int u = 0; u < N; ++u) {
+                    std::string joined;
+                    for (int p = 0; p < N; ++p) {
+                        int x, y;
+                        cell(kind, u, p, x, y);
+                        if (empty(x, y)) joined += c(x, y);
+                    }
+                    const std::string S = puzl::uniqChars(joined);
+                    if (static_cast<int>(S.size()) <= k) continue;
+                    const std::string all = puzl::combos(k, S);
+                    for (size_t i = 0; i < all.size(); i += static_cast<size_t>(k)) {
+                        const std::string Q = all.substr(i, static_cast<size_t>(k));
+                        std::vector<int> P;
+                        for (int p = 0; p < N; ++p) {
+                            int x, y;
+                            cell(kind, u, p, x, y);
+                            if (c(x, y).find_first_of(Q) != std::string::npos) P.push_back(p);
+                        }
+                        if (static_cast<int>(P.size()) != k) continue;
+                        std::string L;
+                        for (int p : P) L += static_cast<char>('A' + p);
+                        const char* words = kind == 0 ? "]  直向 " : kind == 1 ? "]  橫列 " : "]  宮格 ";
+                        for (int p : P) {
+                            int x, y;
+                            cell(kind, u, p, x, y);
+                            if (!empty(x, y)) continue;
+                            const std::string before = c(x, y);
+                            for (auto it = before.rbegin(); it != before.rend(); ++it)
+                                if (Q.find(*it) == std::string::npos && c(x, y).size() >= 2 &&
+                                    remove(x, y, *it, words + std::to_string(k) + " 數固定格 " + L).size() == 1)
+                                    return true;
+                        }
+                    }
+                }
+        return false;
+    }
+};
+
+TEST(NboxSubsets, PrunedSearchAgreesWithEveryCombination) {
+    const Shape shapes[] = {{3, 2}, {4, 2}, {3, 3}};
+    std::mt19937 rng(5);
+    for (const Shape& s : shapes)
+        for (int trial = 0; trial < 150; ++trial)
+            for (bool hidden : {false, true}) {
+                const int N = s.w * s.h;
+                BoxBoardState st;
+                st.nbBoxW = s.w;
+                st.nbBoxH = s.h;
+                st.resetCells();
+                LiteralSubsets ref{s.w, s.h, N, std::vector<std::string>(static_cast<size_t>(N * N)),
+                                   std::vector<std::string>(static_cast<size_t>(N * N)), {}};
+                for (int y = 0; y < N; ++y)
+                    for (int x = 0; x < N; ++x) {
+                        if (rng() % 5 == 0) {
+                            const std::string v = std::to_string(1 + rng() % N);
+                            nbsolve::drawState(st, x, y, v);
+                            ref.value[static_cast<size_t>(y * N + x)] = v;
+                            continue;
+                        }
+                        // Mostly small candidate sets, so that subsets turn up.
+                        const int size = 1 + static_cast<int>(rng() % (rng() % 3 == 0 ? N : 4));
+                        std::string cs;
+                        for (int n = 1; n <= N; ++n)
+                            if (static_cast<int>(rng() % N) < size) cs += std::to_string(n);
+                        if (cs.empty()) cs = "1";
+                        st.setCand(x, y, cs);
+                        ref.c(x, y) = cs;
+                    }
+                nbsolve::Headless h(st);
+                const bool got = hidden ? nbsolve::reloadsf064(h) : nbsolve::reloadsf06(h);
+                const bool want = hidden ? ref.hidden() : ref.naked();
+                const std::string label = std::to_string(N) + (hidden ? " hidden #" : " naked #") + std::to_string(trial);
+                ASSERT_EQ(got, want) << label;
+                ASSERT_EQ(h.status, ref.texts) << label;
+                for (int y = 0; y < N; ++y)
+                    for (int x = 0; x < N; ++x) {
+                        if (ref.empty(x, y)) {
+                            ASSERT_EQ(st.nbCand(x, y), ref.c(x, y)) << label;
+                        }
+                    }
+            }
+}
+
+}  // namespace
+
+namespace {
+
+// The XY-wing search told literally over every pair, pivot and cell, on a board without symbols.
+bool literalWing(BoxBoardState& st, std::string& text) {
+    const int N = st.side();
+    auto cand = [&](int c) { return st.nbCand(c % N, c / N); };
+    for (int i = 0; i <= N * N - 2; ++i)
+        for (int j = i + 1; j <= N * N - 1; ++j) {
+            if (nbsolve::reloadsf081(st, i, j) || cand(i).size() != 2 || cand(j).size() != 2) continue;
+            const std::string w = nbsolve::reloadsf082(N, cand(i), cand(j));
+            if (w.empty()) continue;
+            const std::string x = w.substr(2, 1);
+            for (int p = 0; p < N * N; ++p) {
+                if (!nbsolve::reloadsf081(st, p, i) || !nbsolve::reloadsf081(st, p, j)) continue;
+                if (puzl::sortSyms(N, cand(p)) != w.substr(0, 2)) continue;
+                for (int m = 0; m < N * N; ++m) {
+                    if (m == p || !nbsolve::reloadsf081(st, m, i) || !nbsolve::reloadsf081(st, m, j)) continue;
+                    if (cand(m).find(x) == std::string::npos) continue;
+                    // An emptied cell is refilled from its units, which hold no symbol here.
+                    const std::string left = puzl::delChar(cand(m), x);
+                    st.setCand(m % N, m / N, left.empty() ? std::string("123456") : left);
+                    text = "(" + std::to_string(m % N + 1) + "," + std::to_string(m / N + 1) + ")  [" + cand(m) +
+                           "]   三組數對 " + w + "/" + x;
+                    return true;
+                }
+            }
+        }
+    return false;
+}
+
+TEST(NboxWing, SearchAgreesWithTheLiteralOrder) {
+    std::mt19937 rng(9);
+    for (int trial = 0; trial < 300; ++trial) {
+        BoxBoardState st = board6("", {});
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 6; ++x) {
+                std::string cs;
+                const int a = 1 + static_cast<int>(rng() % 6), b = 1 + static_cast<int>(rng() % 6);
+                cs = std::to_string(std::min(a, b));
+                if (a != b) cs += std::to_string(std::max(a, b));
+                if (rng() % 4 == 0) cs += "6";
+                st.setCand(x, y, cs);
+            }
+        BoxBoardState ref = st;
+        nbsolve::Headless h(st);
+        std::string want;
+        const bool found = literalWing(ref, want);
+        ASSERT_EQ(nbsolve::reloadsf08(h), found) << trial;
+        if (found) {
+            ASSERT_EQ(h.status.size(), 1u) << trial;
+            EXPECT_EQ(h.status[0], want) << trial;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NboxLoop, HiddenSingleIsTheFirstThatIsOnlyFinds) {
+    std::mt19937 rng(3);
+    for (int trial = 0; trial < 300; ++trial) {
+        BoxBoardState st = board6("", {});
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 6; ++x) {
+                std::string cs;
+                for (int n = 1; n <= 6; ++n)
+                    if (rng() % 2) cs += std::to_string(n);
+                if (cs.size() < 2) cs = "12";  // no naked single: the loop reaches the hidden ones
+                st.setCand(x, y, cs);
+            }
+        // The literal scan: cells in order, each cell's symbols in order.
+        int wx = -1, wy = -1;
+        std::string wd;
+        for (int y = 0; y < 6 && wx < 0; ++y)
+            for (int x = 0; x < 6 && wx < 0; ++x)
+                for (char d : st.nbCand(x, y))
+                    if (nbsolve::IsOnly(st, x, y, std::string(1, d))) {
+                        wx = x;
+                        wy = y;
+                        wd = std::string(1, d);
+                        break;
+                    }
+        BoxBoardState before = st;
+        nbsolve::Headless h(st);
+        nbsolve::solveRun(h);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 6; ++x) {
+                const std::string want = (x == wx && y == wy) ? wd : before.nbCand(x, y);
+                if (wx >= 0) {
+                    ASSERT_EQ(st.nbCand(x, y), want) << trial << " (" << x << "," << y << ")";
+                }
+            }
+    }
+}
+
+}  // namespace

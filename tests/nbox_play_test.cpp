@@ -418,12 +418,10 @@ TEST_F(Pz4Play, HostileRecordFilesKeepTheBoardSound) {
 
 // A printer that loses every document; where printers report on their documents it says so.
 struct LosingPrinter : ui::RecordingSink {
-    bool documentOk() const { return false; }
+    bool documentOk() const override { return false; }
 };
 
 TEST_F(Pz4Play, AFailedPrintJobIsShown) {
-    if constexpr (!std::is_same_v<decltype(std::declval<ui::Surface&>().endDoc()), bool>)
-        GTEST_SKIP() << "this printer model does not report on its documents";
     LosingPrinter lost;
     platform.printer().setSink(&lost);
     load(kTwelve);

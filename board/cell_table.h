@@ -6,8 +6,8 @@
 namespace board {
 
 // An (0..10, 0..10) table addressed (column, row); other windows use larger sides. Every access
-// is checked: an index outside the table reads a default value and writes go to a scratch element that nothing reads back, so no
-// input can reach memory outside the table.
+// is checked: an index outside the table reads a default value and writes go to a scratch
+// element that nothing reads back, so no input can reach memory outside the table.
 template <class T, int Side = 11>
 class CellTable {
 public:

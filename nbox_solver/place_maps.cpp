@@ -259,11 +259,16 @@ bool stErr1Var(const BoxBoardState& st, PlaceMap v, const std::string& d, MapCac
     // The symbol that the hypothesis forces on a cell, by cell; the forced cells in a list.
     std::vector<int> forced(static_cast<size_t>(N * N), 0);
     std::vector<int> forcedCells;
+    // Counts the changes to V and the forced table: a symbol whose last look saw the same count
+    // would see the same map again and change nothing.
+    long version = 0;
+    std::vector<long> seen(static_cast<size_t>(N + 1), -1);
     auto record = [&](int x, int y, int n) {
         int& f = forced[static_cast<size_t>(y * N + x)];
         if (f == n) return false;
         if (f == 0) forcedCells.push_back(y * N + x);
         f = n;
+        ++version;
         return true;
     };
     eachLonePlace(st, v, [&](int x, int y) { record(x, y, dn); });
@@ -271,6 +276,8 @@ bool stErr1Var(const BoxBoardState& st, PlaceMap v, const std::string& d, MapCac
     for (bool changed = true; changed;) {
         changed = false;
         for (int e = 1; e <= N; ++e) {
+            if (seen[static_cast<size_t>(e)] == version) continue;
+            seen[static_cast<size_t>(e)] = version;
             if (cache && e != dn) {
                 // A map no forced cell touches reduces as the board's own map does.
                 const PlaceMap& b = cache->base(e);
@@ -294,6 +301,7 @@ bool stErr1Var(const BoxBoardState& st, PlaceMap v, const std::string& d, MapCac
                     m.clear(x, y);
                     if (e == dn) {
                         v.clear(x, y);
+                        ++version;
                         changed = true;
                     }
                 }

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -11,6 +11,12 @@
 #include "tools/nbox_boards.h"
 
 namespace {
+
+double threadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 void answerPerBoard(benchmark::State& state) {
     const int w = static_cast<int>(state.range(0)), hgt = static_cast<int>(state.range(1));
@@ -23,15 +29,15 @@ void answerPerBoard(benchmark::State& state) {
         ms.clear();
         solved = 0;
         for (const auto& p : puzzles) {
-            // Best of three runs: other work on the machine only ever adds time.
+            // Best of three runs in the thread's own CPU time: other work on a shared machine only
+            // ever adds time.
             double best = 1e300;
             for (int run = 0; run < 3; ++run) {
                 nbox::BoxBoardState st = nboxgen::stateOf(p);
                 nbsolve::Headless h(st);
-                const auto t0 = std::chrono::steady_clock::now();
+                const double t0 = threadMs();
                 nbsolve::answerAll(h, [] { return true; });
-                const auto t1 = std::chrono::steady_clock::now();
-                best = std::min(best, std::chrono::duration<double, std::milli>(t1 - t0).count());
+                best = std::min(best, threadMs() - t0);
                 if (run == 0) solved += nbsolve::getnn(st).sum == 0 && !nbsolve::getnn(st).dead;
             }
             ms.push_back(best);

@@ -5,13 +5,13 @@
 
 namespace board {
 
-// An (0..10, 0..10) table addressed (column, row). Every access is checked: an index outside
-// 0..10 reads a default value and writes go to a scratch element that nothing reads back, so no
-// input can reach memory outside the table.
-template <class T>
+// An (0..10, 0..10) table addressed (column, row); other windows use larger sides. Every access
+// is checked: an index outside the table reads a default value and writes go to a scratch
+// element that nothing reads back, so no input can reach memory outside the table.
+template <class T, int Side = 11>
 class CellTable {
 public:
-    static constexpr int kSide = 11;
+    static constexpr int kSide = Side;
     static bool valid(int c, int r) { return c >= 0 && c < kSide && r >= 0 && r < kSide; }
 
     T& operator()(int c, int r) {

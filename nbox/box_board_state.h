@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "board/cell_table.h"
+
 namespace nbox {
 
 // Bits set in a word, without a library call on targets built without a popcount instruction.
@@ -77,27 +79,9 @@ private:
     std::uint64_t lo_ = 0, hi_ = 0;
 };
 
-// A per-cell table with indexes (0..81, 0..81). Every access is checked: an index outside the
-// table reads a default value and writes go to a scratch element nothing reads back.
+// A per-cell table with indexes (0..81, 0..81), every access checked.
 template <class T>
-class BoxTable {
-public:
-    static constexpr int kSide = 82;
-    static bool valid(int c, int r) { return c >= 0 && c < kSide && r >= 0 && r < kSide; }
-    T& operator()(int c, int r) {
-        if (!valid(c, r)) { scratch_ = T(); return scratch_; }
-        return cells_[static_cast<size_t>(c + kSide * r)];
-    }
-    const T& operator()(int c, int r) const {
-        static const T none{};
-        return valid(c, r) ? cells_[static_cast<size_t>(c + kSide * r)] : none;
-    }
-    void fill(const T& v) { cells_.fill(v); }
-
-private:
-    std::array<T, kSide * kSide> cells_{};
-    T scratch_{};
-};
+using BoxTable = board::CellTable<T, 82>;
 
 class BoxBoardState {
 public:

@@ -56,23 +56,35 @@ PlaceMap reloadsf05ry(const BoxBoardState& st, const std::string& d) {
 }
 
 PlaceMap reloadsf050(const BoxBoardState& st, PlaceMap v) {
+    reduceInPlace(st, v);
+    return v;
+}
+
+void reduceInPlace(const BoxBoardState& st, PlaceMap& v) {
     const int N = st.side();
     const int h = st.nbBoxH, bands = st.nbBoxW;
-    if (N <= 0 || h <= 0) return v;
+    if (N <= 0 || h <= 0) return;
     auto& row = v.row;
     auto R = [&](int y) -> SymSet& { return row[static_cast<size_t>(y)]; };
     // Each band's rows joined, kept up to date as rows change: the places outside a box's band
     // are the other bands' unions.
     std::array<SymSet, 82> bandOr{};
+    // Every change passes here; a box that saw the map as it stands changes nothing on a second look.
+    long edits = 0;
+    std::array<long, 82> seenAt;
+    seenAt.fill(-1);
     auto rebuildBand = [&](int band) {
         SymSet u;
         for (int y = band * h; y < band * h + h; ++y) u |= R(y);
         bandOr[static_cast<size_t>(band)] = u;
+        ++edits;
     };
     for (int j = 0; j < bands; ++j) rebuildBand(j);
     for (bool changed = true; changed;) {
         changed = false;
         for (int b = 0; b < N; ++b) {
+            if (seenAt[static_cast<size_t>(b)] == edits) continue;
+            seenAt[static_cast<size_t>(b)] = edits;
             const SymSet cols = boxColumns(st, b);
             const int band = b / h, y0 = band * h;
             SymSet inBox;
@@ -125,7 +137,6 @@ PlaceMap reloadsf050(const BoxBoardState& st, PlaceMap v) {
             }
         }
     }
-    return v;
 }
 
 namespace {
@@ -189,7 +200,8 @@ PlaceMap stVar(const BoxBoardState& st, PlaceMap v, int b, int k, const std::str
             if (p >= 0 && p < N) v.clear(placeX(st, b, p), placeY(st, b, p));
         }
     }
-    return reloadsf050(st, v);
+    reduceInPlace(st, v);
+    return v;
 }
 
 int GetPs(const std::string& s, int i) {
@@ -255,15 +267,20 @@ const std::vector<int>& MapCache::lonePlaces(int n) {
 bool stErr1Var(const BoxBoardState& st, PlaceMap v, const std::string& d, MapCache* cache) {
     const int N = st.side();
     const int dn = st.symNum(d);
-    v = reloadsf050(st, v);
+    reduceInPlace(st, v);
     // The symbol that the hypothesis forces on a cell, by cell; the forced cells in a list.
     std::vector<int> forced(static_cast<size_t>(N * N), 0);
     std::vector<int> forcedCells;
+    // Counts the changes to V and the forced table: a symbol whose last look saw the same count
+    // would see the same map again and change nothing.
+    long version = 0;
+    std::vector<long> seen(static_cast<size_t>(N + 1), -1);
     auto record = [&](int x, int y, int n) {
         int& f = forced[static_cast<size_t>(y * N + x)];
         if (f == n) return false;
         if (f == 0) forcedCells.push_back(y * N + x);
         f = n;
+        ++version;
         return true;
     };
     eachLonePlace(st, v, [&](int x, int y) { record(x, y, dn); });
@@ -271,6 +288,8 @@ bool stErr1Var(const BoxBoardState& st, PlaceMap v, const std::string& d, MapCac
     for (bool changed = true; changed;) {
         changed = false;
         for (int e = 1; e <= N; ++e) {
+            if (seen[static_cast<size_t>(e)] == version) continue;
+            seen[static_cast<size_t>(e)] = version;
             if (cache && e != dn) {
                 // A map no forced cell touches reduces as the board's own map does.
                 const PlaceMap& b = cache->base(e);
@@ -286,7 +305,8 @@ bool stErr1Var(const BoxBoardState& st, PlaceMap v, const std::string& d, MapCac
                     continue;
                 }
             }
-            PlaceMap m = e != dn ? (cache ? cache->base(e) : placeMapOf(st, e)) : reloadsf050(st, v);
+            PlaceMap m = e != dn ? (cache ? cache->base(e) : placeMapOf(st, e)) : v;
+            if (e == dn) reduceInPlace(st, m);
             for (int cell : forcedCells) {
                 const int x = cell % N, y = cell / N;
                 const int f = forced[static_cast<size_t>(cell)];
@@ -294,11 +314,12 @@ bool stErr1Var(const BoxBoardState& st, PlaceMap v, const std::string& d, MapCac
                     m.clear(x, y);
                     if (e == dn) {
                         v.clear(x, y);
+                        ++version;
                         changed = true;
                     }
                 }
             }
-            m = reloadsf050(st, m);
+            reduceInPlace(st, m);
             if (stErrVar(st, m)) return true;
             eachLonePlace(st, m, [&](int x, int y) {
                 if (record(x, y, e)) changed = true;

@@ -50,6 +50,7 @@ struct PlaceMap {
 PlaceMap reloadsf05ry(const BoxBoardState& st, const std::string& d);
 PlaceMap placeMapOf(const BoxBoardState& st, int n);
 PlaceMap reloadsf050(const BoxBoardState& st, PlaceMap v);
+void reduceInPlace(const BoxBoardState& st, PlaceMap& v);  // the same, on the caller's map
 bool stZVar(const BoxBoardState& st, const PlaceMap& v, int b);
 bool stYVar(const BoxBoardState& st, const PlaceMap& v, int x);
 bool stXVar(const BoxBoardState& st, const PlaceMap& v, int y);

@@ -157,10 +157,11 @@ constexpr PropagationUnit kRowUnit{" 隱性橫列 刪除:", " 剩此數 /  15"};
 
 }  // namespace
 
-bool getnumb(Ctx& x, int col, int row) {
+namespace {
+
+// The candidates of one cell from what the rules forbid there.
+bool candidatesFrom(Ctx& x, int col, int row, const RuleScan& u) {
     MainBoardState& s = x.s;
-    if (!onBoard(col, row)) return false;
-    const RuleScan u = scanRules(s, col, row, true);
     char buf[9];
     const std::string cand(buf, digitsOf(openDigits(u.forbidden), buf));
     s.candRules(col, row) = cand;
@@ -181,13 +182,22 @@ bool getnumb(Ctx& x, int col, int row) {
     return false;
 }
 
+}  // namespace
+
+bool getnumb(Ctx& x, int col, int row) {
+    if (!onBoard(col, row)) return false;
+    return candidatesFrom(x, col, row, scanRules(x.s, col, row, true));
+}
+
 bool reloadsf004(Ctx& x) {
     MainBoardState& s = x.s;
     bool any = false;
+    // Only candidates change on the way, so the placed digits of every unit are read once.
+    const PlacedUnits units(s);
     for (int col = 0; col <= 8; ++col)
         for (int row = 0; row <= 8; ++row) {
             if (s.cellDigit(col, row).empty()) {
-                if (getnumb(x, col, row)) any = true;
+                if (candidatesFrom(x, col, row, units.scan(s, col, row, true))) any = true;
                 const std::string& t = s.candText(col, row);
                 s.candHidden(col, row) = t;
                 s.candBoxLine(col, row) = t;

@@ -23,8 +23,7 @@ public:
 
     bool run() {
         const std::string& current = s_.candText(col_, row_);
-        std::string& snapshot = s_.candHidden(col_, row_);
-        if (snapshot != current) snapshot = current;
+        tech::copyIfChanged(s_.candHidden(col_, row_), current);
         if (current.size() < 2) return false;
         const bool regions = !s_.oddEvenMode && s_.regionUnits;
         // Every unit in which d is hidden gives its own line and count; the tests go on after

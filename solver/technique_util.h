@@ -60,6 +60,17 @@ inline bool holds(const std::string& cand, char d) {
     return false;
 }
 
+// Copies a short text only when it differs: most copies of candidate strings between the
+// driver's tables find them equal, and a plain loop beats a library compare on a few bytes.
+inline void copyIfChanged(std::string& to, const std::string& from) {
+    if (to.size() == from.size()) {
+        size_t i = 0;
+        while (i < from.size() && to[i] == from[i]) ++i;
+        if (i == from.size()) return;
+    }
+    to = from;
+}
+
 // Removes the first occurrence of d; the other digits keep their order.
 inline bool cutDigit(std::string& cand, char d) {
     auto p = cand.find(d);

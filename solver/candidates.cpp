@@ -488,12 +488,15 @@ bool Chksf1(const MainBoardState& s) {
 
 std::string get3same(const std::string& a, const std::string& b, const std::string& c) {
     if (a.empty() && b.empty() && c.empty()) return {};
-    std::string out;
-    for (char d = '1'; d <= '9'; ++d) {
-        auto fits = [d](const std::string& t) { return t.empty() || t.find(d) != std::string::npos; };
-        if (fits(a) && fits(b) && fits(c)) out += d;
-    }
-    return out;
+    // The digits "1" to "9" each text holds, as bits; an empty text holds back none.
+    auto digits = [](const std::string& t) {
+        if (t.empty()) return 0x1FFu;
+        unsigned m = 0;
+        for (char ch : t) m |= digitBit(ch);
+        return m;
+    };
+    char buf[9];
+    return std::string(buf, digitsOf(digits(a) & digits(b) & digits(c), buf));
 }
 
 std::string sort2str(const std::string& s) {

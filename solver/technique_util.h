@@ -73,10 +73,12 @@ inline void copyIfChanged(std::string& to, const std::string& from) {
 
 // Removes the first occurrence of d; the other digits keep their order.
 inline bool cutDigit(std::string& cand, char d) {
-    auto p = cand.find(d);
-    if (p == std::string::npos) return false;
-    cand.erase(p, 1);
-    return true;
+    for (size_t p = 0; p < cand.size(); ++p)
+        if (cand[p] == d) {
+            cand.erase(p, 1);
+            return true;
+        }
+    return false;
 }
 
 // For each unit (boxes 0-8, columns 9-17, rows 18-26), bit k set when two or more open cells

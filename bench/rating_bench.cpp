@@ -57,7 +57,7 @@ void ratingPerPuzzle(benchmark::State& state, const char* file, int runs) {
 }
 
 void BM_RatingPerPuzzle_top95(benchmark::State& s) { ratingPerPuzzle(s, "top95.txt", 3); }
-void BM_RatingPerPuzzle_17clue(benchmark::State& s) { ratingPerPuzzle(s, "17clue-sample1000.txt", 1); }
+void BM_RatingPerPuzzle_17clue(benchmark::State& s) { ratingPerPuzzle(s, "17clue-sample1000.txt", 3); }
 void BM_RatingPerPuzzle_hardest11(benchmark::State& s) { ratingPerPuzzle(s, "hardest11.txt", 3); }
 BENCHMARK(BM_RatingPerPuzzle_hardest11)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RatingPerPuzzle_top95)->Iterations(1)->Unit(benchmark::kMillisecond);

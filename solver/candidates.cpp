@@ -140,12 +140,6 @@ size_t digitsOf(unsigned mask, char* out) {
     return n;
 }
 
-// Cuts the first occurrence of ch out of s.
-void cutFirst(std::string& s, char ch) {
-    auto p = s.find(ch);
-    if (p != std::string::npos) s.erase(p, 1);
-}
-
 struct PropagationUnit {
     const char* text;
     const char* tail;
@@ -392,8 +386,7 @@ bool getnumb2(Ctx& x, int col, int row) {
     auto visit = [&](int i, int j, const PropagationUnit& unit) {
         std::string& cand = s.candText(i, j);
         // A filled cell may still carry the candidates it had before it was filled.
-        if (!s.cellDigit(i, j).empty() || cand.size() < 2 || cand.find(digit) == std::string::npos) return;
-        cutFirst(cand, digit);
+        if (!s.cellDigit(i, j).empty() || cand.size() < 2 || !tech::cutDigit(cand, digit)) return;
         const bool single = cand.size() == 1;
         if (s.explainMode != 0) {
             // Written in place in one go, as the lines of the rule narrowing.

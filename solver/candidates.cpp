@@ -288,7 +288,7 @@ bool narrowCell(Ctx& x, int col, int row, const RuleScan& u) {
 }
 
 // The digit of a one-character text "1".."9" as a bit (bit 0 for "1"), 0 for anything else.
-unsigned digitBit(char ch) { return ch >= '1' && ch <= '9' ? 1u << (ch - '1') : 0u; }
+unsigned digitBit(char ch) { return tech::digitBits(ch) >> 1; }
 
 // The usual board (no regions, no parity, every placed digit one of "1".."9"): the rules are
 // 9-bit masks per unit. False, with nothing done, for any other board.

@@ -29,6 +29,15 @@ inline constexpr std::array<std::uint8_t, 512> kBits9 = [] {
 }();
 inline int bits9(unsigned v) { return kBits9[v & 0x1FFu]; }
 
+// Bit d for the character of digit d ("0" to "9"), 0 for any other character: a table read
+// instead of two tests and a branch per character of a candidate string.
+inline constexpr std::array<std::uint16_t, 256> kDigitBits = [] {
+    std::array<std::uint16_t, 256> t{};
+    for (int d = 0; d <= 9; ++d) t[static_cast<size_t>('0' + d)] = static_cast<std::uint16_t>(1u << d);
+    return t;
+}();
+inline unsigned digitBits(char ch) { return kDigitBits[static_cast<unsigned char>(ch)]; }
+
 // The start of a cut's line: "(c,r)-d" when the cut left one candidate d, "(c,r) " otherwise,
 // then two blanks and the candidates before the cut.
 inline void appendCutHead(std::string& out, int col, int row, const std::string& cand, const std::string& old) {

@@ -329,12 +329,19 @@ bool narrowByMasks(Ctx& x, bool& any) {
                 forbid |= bit;
                 plain = plain && bit != 0;
             }
-            for (char ch : s.candText(col, row)) plain = plain && digitBit(ch) != 0;
+            unsigned held = 0;
+            for (char ch : s.candText(col, row)) {
+                const unsigned bit = digitBit(ch);
+                held |= bit;
+                plain = plain && bit != 0;
+            }
             bool single;
-            if (plain) {
+            auto points = [&u] { return singlePoints(u); };
+            if (plain && (held & forbid) == 0) {  // the usual cell: the rules take nothing away
+                single = narrowCellWith(x, col, row, [](char) { return false; }, ~forbid & 0x1FFu, points);
+            } else if (plain) {
                 single = narrowCellWith(
-                    x, col, row, [forbid](char ch) { return (forbid & digitBit(ch)) != 0; }, ~forbid & 0x1FFu,
-                    [&u] { return singlePoints(u); });
+                    x, col, row, [forbid](char ch) { return (forbid & digitBit(ch)) != 0; }, ~forbid & 0x1FFu, points);
             } else {
                 u.forbidden.bits[0] = static_cast<std::uint64_t>(forbid) << '1';
                 u.forbidden.add(s.candExcluded(col, row));

@@ -1,5 +1,5 @@
 // The silent rating of a loaded puzzle, as the bank and notes commands run it: time per puzzle,
-// with the median and the worst puzzle of each set.
+// with the median and the worst puzzle of each set, and the puzzles rated per second.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -46,15 +46,18 @@ void ratingPerPuzzle(benchmark::State& state, const char* file, int runs) {
             ms.push_back(best);
         }
     }
+    double totalMs = 0;
+    for (double t : ms) totalMs += t;
     std::sort(ms.begin(), ms.end());
     state.counters["puzzles"] = static_cast<double>(ms.size());
+    state.counters["puzzles_per_s"] = totalMs > 0 ? 1000.0 * static_cast<double>(ms.size()) / totalMs : 0.0;
     state.counters["median_ms"] = ms[ms.size() / 2];
     state.counters["worst_ms"] = ms.back();
     benchmark::DoNotOptimize(scoreSum);
 }
 
 void BM_RatingPerPuzzle_top95(benchmark::State& s) { ratingPerPuzzle(s, "top95.txt", 3); }
-void BM_RatingPerPuzzle_17clue(benchmark::State& s) { ratingPerPuzzle(s, "17clue-sample1000.txt", 1); }
+void BM_RatingPerPuzzle_17clue(benchmark::State& s) { ratingPerPuzzle(s, "17clue-sample1000.txt", 3); }
 void BM_RatingPerPuzzle_hardest11(benchmark::State& s) { ratingPerPuzzle(s, "hardest11.txt", 3); }
 BENCHMARK(BM_RatingPerPuzzle_hardest11)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RatingPerPuzzle_top95)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -38,7 +38,7 @@ public:
 
     bool run() {
         for (int c = 0; c < 9; ++c)
-            for (int r = 0; r < 9; ++r) s_.candBoxLine(c, r) = s_.candText(c, r);
+            for (int r = 0; r < 9; ++r) tech::copyIfChanged(s_.candBoxLine(c, r), s_.candText(c, r));
         if (s_.noBoxes) return false;
         if (rowScan()) return true;
         colScan();

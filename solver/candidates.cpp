@@ -140,12 +140,6 @@ size_t digitsOf(unsigned mask, char* out) {
     return n;
 }
 
-// Cuts the first occurrence of ch out of s.
-void cutFirst(std::string& s, char ch) {
-    auto p = s.find(ch);
-    if (p != std::string::npos) s.erase(p, 1);
-}
-
 struct PropagationUnit {
     const char* text;
     const char* tail;
@@ -157,10 +151,11 @@ constexpr PropagationUnit kRowUnit{" 隱性橫列 刪除:", " 剩此數 /  15"};
 
 }  // namespace
 
-bool getnumb(Ctx& x, int col, int row) {
+namespace {
+
+// The candidates of one cell from what the rules forbid there.
+bool candidatesFrom(Ctx& x, int col, int row, const RuleScan& u) {
     MainBoardState& s = x.s;
-    if (!onBoard(col, row)) return false;
-    const RuleScan u = scanRules(s, col, row, true);
     char buf[9];
     const std::string cand(buf, digitsOf(openDigits(u.forbidden), buf));
     s.candRules(col, row) = cand;
@@ -181,13 +176,22 @@ bool getnumb(Ctx& x, int col, int row) {
     return false;
 }
 
+}  // namespace
+
+bool getnumb(Ctx& x, int col, int row) {
+    if (!onBoard(col, row)) return false;
+    return candidatesFrom(x, col, row, scanRules(x.s, col, row, true));
+}
+
 bool reloadsf004(Ctx& x) {
     MainBoardState& s = x.s;
     bool any = false;
+    // Only candidates change on the way, so the placed digits of every unit are read once.
+    const PlacedUnits units(s);
     for (int col = 0; col <= 8; ++col)
         for (int row = 0; row <= 8; ++row) {
             if (s.cellDigit(col, row).empty()) {
-                if (getnumb(x, col, row)) any = true;
+                if (candidatesFrom(x, col, row, units.scan(s, col, row, true))) any = true;
                 const std::string& t = s.candText(col, row);
                 s.candHidden(col, row) = t;
                 s.candBoxLine(col, row) = t;
@@ -284,7 +288,7 @@ bool narrowCell(Ctx& x, int col, int row, const RuleScan& u) {
 }
 
 // The digit of a one-character text "1".."9" as a bit (bit 0 for "1"), 0 for anything else.
-unsigned digitBit(char ch) { return ch >= '1' && ch <= '9' ? 1u << (ch - '1') : 0u; }
+unsigned digitBit(char ch) { return tech::digitBits(ch) >> 1; }
 
 // The usual board (no regions, no parity, every placed digit one of "1".."9"): the rules are
 // 9-bit masks per unit. False, with nothing done, for any other board.
@@ -325,12 +329,19 @@ bool narrowByMasks(Ctx& x, bool& any) {
                 forbid |= bit;
                 plain = plain && bit != 0;
             }
-            for (char ch : s.candText(col, row)) plain = plain && digitBit(ch) != 0;
+            unsigned held = 0;
+            for (char ch : s.candText(col, row)) {
+                const unsigned bit = digitBit(ch);
+                held |= bit;
+                plain = plain && bit != 0;
+            }
             bool single;
-            if (plain) {
+            auto points = [&u] { return singlePoints(u); };
+            if (plain && (held & forbid) == 0) {  // the usual cell: the rules take nothing away
+                single = narrowCellWith(x, col, row, [](char) { return false; }, ~forbid & 0x1FFu, points);
+            } else if (plain) {
                 single = narrowCellWith(
-                    x, col, row, [forbid](char ch) { return (forbid & digitBit(ch)) != 0; }, ~forbid & 0x1FFu,
-                    [&u] { return singlePoints(u); });
+                    x, col, row, [forbid](char ch) { return (forbid & digitBit(ch)) != 0; }, ~forbid & 0x1FFu, points);
             } else {
                 u.forbidden.bits[0] = static_cast<std::uint64_t>(forbid) << '1';
                 u.forbidden.add(s.candExcluded(col, row));
@@ -382,8 +393,7 @@ bool getnumb2(Ctx& x, int col, int row) {
     auto visit = [&](int i, int j, const PropagationUnit& unit) {
         std::string& cand = s.candText(i, j);
         // A filled cell may still carry the candidates it had before it was filled.
-        if (!s.cellDigit(i, j).empty() || cand.size() < 2 || cand.find(digit) == std::string::npos) return;
-        cutFirst(cand, digit);
+        if (!s.cellDigit(i, j).empty() || cand.size() < 2 || !tech::cutDigit(cand, digit)) return;
         const bool single = cand.size() == 1;
         if (s.explainMode != 0) {
             // Written in place in one go, as the lines of the rule narrowing.
@@ -478,12 +488,15 @@ bool Chksf1(const MainBoardState& s) {
 
 std::string get3same(const std::string& a, const std::string& b, const std::string& c) {
     if (a.empty() && b.empty() && c.empty()) return {};
-    std::string out;
-    for (char d = '1'; d <= '9'; ++d) {
-        auto fits = [d](const std::string& t) { return t.empty() || t.find(d) != std::string::npos; };
-        if (fits(a) && fits(b) && fits(c)) out += d;
-    }
-    return out;
+    // The digits "1" to "9" each text holds, as bits; an empty text holds back none.
+    auto digits = [](const std::string& t) {
+        if (t.empty()) return 0x1FFu;
+        unsigned m = 0;
+        for (char ch : t) m |= digitBit(ch);
+        return m;
+    };
+    char buf[9];
+    return std::string(buf, digitsOf(digits(a) & digits(b) & digits(c), buf));
 }
 
 std::string sort2str(const std::string& s) {

@@ -186,8 +186,9 @@ void unitHiddenSingleBits(MainBoardState& s, unsigned unitOpen, const int (&cell
     if (unitOpen == 0 || (unitOpen & (unitOpen - 1)) != 0) return;
     for (const auto& cell : cells) {
         const int c = cell[0], r = cell[1];
+        if (!map.at(c, r)) continue;
         std::string& cand = s.candText(c, r);
-        if (cand.size() <= 1 || !map.at(c, r)) continue;
+        if (cand.size() <= 1) continue;
         if (s.cellDigit(c, r).empty()) ++s.placedCount;
         appendLine(s, cellHead(c, r) + "-" + dt + "  " + cand + words + dt + "  /  70");
         cand = dt;

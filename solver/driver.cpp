@@ -6,6 +6,7 @@
 
 #include "board/formpz.h"
 #include "solver/solver.h"
+#include "solver/technique_util.h"
 
 namespace solver {
 
@@ -100,7 +101,7 @@ float Formpz::reloadsf00(int limit) {
         candSavedValid = true;
         for (int c = 0; c <= 8; ++c)
             for (int r = 0; r <= 8; ++r) {
-                candSaved(c, r) = candText(c, r);
+                solver::tech::copyIfChanged(candSaved(c, r), candText(c, r));
                 if (overlap) {
                     std::string& canvas = mod.sharedCand(c + offX, r + offY);
                     if (canvas.size() > candText(c, r).size()) canvas = candText(c, r);
@@ -121,7 +122,7 @@ float Formpz::reloadsf00(int limit) {
         placedCount = 0;
     } else if (candSavedValid) {
         for (int c = 0; c <= 8; ++c)
-            for (int r = 0; r <= 8; ++r) candText(c, r) = candSaved(c, r);
+            for (int r = 0; r <= 8; ++r) solver::tech::copyIfChanged(candText(c, r), candSaved(c, r));
         placedCount = calsfno(candText, 3);
     } else {
         for (int c = 0; c <= 8; ++c)

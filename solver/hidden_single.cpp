@@ -23,8 +23,7 @@ public:
 
     bool run() {
         const std::string& current = s_.candText(col_, row_);
-        std::string& snapshot = s_.candHidden(col_, row_);
-        if (snapshot != current) snapshot = current;
+        tech::copyIfChanged(s_.candHidden(col_, row_), current);
         if (current.size() < 2) return false;
         const bool regions = !s_.oddEvenMode && s_.regionUnits;
         // Every unit in which d is hidden gives its own line and count; the tests go on after
@@ -108,8 +107,7 @@ private:
             for (int r = 0; r <= 8; ++r) {
                 if (!s_.cellDigit(c, r).empty()) continue;
                 unsigned seen = 0;
-                for (const char ch : s_.candText(c, r))
-                    if (ch >= '0' && ch <= '9') seen |= 1u << (ch - '0');
+                for (const char ch : s_.candText(c, r)) seen |= tech::digitBits(ch);
                 add(3 * (r / 3) + c / 3, seen);
                 add(9 + c, seen);
                 add(18 + r, seen);

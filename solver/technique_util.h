@@ -29,6 +29,15 @@ inline constexpr std::array<std::uint8_t, 512> kBits9 = [] {
 }();
 inline int bits9(unsigned v) { return kBits9[v & 0x1FFu]; }
 
+// Bit d for the character of digit d ("0" to "9"), 0 for any other character: a table read
+// instead of two tests and a branch per character of a candidate string.
+inline constexpr std::array<std::uint16_t, 256> kDigitBits = [] {
+    std::array<std::uint16_t, 256> t{};
+    for (int d = 0; d <= 9; ++d) t[static_cast<size_t>('0' + d)] = static_cast<std::uint16_t>(1u << d);
+    return t;
+}();
+inline unsigned digitBits(char ch) { return kDigitBits[static_cast<unsigned char>(ch)]; }
+
 // The start of a cut's line: "(c,r)-d" when the cut left one candidate d, "(c,r) " otherwise,
 // then two blanks and the candidates before the cut.
 inline void appendCutHead(std::string& out, int col, int row, const std::string& cand, const std::string& old) {
@@ -60,12 +69,25 @@ inline bool holds(const std::string& cand, char d) {
     return false;
 }
 
+// Copies a short text only when it differs: most copies of candidate strings between the
+// driver's tables find them equal, and a plain loop beats a library compare on a few bytes.
+inline void copyIfChanged(std::string& to, const std::string& from) {
+    if (to.size() == from.size()) {
+        size_t i = 0;
+        while (i < from.size() && to[i] == from[i]) ++i;
+        if (i == from.size()) return;
+    }
+    to = from;
+}
+
 // Removes the first occurrence of d; the other digits keep their order.
 inline bool cutDigit(std::string& cand, char d) {
-    auto p = cand.find(d);
-    if (p == std::string::npos) return false;
-    cand.erase(p, 1);
-    return true;
+    for (size_t p = 0; p < cand.size(); ++p)
+        if (cand[p] == d) {
+            cand.erase(p, 1);
+            return true;
+        }
+    return false;
 }
 
 // For each unit (boxes 0-8, columns 9-17, rows 18-26), bit k set when two or more open cells

@@ -69,6 +69,7 @@ void Formpz::buildMenus() {
     buildEntryMenus();
     buildPlayMenus();
     buildSolveMenus();
+    buildVariantMenus();
 
     for (int i = 0; i < 3; ++i)
         ranqt[static_cast<size_t>(i)]->onClick = [this, i] { runCommand([this, i] { ranqt_Click(i); }); };

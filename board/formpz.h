@@ -193,6 +193,11 @@ public:
     // Next number of the program's random sequence, drawn with rndArg.
     double rnd();
 
+    // ---- region variants (variants/) ----
+    void buildVariantMenus();
+    void Listload(const std::string& kind);  // fills List5: a kind's variant list, or "DB"
+    void colorpuzlku_Click(int index);
+
 private:
     void buildMenus();
 };

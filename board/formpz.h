@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "board/module.h"
 #include "ui/controls.h"
 #include "ui/platform.h"
+
+namespace variants { class Pz3; }
 
 namespace board {
 
@@ -197,6 +200,14 @@ public:
     void buildVariantMenus();
     void Listload(const std::string& kind);  // fills List5: a kind's variant list, or "DB"
     void colorpuzlku_Click(int index);
+
+    // ---- overlapping boards (variants/): the window pz3 and the hand-over of its boards ----
+    void puzldouble_Click();
+    void Command1_Click();                   // hidden button: takes the current sub-board
+    void unloadPz3();                        // closes the overlapping-boards window when open
+    variants::Pz3& pz3Window();              // made on first use
+    std::shared_ptr<variants::Pz3> pz3win;
+    std::function<void(variants::Pz3&)> pz3Created;  // the backend shows a new window
 
 private:
     void buildMenus();

@@ -14,10 +14,6 @@ namespace {
 
 constexpr int kBands = 7;
 
-// The overlapping-boards window hooks in here once it exists; clearing overlapMode is all this
-// window relies on.
-void closeOverlapWindow(puzl::Module&) {}
-
 // A line that can carry a puzzle: the bank readers' rule, more than 20 characters.
 bool usableLine(const std::string& line) { return vb::Len(line) > 20; }
 
@@ -90,7 +86,7 @@ void Formpz::pickLvlQust(int lvlIndex) {
 }
 
 void Formpz::ranqt_Click(int index) {
-    if (mod.overlapMode) closeOverlapWindow(mod);
+    if (mod.overlapMode) unloadPz3();
     form.tag.clear();
     oddEvenMode = false;
     noBoxes = false;

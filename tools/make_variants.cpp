@@ -20,12 +20,14 @@
 #include <fstream>
 #include <iostream>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "board/formpz.h"
 #include "tools/variant_maker.h"
+#include "variants/pz3.h"
 #include "ui/memory_backend.h"
 
 namespace {
@@ -109,6 +111,41 @@ bool onBoard(int x, int y, std::pair<int, int> at) {
     return x >= at.first && x <= at.first + 8 && y >= at.second && y <= at.second + 8;
 }
 
+std::string recordText(const Grid& g, const Layout& lay) {
+    std::string rec = boardText(g, lay.at[0]);
+    for (size_t b = 1; b < lay.at.size(); ++b)
+        rec += "///" + std::to_string(lay.at[b].first / 3) + std::to_string(lay.at[b].second / 3) + "/" + boardText(g, lay.at[b]);
+    return rec;
+}
+
+// Whether F12, pressed in the main window with the record open in the overlapping window, fills
+// every board.
+bool f12Finishes(const std::string& rec) {
+    ui::MemoryPlatform platform;
+    platform.random().seed(1);
+    puzl::Module module;
+    module.workDir = "/nonexistent-make-variants";
+    board::Formpz f(platform, module);
+    f.cellSize = 822;
+    f.Form_Load();
+    for (size_t i = 0; i < f.hint.size(); ++i) f.hint[i]->setChecked(i == 3);
+    f.List5.tag = rec;
+    f.pz3Window().Command1_Click();
+    auto full = [&] {
+        for (int b = 0; b < module.subBoardCount; ++b) {
+            std::set<std::string> cells;
+            const std::string& t = module.subBoardText[static_cast<size_t>(b)];
+            for (size_t i = 0; i + 3 <= t.size(); i += 3)
+                if (t.compare(i, 3, "///") != 0) cells.insert(t.substr(i, 2));
+            if (cells.size() != 81) return false;
+        }
+        return true;
+    };
+    f.ansone->setChecked(false);
+    for (int press = 0; press < 1500 && !full(); ++press) f.ansone_Click();
+    return full();
+}
+
 std::string makeRecord(const Layout& lay, std::mt19937_64& rng) {
     Problem canvas;
     canvas.cells = 13 * 22;
@@ -145,9 +182,22 @@ std::string makeRecord(const Layout& lay, std::mt19937_64& rng) {
         bool allFinish = true;
         for (const auto& at : lay.at) allFinish = allFinish && programFinishes(boardText(g, at), false, 0);
         if (!allFinish) continue;
-        std::string rec = boardText(g, lay.at[0]);
-        for (size_t b = 1; b < lay.at.size(); ++b)
-            rec += "///" + std::to_string(lay.at[b].first / 3) + std::to_string(lay.at[b].second / 3) + "/" + boardText(g, lay.at[b]);
+        // In the overlapping window the driver climbs fewer rungs: give cells back until F12,
+        // board after board, finishes the whole canvas there as well.
+        std::vector<int> missing;
+        for (int i = 0; i < 13 * 22; ++i)
+            if (g[static_cast<size_t>(i)] == 0 && solution[static_cast<size_t>(i)] != 0) {
+                bool used = false;
+                for (const auto& at : lay.at) used = used || onBoard(i % 13, i / 13, at);
+                if (used) missing.push_back(i);
+            }
+        std::shuffle(missing.begin(), missing.end(), rng);
+        std::string rec = recordText(g, lay);
+        while (!f12Finishes(rec) && !missing.empty()) {
+            g[static_cast<size_t>(missing.back())] = solution[static_cast<size_t>(missing.back())];
+            missing.pop_back();
+            rec = recordText(g, lay);
+        }
         return rec;
     }
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/formpz.h"
+#include "variants/pz3.h"
 #include "variants/variant_kinds.h"
 #include "ui/vb.h"
 
@@ -16,6 +17,17 @@ void Formpz::buildVariantMenus() {
         colorpuzlku[i]->onClick = [this, k] { runCommand([this, k] { colorpuzlku_Click(k); }); };
     }
     colorpuzlkuCommand = [this](int k) { colorpuzlku_Click(k); };
+
+    puzldouble->setVisible(true);
+    puzldouble->onClick = [this] { runCommand([this] { puzldouble_Click(); }); };
+    puzldoubleCommand = [this] { puzldouble_Click(); };
+    // The main window presses the overlapping window's hidden buttons only while it is open.
+    pz3Command1 = [this] {
+        if (pz3win) pz3win->Command1_Click();
+    };
+    pz3Command4 = [this] {
+        if (pz3win) pz3win->Command4_Click();
+    };
 }
 
 void Formpz::Listload(const std::string& kind) {
@@ -60,6 +72,7 @@ void Formpz::Listload(const std::string& kind) {
 void Formpz::colorpuzlku_Click(int index) {
     if (index < 0 || index > 5 || static_cast<size_t>(index) >= colorpuzlku.size()) return;
     const variants::VariantKind& kind = variants::variantKinds()[static_cast<size_t>(index)];
+    if (mod.overlapMode) unloadPz3();
 
     for (size_t i = 0; i < colorpuzlku.size(); ++i) colorpuzlku[i]->setChecked(static_cast<int>(i) == index);
     puzldouble->setChecked(false);

@@ -2,6 +2,7 @@
 
 #include "board/formpz.h"
 #include "ui/qt/main_window.h"
+#include "ui/qt/pz3_window.h"
 
 namespace ui::qt {
 
@@ -29,6 +30,7 @@ void connectMainWindow(MainWindow& window, board::Formpz& f) {
         if (&l == &f.List1) f.List1_LostFocus();
     };
     window.onClose = [&f] { f.Form_Unload(); };
+    showPz3Windows(f);
 }
 
 }  // namespace ui::qt

@@ -200,6 +200,8 @@ public:
     void buildVariantMenus();
     void Listload(const std::string& kind);  // fills List5: a kind's variant list, or "DB"
     void colorpuzlku_Click(int index);
+    // Line listPos of a list of n lines while useListPos asks for it, else a random line (kept).
+    int pickListLine(int n);
 
     // ---- overlapping boards (variants/): the window pz3 and the hand-over of its boards ----
     void puzldouble_Click();

@@ -6,7 +6,6 @@
 
 #include "board/formpz.h"
 #include "variants/pz3.h"
-#include "ui/vb.h"
 
 namespace board {
 
@@ -36,14 +35,7 @@ void Formpz::puzldouble_Click() {
     Listload("DB");
     const int n = List5.listCount();
     if (n == 0) return;
-    int k;
-    if (listPos > -1 && useListPos && listPos < n) {
-        k = listPos;
-    } else {
-        k = static_cast<int>(vb::Int(rnd() * n));
-        if (k >= n) k = n - 1;
-        listPos = k;
-    }
+    const int k = pickListLine(n);
     List5.setListIndex(k);
     List5.tag = Exange3str(List5.list(k));
 

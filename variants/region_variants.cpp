@@ -69,6 +69,14 @@ void Formpz::Listload(const std::string& kind) {
     }
 }
 
+int Formpz::pickListLine(int n) {
+    if (useListPos && listPos >= 0 && listPos < n) return listPos;
+    int k = static_cast<int>(vb::Int(rnd() * n));
+    if (k >= n) k = n - 1;
+    listPos = k;
+    return k;
+}
+
 void Formpz::colorpuzlku_Click(int index) {
     if (index < 0 || index > 5 || static_cast<size_t>(index) >= colorpuzlku.size()) return;
     const variants::VariantKind& kind = variants::variantKinds()[static_cast<size_t>(index)];
@@ -91,14 +99,7 @@ void Formpz::colorpuzlku_Click(int index) {
     moveCount = 0;
 
     const int n = List5.listCount();
-    int k;
-    if (useListPos && listPos >= 0 && listPos < n) {
-        k = listPos;
-    } else {
-        k = static_cast<int>(vb::Int(rnd() * n));
-        if (k >= n) k = n - 1;
-        listPos = k;
-    }
+    const int k = pickListLine(n);
     List5.setListIndex(k);
     std::string text = List5.list(k);
     // Relabelled digits would break the odd/even marks.

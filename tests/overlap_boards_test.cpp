@@ -11,6 +11,7 @@
 #include "tests/fixture.h"
 #include "tools/unit_solver.h"
 #include "variants/multi_board_text.h"
+#include "variants/overlap_sync.h"
 #include "variants/pz3.h"
 #include "variants/variant_kinds.h"
 
@@ -252,31 +253,49 @@ TEST_F(OverlapBoardsTest, PointerPressesChooseBoards) {
 
 TEST_F(OverlapBoardsTest, HandOverMergesCandidatesWithTheCanvas) {
     open(0);
-    struct Merge {
-        std::string canvas;
-    };
-    const Merge cases[] = {{"2379"}, {"3789"}, {""}};
-    // Board 1's cells (0..2, 0..2) are board 0's (3..5, 3..5). The hand-over's driver run starts
-    // from the canvas entries, and the merge leaves board and canvas alike.
     while (module.curSubBoard != 1) pz3().Command4_Click();
-    int k = 0;
+    // Board 1 at (3, 3): its cell (x, y) is canvas cell (3 + x, 3 + y).
+    struct Merge {
+        std::string board, canvas, both;
+    };
+    const Merge cases[] = {
+        {"1237", "2379", "237"},  // the common candidates, in the board's order
+        {"73", "3789", "73"},
+        {"45", "", "45"},         // a cell no board has seen gives the canvas its candidates
+    };
     std::vector<std::pair<int, int>> cells;
-    for (int x = 0; x <= 2 && k < 3; ++x)
-        for (int y = 0; y <= 2 && k < 3; ++y)
-            if (f.cellDigit(x, y).empty()) cells.emplace_back(x, y), ++k;
+    for (int x = 0; x <= 8 && cells.size() < 3; ++x)
+        for (int y = 0; y <= 8 && cells.size() < 3; ++y)
+            if (f.cellDigit(x, y).empty()) cells.emplace_back(x, y);
     ASSERT_EQ(cells.size(), 3u);
-    for (size_t i = 0; i < 3; ++i) module.sharedCand(3 + cells[i].first, 3 + cells[i].second) = cases[i].canvas;
-    // The real hand-over: the canvas entries are read back into the board by the driver first,
-    // so each cell ends with the canvas entry narrowed by what the board's rules allow.
-    f.Command1_Click();
     for (size_t i = 0; i < 3; ++i) {
-        const auto [x, y] = cells[i];
-        EXPECT_EQ(f.candText(x, y), module.sharedCand(3 + x, 3 + y)) << "both sides end alike";
-        for (char d : f.candText(x, y)) {
-            if (!cases[i].canvas.empty()) { EXPECT_NE(cases[i].canvas.find(d), std::string::npos); }
-        }
-        if (cases[i].canvas.empty()) { EXPECT_FALSE(f.candText(x, y).empty()) << "a cell never seen takes the board's"; }
+        f.candText(cells[i].first, cells[i].second) = cases[i].board;
+        module.sharedCand(3 + cells[i].first, 3 + cells[i].second) = cases[i].canvas;
     }
+    // A filled cell leaves its canvas entry empty.
+    int fx = -1, fy = -1;
+    for (int x = 0; x <= 8 && fx < 0; ++x)
+        for (int y = 0; y <= 8; ++y)
+            if (!f.cellDigit(x, y).empty()) {
+                fx = x;
+                fy = y;
+                break;
+            }
+    ASSERT_GE(fx, 0);
+    module.sharedCand(3 + fx, 3 + fy) = "12";
+    variants::mergeWithCanvas(f);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(f.candText(cells[i].first, cells[i].second), cases[i].both);
+        EXPECT_EQ(module.sharedCand(3 + cells[i].first, 3 + cells[i].second), cases[i].both);
+    }
+    EXPECT_EQ(module.sharedCand(3 + fx, 3 + fy), "");
+
+    // The whole hand-over: afterwards every empty cell's candidates are its canvas entry.
+    f.Command1_Click();
+    for (int x = 0; x <= 8; ++x)
+        for (int y = 0; y <= 8; ++y) {
+            if (f.cellDigit(x, y).empty()) { EXPECT_EQ(f.candText(x, y), module.sharedCand(3 + x, 3 + y)); }
+        }
     EXPECT_EQ(f.moveCount, 0);
     EXPECT_FALSE(f.variantLoaded || f.regionUnits || f.oddEvenMode || f.noBoxes);
 }

@@ -271,6 +271,29 @@ TEST_F(RegionVariantTest, NewVariantPuzzleStartsANewMoveHistory) {
     EXPECT_EQ(board(), before);
 }
 
+TEST_F(RegionVariantTest, HostileListLinesLoadOnlyWhatNamesTheBoard) {
+    // Groups off the board or without a digit 1..9, and runs reaching past the edge, are passed
+    // over; a listed line of an irregular puzzle can hold any of them.
+    dir.write("puzlother.txt", "005A1593000A///pp80x9\n005///pp44x9\n");
+    for (int line : {1, 2}) {
+        SCOPED_TRACE(line);
+        f.listPos = line;
+        f.useListPos = true;
+        f.colorpuzlku_Click(4);
+        f.useListPos = false;
+        ASSERT_EQ(f.List5.listCount(), 3);
+        int filled = 0, coded = 0;
+        for (int c = 0; c <= 8; ++c)
+            for (int r = 0; r <= 8; ++r) {
+                filled += f.cellDigit(c, r).empty() ? 0 : 1;
+                coded += f.regionCode(c, r).empty() ? 0 : 1;
+            }
+        EXPECT_EQ(filled, 1) << "only the group 005 names a cell and a digit";
+        EXPECT_EQ(coded, 1) << "only the anchor of the run is numbered";
+        EXPECT_EQ(f.form.tag, "p  " + std::to_string(line + 1) + "/3");
+    }
+}
+
 TEST_F(RegionVariantTest, OddEvenPuzzleKeepsItsDigits) {
     const std::string text = variants::builtinVariantText(2);
     std::multiset<char> want;

@@ -5,7 +5,35 @@
 #include <string>
 
 #include "board/formpz.h"
+#include "variants/overlap_sync.h"
 #include "variants/pz3.h"
+
+namespace variants {
+
+void mergeWithCanvas(board::Formpz& f) {
+    puzl::Module& m = f.mod;
+    const size_t cur = static_cast<size_t>(std::clamp(m.curSubBoard, 0, 9));
+    const int ox = m.subBoardX[cur], oy = m.subBoardY[cur];
+    for (int x = 0; x <= 8; ++x)
+        for (int y = 0; y <= 8; ++y) {
+            std::string& canvas = m.sharedCand(ox + x, oy + y);
+            std::string& cand = f.candText(x, y);
+            if (!f.cellDigit(x, y).empty()) {
+                canvas.clear();
+                cand.clear();
+            } else if (canvas.empty()) {
+                canvas = cand;
+            } else {
+                std::string common;
+                for (char d : cand)
+                    if (canvas.find(d) != std::string::npos) common += d;
+                canvas = common;
+                cand = common;
+            }
+        }
+}
+
+}  // namespace variants
 
 namespace board {
 
@@ -62,25 +90,7 @@ void Formpz::Command1_Click() {
     const size_t cur = static_cast<size_t>(std::clamp(mod.curSubBoard, 0, 9));
     dataloading(mod.subBoardText[cur], 0);
 
-    // Each board starts from what the boards before it have found on the cells they share.
-    const int ox = mod.subBoardX[cur], oy = mod.subBoardY[cur];
-    for (int x = 0; x <= 8; ++x)
-        for (int y = 0; y <= 8; ++y) {
-            std::string& canvas = mod.sharedCand(ox + x, oy + y);
-            std::string& cand = candText(x, y);
-            if (!cellDigit(x, y).empty()) {
-                canvas.clear();
-                cand.clear();
-            } else if (canvas.empty()) {
-                canvas = cand;
-            } else {
-                std::string common;
-                for (char d : cand)
-                    if (canvas.find(d) != std::string::npos) common += d;
-                canvas = common;
-                cand = common;
-            }
-        }
+    variants::mergeWithCanvas(*this);
     wtht_Click(0);
     if (pz3win) pz3win->Command2_Click();
 }

@@ -140,6 +140,12 @@ TEST_F(RegionVariantTest, EachBuiltInPuzzleSolvesUnderItsKindsRules) {
         ASSERT_EQ(sol.size(), 81u) << "one solution under the kind's rules";
         EXPECT_EQ(faults(sol), "") << "the rule candidates keep every solution digit";
 
+        // The silent rating finishes under the same rules and puts the board back.
+        const std::string before = board();
+        EXPECT_LT(f.levelno3(), 30000);
+        EXPECT_EQ(board(), before);
+        EXPECT_EQ(faults(sol), "");
+
         // F12 in its two presses, to the end.
         f.ansone->setChecked(false);
         for (int press = 0; press < 2 * 81 && board().find('.') != std::string::npos; ++press) f.ansone_Click();

@@ -40,7 +40,7 @@ struct OverlapBoardsTest : ::testing::Test {
         module.workDir = dir.path();
         f.form.surface.setSink(&sink);
         f.cellSize = 822;
-        f.form.width = 9000;
+        platform.screenW = 1600 * 15;
         platform.random().seed(3);
         f.pz3Created = [this](variants::Pz3& p) { p.form.surface.setSink(&pz3Sink); };
         f.Form_Load();
@@ -126,7 +126,8 @@ TEST_F(OverlapBoardsTest, OpeningLoadsDrawsAndHandsOverEveryBoard) {
         EXPECT_EQ(module.curSubBoard, c.boards - 1) << "the last board stays current";
         EXPECT_TRUE(pz3().form.visible());
         EXPECT_EQ(pz3().form.caption(), "重疊 數獨  " + std::to_string(c.record + 1) + "/33");
-        EXPECT_EQ(pz3().form.left, f.form.width);
+        EXPECT_EQ(pz3().form.left, f.form.left + f.form.width) << "right of the main window";
+        EXPECT_LE(pz3().form.left + pz3().form.width, platform.screenW);
         EXPECT_EQ(pz3().form.width, 6050);
         EXPECT_EQ(pz3().form.height, c.height);
         EXPECT_TRUE(f.puzldouble->checked());
@@ -146,6 +147,12 @@ TEST_F(OverlapBoardsTest, OpeningLoadsDrawsAndHandsOverEveryBoard) {
         ASSERT_EQ(solveCanvas().size(), static_cast<size_t>(81 * c.boards - (c.boards == 3 ? 36 : c.y1 == 3 ? 36 : 18)))
             << "the canvas has one solution";
     }
+}
+
+TEST_F(OverlapBoardsTest, OnANarrowScreenTheWindowKeepsToTheScreen) {
+    platform.screenW = 1024 * 15;
+    open(0);
+    EXPECT_EQ(pz3().form.left + pz3().form.width, platform.screenW);
 }
 
 TEST_F(OverlapBoardsTest, PlayingBoardByBoardThroughTheMainWindowFillsTheCanvas) {

@@ -48,7 +48,7 @@ TEST_F(QtOverlap, ClickABoardThenTypeInTheMainWindow) {
     QApplication::processEvents();
     MainWindow* p = pz3Window();
     ASSERT_NE(p, nullptr) << "the overlapping window opens as a window of its own";
-    EXPECT_EQ(p->x(), f->form.width / 15) << "beside the main window";
+    EXPECT_EQ(p->x(), f->pz3win->besideMain() / 15);
     ASSERT_TRUE(module.overlapMode);
     const int last = module.subBoardCount - 1;
     ASSERT_EQ(module.curSubBoard, last);

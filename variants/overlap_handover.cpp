@@ -71,7 +71,7 @@ void Formpz::puzldouble_Click() {
     auto keep = pz3Window().shared_from_this();
     keep->Command1_Click();
     keep->form.setCaption("重疊 數獨  " + std::to_string(k + 1) + "/" + std::to_string(n));
-    keep->form.move(form.width, keep->form.top);
+    keep->form.move(keep->besideMain(), keep->form.top);
     keep->form.show();
 }
 

@@ -43,8 +43,8 @@ void Pz3::Command1_Click() {
                      t.substr(i + 2, 1), 0);
     }
     const int last = m.subBoardCount - 1;
-    form.move(f_.form.width, 100);
     form.resize(13 * kCell + kOrigin, kCell * m.subBoardY[static_cast<size_t>(last)] + kOrigin + 11 * kCell);
+    form.move(besideMain(), 100);
 
     ui::Surface& s = form.surface;
     for (int b = 0; b <= last; ++b) {
@@ -64,6 +64,13 @@ void Pz3::Command1_Click() {
         m.curSubBoard = b;
         selBoard(b);
     }
+}
+
+int Pz3::besideMain() const {
+    // The main window stands centred on the screen: right of it, as far as the screen allows,
+    // rather than at the main window's width from the screen's edge, over its board.
+    const ui::Window& main = f_.form;
+    return std::max(0, std::min(main.left + main.width, f_.platform.screenWidth() - form.width));
 }
 
 void Pz3::drawnumb(int x0, int y0, int col, int row, const std::string& s, ui::Colour colour) {

@@ -46,6 +46,7 @@ public:
     void Command2_Click();  // "hint": the current board's candidates from the canvas
     void Command3_Click();  // "Print"
     void Form_Unload();
+    int besideMain() const;  // the window's left edge, beside the main window
 
     // The sheet printer of the overlapping boards, set by whoever provides it.
     std::function<void()> printSheet;

@@ -74,6 +74,7 @@ void Formpz::buildMenus() {
     buildBankMenus();
     buildPrintMenus();
     buildNboxMenus();
+    buildVariantMenus();
 
     for (int i = 0; i < 3; ++i)
         ranqt[static_cast<size_t>(i)]->onClick = [this, i] { runCommand([this, i] { ranqt_Click(i); }); };

@@ -15,6 +15,7 @@
 #include "ui/platform.h"
 
 namespace nbox { class pz4; }
+namespace variants { class Pz3; }
 
 namespace board {
 
@@ -282,7 +283,20 @@ public:
     std::shared_ptr<nbox::pz4> pz4win;
     nbox::pz4& pz4Window();
     std::function<void(nbox::pz4&)> pz4Created;  // the backend shows a new window
-    std::function<void()> pz3Unload;              // closes the overlapping-boards window
+    // ---- region variants (variants/) ----
+    void buildVariantMenus();
+    void Listload(const std::string& kind);  // fills List5: a kind's variant list, or "DB"
+    void colorpuzlku_Click(int index);
+    // Line listPos of a list of n lines while useListPos asks for it, else a random line (kept).
+    int pickListLine(int n);
+
+    // ---- overlapping boards (variants/): the window pz3 and the hand-over of its boards ----
+    void puzldouble_Click();
+    void Command1_Click();                   // hidden button: takes the current sub-board
+    void unloadPz3();                        // closes the overlapping-boards window when open
+    variants::Pz3& pz3Window();              // made on first use
+    std::shared_ptr<variants::Pz3> pz3win;
+    std::function<void(variants::Pz3&)> pz3Created;  // the backend shows a new window
 
 private:
     void buildMenus();

@@ -172,8 +172,11 @@ void Formpz::backone_Click() {
         const size_t ub = static_cast<size_t>(b);
         std::string& text = mod.subBoardText[ub];
         const size_t limit = mod.subBoardText[cur].size();
+        // A partner board holds the cell at its own place.
+        const int kc = curCol + mod.subBoardX[cur] - mod.subBoardX[ub], kr = curRow + mod.subBoardY[cur] - mod.subBoardY[ub];
+        const std::string boardKey = IN08(kc, kr) ? std::to_string(kc) + std::to_string(kr) + digit : key;
         for (size_t p = 0; p < limit && p < text.size(); p += 3)
-            if (text.compare(p, 3, key) == 0) {
+            if (text.compare(p, 3, boardKey) == 0) {
                 text.erase(p, 3);
                 break;
             }

@@ -19,11 +19,10 @@ bool coin(Formpz& f) { return vb::Int(2 * f.rnd() + 1) == 1; }
 // A digit "1" to "9".
 char digitDraw(Formpz& f) { return static_cast<char>('0' + vb::Int(9 * f.rnd() + 1)); }
 
-// The column or row digit v becomes 8 − v; a character that is not a digit counts 0, as the
-// loader reads it. A "9" lies off the board and is left, so the text keeps its length.
+// The column or row digit v becomes 8 − v. Anything else names no cell and stays as it is, so
+// that a group the loader passes over is still passed over after the disguise.
 char mirror(char c) {
-    const int v = vb::DigitVal(c);
-    return v > 8 ? c : static_cast<char>('0' + (8 - v));
+    return c >= '0' && c <= '8' ? static_cast<char>('0' + ('8' - c)) : c;
 }
 
 bool sortsAbove9(char c) { return static_cast<unsigned char>(c) > '9'; }
@@ -53,8 +52,11 @@ Layout expandLayout(const std::string& tag) {
         const std::string item = tag.substr(i, 2);
         const char first = item[0];
         const int runLength = vb::DigitVal(item[1]) - 1;  // the count includes the anchor
+        // A block or run that reaches past the edge is passed over whole, as the loader does.
+        auto fits = [&](int dc, int dr) { return ac + dc >= 0 && ac + dc <= 8 && ar + dr >= 0 && ar + dr <= 8; };
         if (item == "z9" || item == "z4") {
             const int side = item == "z9" ? 3 : 2;
+            if (!fits(side - 1, side - 1)) continue;
             for (int j = 0; j < side; ++j)
                 for (int k = 0; k < side; ++k)
                     if (j != 0 || k != 0) add(ac + j, ar + k);
@@ -68,13 +70,17 @@ Layout expandLayout(const std::string& tag) {
         } else if (item == "cc") {
             out.colour = true;
         } else if (first == '\\') {
-            for (int j = 1; j <= runLength; ++j) add(ac + j, ar + j);
+            if (fits(runLength, runLength))
+                for (int j = 1; j <= runLength; ++j) add(ac + j, ar + j);
         } else if (first == '/') {
-            for (int j = 1; j <= runLength; ++j) add(ac + j, ar - j);
+            if (fits(runLength, -runLength))
+                for (int j = 1; j <= runLength; ++j) add(ac + j, ar - j);
         } else if (first == 'x') {
-            for (int j = 1; j <= runLength; ++j) add(ac + j, ar);
+            if (fits(runLength, 0))
+                for (int j = 1; j <= runLength; ++j) add(ac + j, ar);
         } else if (first == 'y') {
-            for (int j = 1; j <= runLength; ++j) add(ac, ar + j);
+            if (fits(0, runLength))
+                for (int j = 1; j <= runLength; ++j) add(ac, ar + j);
         } else {
             ac = vb::DigitVal(item[0]);
             ar = vb::DigitVal(item[1]);

@@ -13,9 +13,6 @@ namespace {
 
 constexpr int kBands = 7;
 
-// The overlapping-boards window hooks in here once it exists; clearing overlapMode is all this
-// window relies on.
-void closeOverlapWindow(puzl::Module&) {}
 
 }  // namespace
 
@@ -86,7 +83,7 @@ void Formpz::pickLvlQust(int lvlIndex) {
 }
 
 void Formpz::ranqt_Click(int index) {
-    if (mod.overlapMode) closeOverlapWindow(mod);
+    if (mod.overlapMode) unloadPz3();
     form.tag.clear();
     oddEvenMode = false;
     noBoxes = false;

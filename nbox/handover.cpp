@@ -24,10 +24,7 @@ nbox::pz4& Formpz::pz4Window() {
 }
 
 void Formpz::puzl12x12_Click() {
-    if (mod.overlapMode) {
-        if (pz3Unload) pz3Unload();
-        mod.overlapMode = false;
-    }
+    if (mod.overlapMode) unloadPz3();
     auto keep = pz4Window().shared_from_this();
     keep->form.show();
     form.hide();

@@ -74,10 +74,14 @@ private:
         };
         switch (unit) {
             case kRegion: {
+                // The diagonals' centre belongs to both: a target must share a region with each
+                // cell of the pair, not merely with one of them.
                 const std::string& code = s_.regionCode(pc, pr);
+                const std::string& base = s_.regionCode(bc, br);
                 for (int c = 0; c < 9; ++c)
                     for (int r = 0; r < 9; ++r)
-                        if (ScIsSame(code, s_.regionCode(c, r)) && target(c, r)) return true;
+                        if (ScIsSame(code, s_.regionCode(c, r)) && ScIsSame(base, s_.regionCode(c, r)) && target(c, r))
+                            return true;
                 break;
             }
             case kBox:

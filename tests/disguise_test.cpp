@@ -320,7 +320,9 @@ const VariantCase kVariants[] = {
     {"a block after a cell", "pp33z9", "", "333435434445535455", true},
     {"runs in four directions", "44\\3" "44/3" "44x3" "44y3", "",
      "445566" "445362" "445464" "444546", true},
-    {"runs and blocks stop at the edge", "pp77x4" "88\\3" "80/2" "87z4", "", "7787" "88" "80" "8788", true},
+    // As the loader reads them: a run or block that reaches past the edge adds no cell at all.
+    {"runs and blocks past the edge are passed over whole", "pp77x4" "88\\3" "80/2" "87z4", "", "77" "88" "80" "87", true},
+    {"a run that ends on the edge is kept", "pp66x3", "", "667686", true},
     {"colour regions", "cc0001021011", "cc", "0001021011", true},
     {"colour and odd/even", "bbcc0001021011", "ccbb", "0001021011", true},
     {"a trailing odd character is no item", "pp00017", "", "0001", true},

@@ -3,6 +3,7 @@
 #include "board/formpz.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/pz4_window.h"
+#include "ui/qt/pz3_window.h"
 
 namespace ui::qt {
 
@@ -39,6 +40,7 @@ void connectMainWindow(MainWindow& window, board::Formpz& f) {
     };
     window.onClose = [&f] { f.Form_Unload(); };
     showPz4Windows(f);
+    showPz3Windows(f);
 }
 
 }  // namespace ui::qt

@@ -1,0 +1,429 @@
+// Overlapping boards: opening a record into the window pz3, the hand-over of each board to the
+// main window and the merge of candidates on the shared canvas, play board by board through the
+// main window, F12 across boards, the pointer, undo and retry rebuilding the record, and records
+// the canvas cannot hold.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "tests/fixture.h"
+#include "tools/unit_solver.h"
+#include "variants/multi_board_text.h"
+#include "variants/overlap_sync.h"
+#include "variants/pz3.h"
+#include "variants/variant_kinds.h"
+
+namespace {
+
+using testing_support::TempDir;
+
+struct EventPlatform : ui::MemoryPlatform {
+    EventPlatform() { clockSeconds = 1000; }
+    std::function<void()> onEvents;
+    void doEvents() override {
+        ui::MemoryPlatform::doEvents();
+        clockSeconds += 0.01;
+        if (onEvents) onEvents();
+    }
+};
+
+struct OverlapBoardsTest : ::testing::Test {
+    EventPlatform platform;
+    puzl::Module module;
+    TempDir dir;
+    board::Formpz f{platform, module};
+    ui::RecordingSink sink, pz3Sink;
+
+    OverlapBoardsTest() {
+        module.workDir = dir.path();
+        f.form.surface.setSink(&sink);
+        f.cellSize = 822;
+        platform.screenW = 1600 * 15;
+        platform.random().seed(3);
+        f.pz3Created = [this](variants::Pz3& p) { p.form.surface.setSink(&pz3Sink); };
+        f.Form_Load();
+    }
+
+    void open(int k) {
+        f.listPos = k;
+        f.useListPos = true;
+        f.puzldouble_Click();
+        f.useListPos = false;
+    }
+    variants::Pz3& pz3() { return *f.pz3win; }
+
+    // The canvas solution: every board's rows, columns and boxes, every board's triples given.
+    std::map<std::pair<int, int>, char> solveCanvas() const {
+        unitsolve::Problem p;
+        p.cells = 13 * 22;
+        std::vector<std::uint8_t> g(13 * 22, 0);
+        for (int b = 0; b < module.subBoardCount; ++b) {
+            const int bx = module.subBoardX[static_cast<size_t>(b)], by = module.subBoardY[static_cast<size_t>(b)];
+            unitsolve::addBoardUnits(p, [&](int c, int r) { return bx + c + 13 * (by + r); });
+            const std::string& t = module.subBoardText[static_cast<size_t>(b)];
+            for (size_t i = 0; i + 3 <= t.size(); i += 3)
+                if (t.compare(i, 3, "///") != 0)
+                    g[static_cast<size_t>(bx + t[i] - '0' + 13 * (by + t[i + 1] - '0'))] = static_cast<std::uint8_t>(t[i + 2] - '0');
+        }
+        // Cells of no board take a fixed digit, so that they add no solutions.
+        p.allowed.assign(13 * 22, 1);
+        for (const auto& u : p.units)
+            for (int c : u) p.allowed[static_cast<size_t>(c)] = unitsolve::kAllDigits;
+        const auto out = unitsolve::Solver::solve(p, g, 2, nullptr, 20000000);
+        std::map<std::pair<int, int>, char> sol;
+        if (out.solutions != 1) return sol;
+        for (int i = 0; i < 13 * 22; ++i)
+            if (p.allowed[static_cast<size_t>(i)] != 1) sol[{i % 13, i / 13}] = static_cast<char>('0' + out.first[static_cast<size_t>(i)]);
+        return sol;
+    }
+
+    // Cells of board b that its text holds, and whether each agrees with the canvas solution.
+    int boardCells(int b, const std::map<std::pair<int, int>, char>& sol, std::string* wrong = nullptr) const {
+        const std::string& t = module.subBoardText[static_cast<size_t>(b)];
+        std::map<std::pair<int, int>, char> seen;
+        for (size_t i = 0; i + 3 <= t.size(); i += 3) {
+            if (t.compare(i, 3, "///") == 0) continue;
+            const int x = module.subBoardX[static_cast<size_t>(b)] + t[i] - '0';
+            const int y = module.subBoardY[static_cast<size_t>(b)] + t[i + 1] - '0';
+            seen[{x, y}] = t[i + 2];
+            if (wrong && sol.at({x, y}) != t[i + 2]) *wrong += t.substr(i, 3) + " ";
+        }
+        return static_cast<int>(seen.size());
+    }
+    std::string board() const {
+        std::string s;
+        for (int r = 0; r <= 8; ++r)
+            for (int c = 0; c <= 8; ++c) s += f.cellDigit(c, r).empty() ? "." : f.cellDigit(c, r);
+        return s;
+    }
+    std::vector<std::string> pz3Texts() const { return pz3Sink.texts(); }
+};
+
+struct LayoutCase {
+    int record;
+    int boards;
+    int x1, y1;
+    int height;
+};
+const LayoutCase kLayouts[] = {
+    {0, 2, 3, 3, 6500},   // DiagonalPair
+    {1, 2, 3, 6, 7850},   // StackedPair
+    {2, 3, 3, 6, 10550},  // ChainOfThree
+};
+
+TEST_F(OverlapBoardsTest, OpeningLoadsDrawsAndHandsOverEveryBoard) {
+    for (const auto& c : kLayouts) {
+        SCOPED_TRACE(c.record);
+        pz3Sink.clear();
+        open(c.record);
+        EXPECT_TRUE(module.overlapMode);
+        EXPECT_EQ(module.subBoardCount, c.boards);
+        EXPECT_EQ(module.subBoardX[1], c.x1);
+        EXPECT_EQ(module.subBoardY[1], c.y1);
+        if (c.boards == 3) { EXPECT_EQ(module.subBoardY[2], 12); }
+        EXPECT_EQ(module.curSubBoard, c.boards - 1) << "the last board stays current";
+        EXPECT_TRUE(pz3().form.visible());
+        EXPECT_EQ(pz3().form.caption(), "重疊 數獨  " + std::to_string(c.record + 1) + "/33");
+        EXPECT_EQ(pz3().form.left, f.form.left + f.form.width) << "right of the main window";
+        EXPECT_LE(pz3().form.left + pz3().form.width, platform.screenW);
+        EXPECT_EQ(pz3().form.width, 6050);
+        EXPECT_EQ(pz3().form.height, c.height);
+        EXPECT_TRUE(f.puzldouble->checked());
+        EXPECT_TRUE(f.hint[3]->checked());
+        EXPECT_EQ(f.lvl->caption(), "下一區塊");
+        for (int b = 0; b < c.boards; ++b) { EXPECT_EQ(module.subBoardText[static_cast<size_t>(b)].substr(module.subBoardText[static_cast<size_t>(b)].size() - 3), "///"); }
+        // The marker sits over the current board; the main window holds that board's givens.
+        EXPECT_EQ(pz3().Shape1.left, 200 + 450 * module.subBoardX[static_cast<size_t>(c.boards - 1)]);
+        EXPECT_EQ(pz3().Shape1.width, 4050);
+        const std::string& t = module.subBoardText[static_cast<size_t>(c.boards - 1)];
+        for (size_t i = 0; i + 6 <= t.size(); i += 3) { EXPECT_EQ(f.cellDigit(t[i] - '0', t[i + 1] - '0'), t.substr(i + 2, 1)); }
+        // After the hand-over every empty cell's candidates are its canvas entry.
+        const int ox = module.subBoardX[static_cast<size_t>(module.curSubBoard)], oy = module.subBoardY[static_cast<size_t>(module.curSubBoard)];
+        for (int x = 0; x <= 8; ++x)
+            for (int y = 0; y <= 8; ++y)
+                if (f.cellDigit(x, y).empty()) { EXPECT_EQ(f.candText(x, y), module.sharedCand(ox + x, oy + y)); }
+        ASSERT_EQ(solveCanvas().size(), static_cast<size_t>(81 * c.boards - (c.boards == 3 ? 36 : c.y1 == 3 ? 36 : 18)))
+            << "the canvas has one solution";
+    }
+}
+
+TEST_F(OverlapBoardsTest, OnANarrowScreenTheWindowKeepsToTheScreen) {
+    platform.screenW = 1024 * 15;
+    open(0);
+    EXPECT_EQ(pz3().form.left + pz3().form.width, platform.screenW);
+}
+
+TEST_F(OverlapBoardsTest, PlayingBoardByBoardThroughTheMainWindowFillsTheCanvas) {
+    for (const auto& c : kLayouts) {
+        SCOPED_TRACE(c.record);
+        open(c.record);
+        const auto sol = solveCanvas();
+        ASSERT_FALSE(sol.empty());
+        for (int step = 0; step < c.boards; ++step) {
+            f.lvl_Click();  // the next block
+            const int b = module.curSubBoard;
+            const int ox = module.subBoardX[static_cast<size_t>(b)], oy = module.subBoardY[static_cast<size_t>(b)];
+            for (int r = 0; r <= 8; ++r)
+                for (int col = 0; col <= 8; ++col) {
+                    if (!f.cellDigit(col, r).empty()) continue;
+                    f.curCol = col;
+                    f.curRow = r;
+                    const char d = sol.at({ox + col, oy + r});
+                    pz3Sink.clear();
+                    f.Form_KeyUp(d, 0);
+                    ASSERT_EQ(f.cellDigit(col, r), std::string(1, d));
+                    EXPECT_EQ(module.sharedCand(ox + col, oy + r), "");
+                    ASSERT_EQ(pz3Texts(), std::vector<std::string>{std::string(1, d)}) << "mirrored into pz3 once";
+                }
+            EXPECT_EQ(board().find('.'), std::string::npos);
+        }
+        for (int b = 0; b < c.boards; ++b) {
+            std::string wrong;
+            EXPECT_EQ(boardCells(b, sol, &wrong), 81) << "board " << b;
+            EXPECT_EQ(wrong, "");
+        }
+        // Every board handed over again shows itself full.
+        for (int b = 0; b < c.boards; ++b) {
+            f.lvl_Click();
+            EXPECT_EQ(board().find('.'), std::string::npos);
+        }
+    }
+}
+
+TEST_F(OverlapBoardsTest, EveryBuiltInRecordPlaysToTheEndWithF12) {
+    const int n = static_cast<int>(variants::builtinOverlapRecords().size());
+    for (int k = 0; k < n; ++k) {
+        SCOPED_TRACE(k);
+        open(k);
+        const auto sol = solveCanvas();
+        ASSERT_FALSE(sol.empty()) << "one solution on the canvas";
+        f.ansone->setChecked(false);
+        auto full = [&] {
+            for (int b = 0; b < module.subBoardCount; ++b)
+                if (boardCells(b, sol) != 81) return false;
+            return true;
+        };
+        for (int press = 0; press < 1500 && !full(); ++press) f.ansone_Click();
+        ASSERT_TRUE(full());
+        for (int b = 0; b < module.subBoardCount; ++b) {
+            std::string wrong;
+            boardCells(b, sol, &wrong);
+            EXPECT_EQ(wrong, "") << "board " << b;
+        }
+    }
+}
+
+TEST_F(OverlapBoardsTest, SolveCommandFinishesEveryLayout) {
+    for (const auto& c : kLayouts) {
+        SCOPED_TRACE(c.record);
+        open(c.record);
+        const auto sol = solveCanvas();
+        f.look2_Click(0);
+        for (int b = 0; b < c.boards; ++b) {
+            std::string wrong;
+            EXPECT_EQ(boardCells(b, sol, &wrong), 81) << "board " << b;
+            EXPECT_EQ(wrong, "");
+        }
+        EXPECT_FALSE(f.busy);
+    }
+}
+
+TEST_F(OverlapBoardsTest, PointerPressesChooseBoards) {
+    struct Press {
+        int record, current, x, y, expect;
+    };
+    const Press presses[] = {
+        {0, 0, 3, 3, 1},   // a shared cell that is board 1's top-left
+        {0, 0, 2, 3, 0},   // board 0 only
+        {0, 0, 3, 12, 0},  // below every board
+        {0, 1, 10, 10, 1}, // board 1 only: the current board never changes anything
+        {0, 1, 0, 0, 0},
+        {1, 0, 11, 14, 1},
+        {2, 1, 0, 0, 0},   // by way of board 2
+        {2, 1, 0, 20, 2},
+        {2, 0, 0, 20, 2},
+        {2, 2, 10, 8, 1},  // by way of board 0
+        {2, 2, 4, 2, 0},
+    };
+    for (const auto& p : presses) {
+        SCOPED_TRACE(std::to_string(p.record) + ": " + std::to_string(p.current) + " at " + std::to_string(p.x) + "," + std::to_string(p.y));
+        open(p.record);
+        while (module.curSubBoard != p.current) pz3().Command4_Click();
+        std::vector<int> handed;
+        pz3().Form_MouseDown(1, 0, 200 + 450 * p.x + 100, 200 + 450 * p.y + 100);
+        EXPECT_EQ(module.curSubBoard, p.expect);
+        EXPECT_EQ(pz3().Shape1.top, 200 + 450 * module.subBoardY[static_cast<size_t>(p.expect)]);
+    }
+}
+
+TEST_F(OverlapBoardsTest, HandOverMergesCandidatesWithTheCanvas) {
+    open(0);
+    while (module.curSubBoard != 1) pz3().Command4_Click();
+    // Board 1 at (3, 3): its cell (x, y) is canvas cell (3 + x, 3 + y).
+    struct Merge {
+        std::string board, canvas, both;
+    };
+    const Merge cases[] = {
+        {"1237", "2379", "237"},  // the common candidates, in the board's order
+        {"73", "3789", "73"},
+        {"45", "", "45"},         // a cell no board has seen gives the canvas its candidates
+    };
+    std::vector<std::pair<int, int>> cells;
+    for (int x = 0; x <= 8 && cells.size() < 3; ++x)
+        for (int y = 0; y <= 8 && cells.size() < 3; ++y)
+            if (f.cellDigit(x, y).empty()) cells.emplace_back(x, y);
+    ASSERT_EQ(cells.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        f.candText(cells[i].first, cells[i].second) = cases[i].board;
+        module.sharedCand(3 + cells[i].first, 3 + cells[i].second) = cases[i].canvas;
+    }
+    // A filled cell leaves its canvas entry empty.
+    int fx = -1, fy = -1;
+    for (int x = 0; x <= 8 && fx < 0; ++x)
+        for (int y = 0; y <= 8; ++y)
+            if (!f.cellDigit(x, y).empty()) {
+                fx = x;
+                fy = y;
+                break;
+            }
+    ASSERT_GE(fx, 0);
+    module.sharedCand(3 + fx, 3 + fy) = "12";
+    variants::mergeWithCanvas(f);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(f.candText(cells[i].first, cells[i].second), cases[i].both);
+        EXPECT_EQ(module.sharedCand(3 + cells[i].first, 3 + cells[i].second), cases[i].both);
+    }
+    EXPECT_EQ(module.sharedCand(3 + fx, 3 + fy), "");
+
+    // The whole hand-over: afterwards every empty cell's candidates are its canvas entry.
+    f.Command1_Click();
+    for (int x = 0; x <= 8; ++x)
+        for (int y = 0; y <= 8; ++y) {
+            if (f.cellDigit(x, y).empty()) { EXPECT_EQ(f.candText(x, y), module.sharedCand(3 + x, 3 + y)); }
+        }
+    EXPECT_EQ(f.moveCount, 0);
+    EXPECT_FALSE(f.variantLoaded || f.regionUnits || f.oddEvenMode || f.noBoxes);
+}
+
+TEST_F(OverlapBoardsTest, UndoAndRetryRebuildTheRecord) {
+    open(0);
+    const auto sol = solveCanvas();
+    const std::array<std::string, 2> original{module.subBoardText[0], module.subBoardText[1]};
+    // An entry on a shared cell of board 1 lands in both boards' texts.
+    while (module.curSubBoard != 1) pz3().Command4_Click();
+    int cx = -1, cy = -1;
+    for (int x = 0; x <= 5 && cx < 0; ++x)
+        for (int y = 0; y <= 5; ++y)
+            if (f.cellDigit(x, y).empty()) {
+                cx = x;
+                cy = y;
+                break;
+            }
+    ASSERT_GE(cx, 0);
+    f.curCol = cx;
+    f.curRow = cy;
+    const char d = sol.at({3 + cx, 3 + cy});
+    f.Form_KeyUp(d, 0);
+    const std::string g1 = std::to_string(cx) + std::to_string(cy) + d;
+    const std::string g0 = std::to_string(cx + 3) + std::to_string(cy + 3) + d;
+    EXPECT_EQ(module.subBoardText[1], original[1] + g1);
+    EXPECT_EQ(module.subBoardText[0], original[0] + g0);
+    ASSERT_EQ(f.moveCount, 1);
+
+    f.backone_Click();
+    // The record comes back without the entry, and each board is loaded again.
+    EXPECT_EQ(module.subBoardText[0], original[0]);
+    EXPECT_EQ(module.subBoardText[1], original[1]);
+    EXPECT_EQ(f.cellDigit(cx, cy), "");
+    EXPECT_TRUE(module.overlapMode);
+
+    f.curCol = cx;
+    f.curRow = cy;
+    f.Form_KeyUp(d, 0);
+    f.again_Click();
+    EXPECT_EQ(module.subBoardText[0], original[0]);
+    EXPECT_EQ(module.subBoardText[1], original[1]);
+    EXPECT_EQ(module.curSubBoard, 1);
+}
+
+TEST_F(OverlapBoardsTest, AnEntryIsRecordedEvenWhenItsGroupSpansTwoGivens) {
+    // Board 0's givens "123" and "456" read "234" across their boundary: entering 4 at (2, 3)
+    // must still append "234" (and undo must take exactly that group out again).
+    f.List5.tag = "123456///11/";
+    f.pz3Window().Command1_Click();
+    ASSERT_TRUE(module.overlapMode);
+    while (module.curSubBoard != 0) f.pz3win->Command4_Click();
+    f.curCol = 2;
+    f.curRow = 3;
+    f.Form_KeyUp('4', 0);
+    EXPECT_EQ(module.subBoardText[0], "123456///234");
+    f.backone_Click();
+    EXPECT_EQ(module.subBoardText[0], "123456///");
+}
+
+TEST_F(OverlapBoardsTest, RecordsTheCanvasCannotHoldAreNotLoaded) {
+    open(1);
+    const std::string before0 = module.subBoardText[0];
+    const int count = module.subBoardCount;
+    std::string eleven = "005";
+    for (int b = 1; b <= 10; ++b) eleven += "///00/115";
+    const std::string hostile[] = {
+        eleven,                  // eleven boards
+        "005///21/115",          // column offset 6: past the canvas's right edge
+        "005///05/115",          // row offset 15: past the bottom
+        "005///11////12/115",    // a board with no triples before the next separator
+        "005///1",               // a header cut short
+        "005///ab/115",          // a header that is not two digits
+    };
+    for (const auto& h : hostile) {
+        SCOPED_TRACE(h);
+        EXPECT_FALSE(variants::parseMultiBoardText(h).has_value());
+        f.List5.tag = h;
+        pz3().Command1_Click();
+        EXPECT_EQ(module.subBoardText[0], before0);
+        EXPECT_EQ(module.subBoardCount, count);
+    }
+    // Groups that name no cell or digit are left out; a header at the very end is an empty board.
+    const auto m = variants::parseMultiBoardText("005905A11019///12/226///04/");  // 905, A11 left out
+    ASSERT_TRUE(m.has_value());
+    EXPECT_EQ(m->count, 3);
+    EXPECT_EQ(m->text[0], "005019");
+    EXPECT_EQ(m->text[1], "226");
+    EXPECT_EQ(m->text[2], "");
+    EXPECT_EQ(m->y[2], 12);
+    // A record without a separator is one board at the origin.
+    const auto one = variants::parseMultiBoardText("005115");
+    ASSERT_TRUE(one.has_value());
+    EXPECT_EQ(one->count, 1);
+}
+
+TEST_F(OverlapBoardsTest, ClosingTheWindowMidSolveLeavesThePlainBoard) {
+    open(2);
+    int steps = 0;
+    platform.onEvents = [&] {
+        if (++steps == 3) f.pz3win->Form_Unload();
+        if (steps > 2000) f.stopRequest = true;
+    };
+    f.look2_Click(0);
+    platform.onEvents = nullptr;
+    EXPECT_FALSE(module.overlapMode);
+    EXPECT_EQ(module.pz3Surface, nullptr);
+    EXPECT_FALSE(pz3().form.visible());
+    EXPECT_FALSE(f.busy);
+    // While busy, a press on the window is dropped.
+    open(0);
+    const int cur = module.curSubBoard;
+    {
+        board::Formpz::BusyScope guard(f);
+        pz3().Form_MouseDown(1, 0, 200 + 450 * 0 + 10, 200 + 10);
+    }
+    EXPECT_EQ(module.curSubBoard, cur);
+    // A level command closes the window.
+    f.ranqt_Click(0);
+    EXPECT_FALSE(pz3().form.visible());
+    EXPECT_FALSE(module.overlapMode);
+}
+
+}  // namespace

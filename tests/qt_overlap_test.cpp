@@ -1,0 +1,101 @@
+// The overlapping-boards window on screen under the offscreen platform: opened from the menu
+// beside the main window, a board chosen with the pointer, a digit typed in the main window
+// and drawn in red on the overlapping window's canvas.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <string>
+
+#include "tests/qt_fixture.h"
+#include "variants/pz3.h"
+
+namespace {
+
+using ui::qt::MainWindow;
+
+void mouse(QWidget* to, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent e(type, at, to->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(to, &e);
+}
+
+int redInk(const QImage& img, const QRect& r) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (c.red() > 150 && c.green() < 90 && c.blue() < 90) ++n;
+        }
+    return n;
+}
+
+struct QtOverlap : testing_support::QtWindowFixture {
+    MainWindow* pz3Window() const {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<MainWindow*>(top); m && m != w.get() && m->isVisible() &&
+                                                          m->windowTitle().startsWith(QString::fromUtf8("重疊 數獨")))
+                return m;
+        return nullptr;
+    }
+};
+
+TEST_F(QtOverlap, ClickABoardThenTypeInTheMainWindow) {
+    w->actionFor(*f->puzldouble)->trigger();
+    QApplication::processEvents();
+    MainWindow* p = pz3Window();
+    ASSERT_NE(p, nullptr) << "the overlapping window opens as a window of its own";
+    EXPECT_EQ(p->x(), f->pz3win->besideMain() / 15);
+    ASSERT_TRUE(module.overlapMode);
+    const int last = module.subBoardCount - 1;
+    ASSERT_EQ(module.curSubBoard, last);
+
+    // A press on board 0's top-left cell, which no other board covers, makes board 0 current.
+    const QPointF at((200 + 225) / 15.0, (200 + 225) / 15.0);
+    mouse(p->boardView(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    mouse(p->boardView(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    QApplication::processEvents();
+    EXPECT_EQ(module.curSubBoard, 0);
+    EXPECT_EQ(f->pz3win->Shape1.top, 200);
+
+    // The first empty cell of board 0, and a digit its candidates allow.
+    int c = -1, r = -1;
+    for (int y = 0; y <= 8 && c < 0; ++y)
+        for (int x = 0; x <= 8; ++x)
+            if (f->cellDigit(x, y).empty()) {
+                c = x;
+                r = y;
+                break;
+            }
+    ASSERT_GE(c, 0);
+    const std::string cand = f->candText(c, r);
+    ASSERT_FALSE(cand.empty());
+    const QRect canvasCell((200 + 450 * c) / 15 + 2, (200 + 450 * r) / 15 + 2, 450 / 15 - 4, 450 / 15 - 4);
+    EXPECT_EQ(redInk(p->sink().image(), canvasCell), 0);
+
+    const int s = f->cellSize;
+    const QPointF cell((200 + c * s + s / 2) / 15.0, (200 + r * s + s / 2) / 15.0);
+    QWidget* v = w->boardView();
+    mouse(v, QEvent::MouseMove, cell, Qt::NoButton, Qt::NoButton);
+    mouse(v, QEvent::MouseButtonPress, cell, Qt::LeftButton, Qt::LeftButton);
+    mouse(v, QEvent::MouseButtonRelease, cell, Qt::LeftButton, Qt::NoButton);
+    const int qtKey = Qt::Key_0 + (cand[0] - '0');
+    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, QString(QChar(cand[0])));
+    QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, QString(QChar(cand[0])));
+    QApplication::sendEvent(v, &press);
+    QApplication::sendEvent(v, &release);
+    QApplication::processEvents();
+    ASSERT_EQ(f->cellDigit(c, r), std::string(1, cand[0]));
+    EXPECT_GT(redInk(p->sink().image(), canvasCell), 10) << "the digit shows in red on the canvas";
+
+    // Closing the window leaves the main window with a plain board.
+    p->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(module.overlapMode);
+    EXPECT_EQ(pz3Window(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,316 @@
+// The six region variants played from their menu command: the built-in puzzles solved by the
+// rule candidates, F12 and the solve command under each kind's own rules (checked against an
+// exact solver that knows the kind's units), the soundness of the solver on generated variant
+// puzzles, the list filter of the variant files, and the Tag, caption and list stepping.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <random>
+#include <set>
+#include <string>
+
+#include "tests/fixture.h"
+#include "tools/unit_solver.h"
+#include "tools/variant_maker.h"
+#include "variants/variant_kinds.h"
+
+namespace {
+
+using testing_support::TempDir;
+using unitsolve::Problem;
+
+struct ClockPlatform : ui::MemoryPlatform {
+    ClockPlatform() { clockSeconds = 1000; }
+    void doEvents() override {
+        ui::MemoryPlatform::doEvents();
+        clockSeconds += 0.01;
+    }
+};
+
+const char* const kLetters[6] = {"c", "x", "b", "z", "p", "q"};
+
+struct RegionVariantTest : ::testing::Test {
+    ClockPlatform platform;
+    puzl::Module module;
+    TempDir dir;
+    board::Formpz f{platform, module};
+    ui::RecordingSink sink;
+
+    RegionVariantTest() {
+        module.workDir = dir.path();
+        f.form.surface.setSink(&sink);
+        f.cellSize = 822;
+        platform.random().seed(11);
+        f.Form_Load();
+    }
+
+    std::string board() const {
+        std::string s;
+        for (int r = 0; r <= 8; ++r)
+            for (int c = 0; c <= 8; ++c) s += f.cellDigit(c, r).empty() ? "." : f.cellDigit(c, r);
+        return s;
+    }
+
+    // The rules of the variant on the board, read independently of the solver: rows, columns,
+    // boxes unless the kind has none, and the kind's own units or parity marks.
+    Problem rules() const {
+        Problem p;
+        p.cells = 81;
+        auto at = [](int c, int r) { return c + 9 * r; };
+        unitsolve::addBoardUnits(p, at, !f.noBoxes);
+        const char kind = f.form.tag.empty() ? ' ' : f.form.tag[0];
+        if (kind == 'x') {
+            std::array<int, 9> a{}, b{};
+            for (int k = 0; k < 9; ++k) {
+                a[static_cast<size_t>(k)] = at(k, k);
+                b[static_cast<size_t>(k)] = at(k, 8 - k);
+            }
+            p.addUnit(a);
+            p.addUnit(b);
+        } else if (kind == 'z') {
+            for (int place = 0; place < 9; ++place) {
+                std::array<int, 9> u{};
+                for (int box = 0; box < 9; ++box)
+                    u[static_cast<size_t>(box)] = at(3 * (box % 3) + place % 3, 3 * (box / 3) + place / 3);
+                p.addUnit(u);
+            }
+        } else if (kind == 'c' || kind == 'p') {
+            for (char g = '1'; g <= '9'; ++g) {
+                std::array<int, 9> u{};
+                int n = 0;
+                for (int i = 0; i < 81; ++i)
+                    if (!f.regionCode(i % 9, i / 9).empty() && f.regionCode(i % 9, i / 9)[0] == g && n < 9)
+                        u[static_cast<size_t>(n++)] = i;
+                EXPECT_EQ(n, 9) << "region " << g;
+                p.addUnit(u);
+            }
+        } else if (kind == 'b') {
+            p.allowed.resize(81);
+            for (int i = 0; i < 81; ++i)
+                p.allowed[static_cast<size_t>(i)] = f.regionCode(i % 9, i / 9).empty() ? 0x155 : 0x0AA;
+        }
+        return p;
+    }
+
+    // The one solution of the board under its rules, as 81 characters ("" unless exactly one).
+    std::string solution() const {
+        std::vector<std::uint8_t> g(81, 0);
+        for (int i = 0; i < 81; ++i) {
+            const std::string& d = f.cellDigit(i % 9, i / 9);
+            if (!d.empty()) g[static_cast<size_t>(i)] = static_cast<std::uint8_t>(d[0] - '0');
+        }
+        const auto out = unitsolve::Solver::solve(rules(), g, 2, nullptr, 20000000);
+        if (out.gaveUp || out.solutions != 1) return {};
+        std::string s;
+        for (auto v : out.first) s += static_cast<char>('0' + v);
+        return s;
+    }
+
+    // Empty cells whose candidates have lost the solution's digit, and filled cells that differ.
+    std::string faults(const std::string& sol) const {
+        std::string out;
+        for (int i = 0; i < 81; ++i) {
+            const int c = i % 9, r = i / 9;
+            const char d = sol[static_cast<size_t>(i)];
+            const std::string& here = f.cellDigit(c, r);
+            const bool bad = here.empty() ? f.candText(c, r).find(d) == std::string::npos : here[0] != d;
+            if (bad) out += "(" + std::to_string(c + 1) + "," + std::to_string(r + 1) + ")";
+        }
+        return out;
+    }
+};
+
+TEST_F(RegionVariantTest, EachBuiltInPuzzleSolvesUnderItsKindsRules) {
+    for (int k = 0; k < 6; ++k) {
+        SCOPED_TRACE(kLetters[k]);
+        const auto& kind = variants::variantKinds()[static_cast<size_t>(k)];
+        f.colorpuzlku_Click(k);
+        EXPECT_EQ(f.form.tag, std::string(kind.letter) + "  1/1");
+        EXPECT_EQ(f.form.caption(), std::string(kind.windowCaption) + "  " + kind.letter + "  1/1");
+        EXPECT_EQ(f.Label3.caption(), f.form.tag);
+        EXPECT_EQ(f.listPos, 0);
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(f.colorpuzlku[static_cast<size_t>(i)]->checked(), i == k);
+        EXPECT_FALSE(f.puzldouble->checked() || f.colors->checked() || f.ranqt[0]->checked());
+        EXPECT_EQ(f.lastBankLine, -1);
+        EXPECT_EQ(f.oddEvenMode, k == 2);
+        EXPECT_EQ(f.noBoxes, k == 4 || k == 5);
+
+        const std::string sol = solution();
+        ASSERT_EQ(sol.size(), 81u) << "one solution under the kind's rules";
+        EXPECT_EQ(faults(sol), "") << "the rule candidates keep every solution digit";
+
+        // The silent rating finishes under the same rules and puts the board back.
+        const std::string before = board();
+        EXPECT_LT(f.levelno3(), 30000);
+        EXPECT_EQ(board(), before);
+        EXPECT_EQ(faults(sol), "");
+
+        // F12 in its two presses, to the end.
+        f.ansone->setChecked(false);
+        for (int press = 0; press < 2 * 81 && board().find('.') != std::string::npos; ++press) f.ansone_Click();
+        EXPECT_EQ(board(), sol);
+
+        // The solve command on a fresh load (another disguise).
+        f.colorpuzlku_Click(k);
+        const std::string sol2 = solution();
+        ASSERT_EQ(sol2.size(), 81u);
+        f.look2_Click(0);
+        EXPECT_EQ(board(), sol2);
+        EXPECT_EQ(f.form.caption().rfind("數獨   解答完成", 0), 0u) << f.form.caption();
+    }
+}
+
+TEST_F(RegionVariantTest, SolverNeverRemovesASolutionDigitOnGeneratedPuzzles) {
+    std::mt19937_64 rng(5);
+    for (int k = 0; k < 6; ++k) {
+        for (int n = 0; n < 24; ++n) {
+            const varmake::Carved p = varmake::carveVariant(k, rng);
+            const std::string text = varmake::variantText(p.variant, p.givens, p.solution);
+            SCOPED_TRACE(text);
+            f.oddEvenMode = k == 2;
+            f.noBoxes = k == 4 || k == 5;
+            f.dataloadcolor(text);
+            const std::string sol = solution();
+            ASSERT_EQ(sol.size(), 81u);
+            ASSERT_EQ(faults(sol), "") << "after the load";
+            f.explainMode = 2;
+            f.candSavedValid = false;
+            f.reloadsf00(0);
+            f.explainMode = 0;
+            ASSERT_EQ(faults(sol), "") << "after a full driver run, trail " << f.techTrail;
+            for (int step = 0; step < 8 && board().find('.') != std::string::npos; ++step) f.solveStep(0);
+            ASSERT_EQ(faults(sol), "") << "after explained steps, trail " << f.techTrail;
+        }
+    }
+}
+
+TEST_F(RegionVariantTest, VariantListsTakeTheMatchingLinesOfBothFiles) {
+    // Each line with the kind letters that list it.
+    const std::vector<std::pair<std::string, std::string>> lines = {
+        {"x", "001///xx   "},             // trailing blanks trimmed first
+        {"", "002///xx12"},               // the tag must end the line for x
+        {"c", "003///cc0102"},
+        {"p", "013///0102"},              // a cell pair right after the first "///"
+        {"z", "   004///zz"},
+        {"b", "005///bb1011"},
+        {"p", "006///pp0011"},
+        {"q", "007///qq"},
+        {"q", "008///"},
+        {"pb", "009///123///bb00"},       // entered cells, then another kind's tag
+        {"", "010 no separator"},
+        {"", "011///9a"},                 // 9 is no board column
+        {"cq", "012///cc01///qq"},        // two tags: listed once by each kind
+    };
+    const size_t half = lines.size() / 2;
+    std::string first, second;
+    for (size_t i = 0; i < lines.size(); ++i) (i < half ? first : second) += lines[i].second + "\r\n";
+    dir.write("puzlother.txt", first);
+    dir.write("puzlother2.txt", second);
+
+    for (int k = 0; k < 6; ++k) {
+        SCOPED_TRACE(kLetters[k]);
+        f.List5.clear();
+        f.List5.addItem("builtin");
+        f.Listload(kLetters[k]);
+        std::vector<std::string> want{"builtin"};
+        for (const auto& l : lines) {
+            if (l.first.find(kLetters[k]) != std::string::npos) want.push_back(variants::trimBlanks(l.second));
+        }
+        EXPECT_EQ(f.List5.items(), want);
+        EXPECT_TRUE(f.colorpuzlku[static_cast<size_t>(k)]->checked());
+    }
+}
+
+TEST_F(RegionVariantTest, WithoutTheFirstFileOnlyTheBuiltInPuzzleIsListed) {
+    dir.write("puzlother2.txt", "001///xx\n");
+    f.colorpuzlku_Click(1);
+    EXPECT_EQ(f.List5.listCount(), 1);
+    EXPECT_EQ(f.form.tag, "x  1/1");
+    f.List5.clear();
+    f.List5.addItem("kept");
+    f.Listload("x");
+    EXPECT_EQ(f.List5.items(), std::vector<std::string>{"kept"});
+    f.Listload("DB");
+    EXPECT_EQ(f.List5.items(), variants::builtinOverlapRecords());
+    EXPECT_EQ(f.List5.listCount(), 33);
+}
+
+TEST_F(RegionVariantTest, PreviousAndNextStepThroughTheVariantList) {
+    // Three diagonal puzzles: the built-in one and two from the file (the built-in one's givens).
+    const std::string builtin = variants::builtinVariantText(1);
+    dir.write("puzlother.txt", builtin + "\n" + builtin + "\n");
+    f.colorpuzlku_Click(1);
+    ASSERT_EQ(f.List5.listCount(), 3);
+    f.listPos = 0;
+    f.nexttop_Click(1);
+    EXPECT_EQ(f.listPos, 1);
+    EXPECT_EQ(f.form.tag, "x  2/3");
+    EXPECT_EQ(f.form.caption(), "中央數獨  x  2/3");
+    EXPECT_FALSE(f.useListPos);
+    f.nexttop_Click(1);
+    EXPECT_EQ(f.form.tag, "x  3/3");
+    // Past the end, and before the start: a random line, whose index is kept.
+    for (int step : {1, 0}) {
+        f.listPos = step == 1 ? 2 : 0;
+        f.nexttop_Click(step);
+        EXPECT_GE(f.listPos, 0);
+        EXPECT_LT(f.listPos, 3);
+        EXPECT_EQ(f.form.tag, "x  " + std::to_string(f.listPos + 1) + "/3");
+    }
+}
+
+TEST_F(RegionVariantTest, NewVariantPuzzleStartsANewMoveHistory) {
+    f.colorpuzlku_Click(3);
+    // Enter one solution digit and then load another variant puzzle: undo finds nothing to take.
+    const std::string sol = solution();
+    ASSERT_EQ(sol.size(), 81u);
+    const size_t i = board().find('.');
+    f.curCol = static_cast<int>(i % 9);
+    f.curRow = static_cast<int>(i / 9);
+    f.Form_KeyUp(sol[i], 0);
+    ASSERT_EQ(f.moveCount, 1);
+    f.colorpuzlku_Click(0);
+    EXPECT_EQ(f.moveCount, 0);
+    const std::string before = board();
+    f.backone_Click();
+    EXPECT_EQ(board(), before);
+}
+
+TEST_F(RegionVariantTest, HostileListLinesLoadOnlyWhatNamesTheBoard) {
+    // Groups off the board or without a digit 1..9, and runs reaching past the edge, are passed
+    // over; a listed line of an irregular puzzle can hold any of them.
+    dir.write("puzlother.txt", "005A1593000A///pp80x9\n005///pp44x9\n");
+    for (int line : {1, 2}) {
+        SCOPED_TRACE(line);
+        f.listPos = line;
+        f.useListPos = true;
+        f.colorpuzlku_Click(4);
+        f.useListPos = false;
+        ASSERT_EQ(f.List5.listCount(), 3);
+        int filled = 0, coded = 0;
+        for (int c = 0; c <= 8; ++c)
+            for (int r = 0; r <= 8; ++r) {
+                filled += f.cellDigit(c, r).empty() ? 0 : 1;
+                coded += f.regionCode(c, r).empty() ? 0 : 1;
+            }
+        EXPECT_EQ(filled, 1) << "only the group 005 names a cell and a digit";
+        EXPECT_EQ(coded, 1) << "only the anchor of the run is numbered";
+        EXPECT_EQ(f.form.tag, "p  " + std::to_string(line + 1) + "/3");
+    }
+}
+
+TEST_F(RegionVariantTest, OddEvenPuzzleKeepsItsDigits) {
+    const std::string text = variants::builtinVariantText(2);
+    std::multiset<char> want;
+    for (size_t p = 2; p < text.find("///"); p += 3) want.insert(text[p]);
+    for (int n = 0; n < 5; ++n) {
+        f.colorpuzlku_Click(2);
+        std::multiset<char> got;
+        for (char ch : board())
+            if (ch != '.') got.insert(ch);
+        EXPECT_EQ(got, want);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+// Opening an overlapping puzzle from the main window, and the hand-over of the board in play to
+// the main window with the merge of its candidates into the shared canvas.
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "board/formpz.h"
+#include "variants/overlap_sync.h"
+#include "variants/pz3.h"
+
+namespace variants {
+
+void mergeWithCanvas(board::Formpz& f) {
+    puzl::Module& m = f.mod;
+    const size_t cur = static_cast<size_t>(std::clamp(m.curSubBoard, 0, 9));
+    const int ox = m.subBoardX[cur], oy = m.subBoardY[cur];
+    for (int x = 0; x <= 8; ++x)
+        for (int y = 0; y <= 8; ++y) {
+            std::string& canvas = m.sharedCand(ox + x, oy + y);
+            std::string& cand = f.candText(x, y);
+            if (!f.cellDigit(x, y).empty()) {
+                canvas.clear();
+                cand.clear();
+            } else if (canvas.empty()) {
+                canvas = cand;
+            } else {
+                std::string common;
+                for (char d : cand)
+                    if (canvas.find(d) != std::string::npos) common += d;
+                canvas = common;
+                cand = common;
+            }
+        }
+}
+
+}  // namespace variants
+
+namespace board {
+
+variants::Pz3& Formpz::pz3Window() {
+    if (!pz3win) {
+        pz3win = std::make_shared<variants::Pz3>(*this);
+        pz3win->printSheet = [this] { runCommand([this] { MultiBoardSheet(); }); };
+        if (pz3Created) pz3Created(*pz3win);
+    }
+    return *pz3win;
+}
+
+void Formpz::unloadPz3() {
+    if (pz3win) pz3win->Form_Unload();
+    mod.overlapMode = false;
+}
+
+void Formpz::puzldouble_Click() {
+    for (auto* item : colorpuzlku) item->setChecked(false);
+    pztriple->setChecked(false);
+    colors->setChecked(false);
+    for (auto* item : ranqt) item->setChecked(false);
+    puzldouble->setChecked(true);
+    for (size_t i = 0; i < hint.size(); ++i) hint[i]->setChecked(i == 3);
+    lvl->setCaption("下一區塊");
+    lvl->setEnabled(true);
+
+    Listload("DB");
+    const int n = List5.listCount();
+    if (n == 0) return;
+    const int k = pickListLine(n);
+    List5.setListIndex(k);
+    List5.tag = Exange3str(List5.list(k));
+
+    // The window is shown only once the whole record is loaded and handed over.
+    auto keep = pz3Window().shared_from_this();
+    keep->Command1_Click();
+    keep->form.setCaption("重疊 數獨  " + std::to_string(k + 1) + "/" + std::to_string(n));
+    keep->form.move(keep->besideMain(), keep->form.top);
+    keep->form.show();
+}
+
+void Formpz::Command1_Click() {
+    regionUnits = false;
+    oddEvenMode = false;
+    noBoxes = false;
+    variantLoaded = false;
+    moveCount = 0;
+    candSavedValid = false;
+    Label3.setCaption("");
+    givenText.clear();
+    tailText.clear();
+    bankClass.clear();
+
+    const size_t cur = static_cast<size_t>(std::clamp(mod.curSubBoard, 0, 9));
+    dataloading(mod.subBoardText[cur], 0);
+
+    variants::mergeWithCanvas(*this);
+    wtht_Click(0);
+    if (pz3win) pz3win->Command2_Click();
+}
+
+}  // namespace board

@@ -1,0 +1,159 @@
+#include "variants/pz3.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "board/formpz.h"
+#include "variants/multi_board_text.h"
+
+namespace variants {
+
+namespace {
+
+constexpr int kOrigin = 200;
+constexpr int kCell = 450;
+constexpr ui::Colour kBlue = 16711680;
+constexpr ui::Colour kBoxLine = 7368816;
+constexpr ui::Colour kCellLine = 12632256;
+
+}  // namespace
+
+Pz3::Pz3(board::Formpz& main) : f_(main) { form.setCaption("重疊 數獨"); }
+
+void Pz3::Command1_Click() {
+    const auto record = parseMultiBoardText(f_.List5.tag);
+    if (!record) return;  // nothing of a record the canvas cannot hold is taken
+    puzl::Module& m = f_.mod;
+    boardCell = kCell;
+    m.overlapCellSize = kCell;
+    form.surface.cls();
+
+    m.subBoardCount = record->count;
+    for (size_t b = 0; b < 10; ++b) {
+        m.subBoardX[b] = record->x[b];
+        m.subBoardY[b] = record->y[b];
+        m.subBoardText[b] = record->text[b];
+    }
+    for (int b = 0; b < m.subBoardCount; ++b) {
+        const size_t ub = static_cast<size_t>(b);
+        const std::string& t = m.subBoardText[ub];
+        for (size_t i = 0; i + 3 <= t.size(); i += 3)
+            drawnumb(kOrigin + kCell * m.subBoardX[ub], kOrigin + kCell * m.subBoardY[ub], t[i] - '0', t[i + 1] - '0',
+                     t.substr(i + 2, 1), 0);
+    }
+    const int last = m.subBoardCount - 1;
+    form.resize(13 * kCell + kOrigin, kCell * m.subBoardY[static_cast<size_t>(last)] + kOrigin + 11 * kCell);
+    form.move(besideMain(), 100);
+
+    ui::Surface& s = form.surface;
+    for (int b = 0; b <= last; ++b) {
+        const size_t ub = static_cast<size_t>(b);
+        m.subBoardText[ub] += "///";
+        const int bx = m.subBoardX[ub], by = m.subBoardY[ub];
+        for (int k = 0; k <= 9; ++k) {
+            const ui::Colour c = k % 3 == 0 ? kBoxLine : kCellLine;
+            s.line(kOrigin + kCell * (bx + k), kOrigin + kCell * by, kOrigin + kCell * (bx + k), kOrigin + kCell * (by + 9), c);
+            s.line(kOrigin + kCell * bx, kOrigin + kCell * (by + k), kOrigin + kCell * (bx + 9), kOrigin + kCell * (by + k), c);
+        }
+    }
+    m.sharedCand.clear();
+    m.overlapMode = true;
+    m.pz3Surface = &form.surface;
+    for (int b = 0; b <= last; ++b) {
+        m.curSubBoard = b;
+        selBoard(b);
+    }
+}
+
+int Pz3::besideMain() const {
+    // The main window stands centred on the screen: right of it, as far as the screen allows,
+    // rather than at the main window's width from the screen's edge, over its board.
+    const ui::Window& main = f_.form;
+    return std::max(0, std::min(main.left + main.width, f_.platform.screenWidth() - form.width));
+}
+
+void Pz3::drawnumb(int x0, int y0, int col, int row, const std::string& s, ui::Colour colour) {
+    if (s.empty()) return;
+    ui::Surface& sf = form.surface;
+    sf.currentX = x0 + kCell * col + 180;
+    sf.currentY = y0 + kCell * row + 10;
+    sf.fontSize = 18;
+    sf.foreColour = colour;
+    sf.print(s);
+}
+
+void Pz3::selBoard(int b) {
+    const puzl::Module& m = f_.mod;
+    const size_t ub = static_cast<size_t>(std::clamp(b, 0, 9));
+    Shape1.place(kOrigin + kCell * m.subBoardX[ub], kOrigin + kCell * m.subBoardY[ub], 9 * kCell, 9 * kCell);
+    f_.Command1_Click();
+}
+
+void Pz3::Command4_Click() {
+    puzl::Module& m = f_.mod;
+    const int n = std::clamp(m.subBoardCount, 1, 10);
+    m.curSubBoard = (std::clamp(m.curSubBoard, 0, 9) + 1) % n;
+    selBoard(m.curSubBoard);
+}
+
+void Pz3::Form_MouseDown(int, int, double x, double y) {
+    // A board handed over mid-solve would pull the board from under the running command.
+    if (f_.busy) return;
+    boardCell = kCell;
+    const int c = static_cast<int>(std::floor((x - kOrigin) / kCell));
+    const int r = static_cast<int>(std::floor((y - kOrigin) / kCell));
+    const puzl::Module& m = f_.mod;
+    const int y1 = m.subBoardY[1];
+    const bool right = c >= 3 && c <= 11 && r >= y1 && r <= y1 + 8;  // board 1
+    const bool left = c >= 0 && c <= 8;
+    int presses = 0;
+    if (m.subBoardCount == 2) {
+        if (m.curSubBoard == 0 && right) presses = 1;
+        else if (m.curSubBoard == 1 && left && r >= 0 && r <= 8) presses = 1;
+    } else if (m.subBoardCount == 3) {
+        if (m.curSubBoard == 0 && right) presses = 1;
+        else if (m.curSubBoard == 0 && left && r >= y1 + 9) presses = 2;
+        else if (m.curSubBoard == 1 && left && r < y1) presses = 2;
+        else if (m.curSubBoard == 1 && left && r >= y1 + 9) presses = 1;
+        else if (m.curSubBoard == 2 && right) presses = 2;
+        else if (m.curSubBoard == 2 && left && r < y1) presses = 1;
+    }
+    for (int k = 0; k < presses; ++k) Command4_Click();
+}
+
+void Pz3::Command2_Click() {
+    if (!f_.hint.empty() && f_.hint[0]->checked()) return;
+    const puzl::Module& m = f_.mod;
+    const size_t cur = static_cast<size_t>(std::clamp(m.curSubBoard, 0, 9));
+    ui::Surface& s = form.surface;
+    for (int x = 0; x <= 8; ++x)
+        for (int y = 0; y <= 8; ++y) {
+            const int cx = m.subBoardX[cur] + x, cy = m.subBoardY[cur] + y;
+            const int px = kOrigin + kCell * cx, py = kOrigin + kCell * cy;
+            s.fontSize = 8;
+            s.foreColour = kBlue;
+            const std::string& cand = m.sharedCand(cx, cy);
+            if (cand.empty()) continue;
+            s.fillRect(px + 25, py + 25, kCell - 80, kCell - 80, s.backColour);
+            s.currentX = px + 30;
+            s.currentY = py + 30;
+            s.print(cand.substr(0, 4));
+            s.currentX = px + 30;
+            s.currentY = py + 180;
+            if (cand.size() > 4) s.print(cand.substr(4));
+        }
+}
+
+void Pz3::Command3_Click() {
+    if (printSheet) printSheet();
+}
+
+void Pz3::Form_Unload() {
+    f_.mod.overlapMode = false;
+    // The main window's digit writer must not draw into a closed window.
+    f_.mod.pz3Surface = nullptr;
+    form.hide();
+}
+
+}  // namespace variants

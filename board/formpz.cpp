@@ -69,6 +69,7 @@ void Formpz::buildMenus() {
     buildEntryMenus();
     buildPlayMenus();
     buildSolveMenus();
+    buildPrintMenus();
 
     for (int i = 0; i < 3; ++i)
         ranqt[static_cast<size_t>(i)]->onClick = [this, i] { runCommand([this, i] { ranqt_Click(i); }); };
@@ -77,7 +78,6 @@ void Formpz::buildMenus() {
         hint[static_cast<size_t>(i)]->onClick = [this, i] { runCommand([this, i] { hint_Click(i); }); };
     for (int i = 0; i < 2; ++i)
         siezmd[static_cast<size_t>(i)]->onClick = [this, i] { runCommand([this, i] { siezmd_Click(i); }); };
-    buildPrintMenus();
 }
 
 void Formpz::Form_Load() {

@@ -187,12 +187,6 @@ public:
     std::vector<ui::MenuItem*> sf005case;    // 0 "解答 詳述說明", 1 "全部 解答 詳述說明"
     std::vector<ui::MenuItem*> look2;        // 0 "直接解答"
 
-    // Adds the built-in level bank to Listsort.
-    void loadBuiltinBank();
-
-    // Next number of the program's random sequence, drawn with rndArg.
-    double rnd();
-
     // ---- printing (print/): the sheet printer, the sheets, the explanation print-out ----
     void buildPrintMenus();
     // One puzzle on the printer's current page: cell side c, grid corner (x0, y0), print mode.
@@ -218,6 +212,12 @@ public:
     ui::MenuItem* prta4ord = nullptr;
     ui::MenuItem* prtmark = nullptr;
     std::vector<std::string> printRecords;   // temporary-bank lines of the document under way
+
+    // Adds the built-in level bank to Listsort.
+    void loadBuiltinBank();
+
+    // Next number of the program's random sequence, drawn with rndArg.
+    double rnd();
 
 private:
     void buildMenus();

@@ -71,12 +71,6 @@ void paintOp(QPainter& p, const DrawOp& op, Colour backColour, double scale, con
     };
     QPen pen(toQColor(op.colour));
     pen.setWidth(0);  // one device pixel, as the default line width is
-    if (op.kind == DrawOp::FilledBox && (op.x1 == op.x2 || op.y1 == op.y2)) {
-        // No area: the classic toolkit still draws it, as a hairline.
-        p.setPen(pen);
-        p.drawLine(pt(op.x1, op.y1), pt(op.x2, op.y2));
-        return;
-    }
     switch (op.kind) {
         case DrawOp::Cls:
             p.fillRect(deviceRect, toQColor(backColour));
@@ -91,7 +85,13 @@ void paintOp(QPainter& p, const DrawOp& op, Colour backColour, double scale, con
             p.drawRect(rect(op));
             break;
         case DrawOp::FilledBox:
-            p.fillRect(rect(op), toQColor(op.colour));
+            if (op.x1 == op.x2 || op.y1 == op.y2) {
+                // No area: the classic toolkit still draws it, as a hairline.
+                p.setPen(pen);
+                p.drawLine(pt(op.x1, op.y1), pt(op.x2, op.y2));
+            } else {
+                p.fillRect(rect(op), toQColor(op.colour));
+            }
             break;
         case DrawOp::Circle:
             p.setRenderHint(QPainter::Antialiasing, true);

@@ -160,7 +160,9 @@ void Formpz::prtqust(int c, int x0, int y0, StrTable digits, IntTable flags, con
     std::string title;
     bool hasTitle = true;
     if (noBoxes) {
-        title = (vb::Right(variant, 3) == "///" ? "無九宮格 數獨" : "拼圖數獨") + std::string("  ") + form.tag;
+        // A no-box puzzle ends in an empty tag part, or in its own tag "qq".
+        const bool noBoxTag = vb::Right(variant, 3) == "///" || vb::Right(variant, 5) == "///qq";
+        title = (noBoxTag ? "無九宮格 數獨" : "拼圖數獨") + std::string("  ") + form.tag;
     } else if (oddEvenMode) {
         title = "奇偶數獨  " + form.tag;
     } else if (variantLoaded) {

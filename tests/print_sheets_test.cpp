@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -506,6 +507,48 @@ TEST_F(PrintFixture, IrregularRegionsGetBordersAndAnOuterFrameOnly) {
     const auto texts = printed().texts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "拼圖數獨  p"), texts.end());
 }
+
+struct TitleCase {
+    const char* name;
+    bool noBoxes, oddEven;
+    std::string variantLine;
+    std::string want;
+};
+
+const TitleCase kTitles[] = {
+    {"irregular", true, false, "001///pp00z9", "拼圖數獨  t"},
+    {"no boxes, empty tag part", true, false, "001///", "無九宮格 數獨  t"},
+    {"no boxes, own tag", true, false, "001///qq", "無九宮格 數獨  t"},
+    {"odd and even", false, true, "001///bb00", "奇偶數獨  t"},
+    {"colours", false, false, "001///cc00", "彩色數獨  t"},
+    {"disjoint", false, false, "001///zz00", "Disjoint 數獨  t"},
+    {"diagonals", false, false, "001///xx", "Diagonal 數獨  t"},
+};
+
+class VariantTitleTest : public PrintFixture, public ::testing::WithParamInterface<TitleCase> {};
+
+TEST_P(VariantTitleTest, TheTitleNamesTheVariant) {
+    const TitleCase& c = GetParam();
+    f.variantLoaded = true;
+    f.noBoxes = c.noBoxes;
+    f.oddEvenMode = c.oddEven;
+    f.form.tag = "t";
+    f.List5.clear();
+    f.List5.addItem(c.variantLine);
+    f.List5.setListIndex(0);
+    f.prtqust(700, 800, 800, f.cellDigit, f.givenFlag, f.printRecord(), 0);
+    std::string title;
+    for (const auto& op : textsOf(printed().ops))
+        if (op.x1 == 850 && op.y1 == 800 + 9 * 700 + 30) title = op.text;
+    EXPECT_EQ(title, c.want);
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, VariantTitleTest, ::testing::ValuesIn(kTitles), [](const auto& info) {
+    std::string n = info.param.name;
+    for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return n;
+});
 
 TEST_F(PrintFixture, EnteredDigitsPrintBlueAndTheTitleNamesTheBankLine) {
     f.lastBankLine = 41;

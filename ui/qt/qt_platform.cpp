@@ -86,15 +86,15 @@ void QtPlatform::setClipboardText(const std::string& text) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
-void QtPlatform::openAddress(const std::string& url) {
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+bool QtPlatform::openAddress(const std::string& url) {
+    return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
 }
 
-void QtPlatform::openTextFile(const std::string& path) {
+bool QtPlatform::openTextFile(const std::string& path) {
     std::filesystem::path p(path);
     if (p.is_relative()) p = workDir_ / p;
     const QString abs = QDir(QString::fromStdString(p.string())).absolutePath();
-    QDesktopServices::openUrl(QUrl::fromLocalFile(abs));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(abs));
 }
 
 void QtPlatform::doEvents() { QCoreApplication::processEvents(); }

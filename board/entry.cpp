@@ -68,6 +68,9 @@ void Formpz::StpN__Wrt(const std::string& /*digit: the history keeps only the ce
         const int r = moveRow[static_cast<size_t>(moveCount)];
         const bool light = (vb::Int(c / 3.0) + vb::Int(r / 3.0)) % 2 == 0 || noBoxes;
         sf.circle(centre(c), centre(r), radius, light ? ui::kButtonFace : ui::kActiveBorder);
+        // The ring crosses the digit of its cell, so painting it over took a sliver of the glyph:
+        // the digit is drawn again.
+        if (const std::string d = cellDigit(c, r); !d.empty()) drawnumb(c, r, d);
     }
     ++moveCount;
     setMoveSlot(moveCount, curCol, curRow);

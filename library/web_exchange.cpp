@@ -79,8 +79,14 @@ void Formpz::readweb_Click() {
     if (wtht[0]->checked()) wtht_Click(0);
 }
 
-void Formpz::siteweb_Click() { platform.openAddress(webSite() + "/puzl/puzl.htm"); }
+// Where the desktop has no browser the command would do nothing visible: it says so instead.
+void Formpz::siteweb_Click() {
+    if (!platform.openAddress(webSite() + "/puzl/puzl.htm")) prtstatus("無法開啟網頁 " + webSite(), 0xFF);
+}
 
-void Formpz::link2web_Click() { platform.openAddress(webSite() + "/puzl/puzl.php?txterea=" + boardString(*this, "")); }
+void Formpz::link2web_Click() {
+    if (!platform.openAddress(webSite() + "/puzl/puzl.php?txterea=" + boardString(*this, "")))
+        prtstatus("無法開啟網頁 " + webSite(), 0xFF);
+}
 
 }  // namespace board

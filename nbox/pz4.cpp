@@ -116,7 +116,9 @@ void pz4::drawnumb(int c, int r, const std::string& s0) {
     const int N = side();
     const int S = nbCellSize;
     ui::Surface& g = form.surface;
-    g.fillRect(260 + c * S, 260 + r * S, S - 120, S - 120, g.backColour);
+    // From a little before where the candidates start (250): an erase from 260 left the pixel
+    // column of their first character behind. The grid's bars end at 230.
+    g.fillRect(240 + c * S, 240 + r * S, S - 100, S - 100, g.backColour);
     if (vb::Len(s) == 1) {
         const int x0 = 200 + c * S, y0 = 200 + r * S;
         int size, x, y;

@@ -44,7 +44,7 @@ void Formpz::prtmark_Click() {
             return;
         }
     }
-    platform.openTextFile(mod.path(name).string());
+    if (!platform.openTextFile(mod.path(name).string())) prtstatus(name + " 已存檔, 無法開啟", 0xFF);
 }
 
 }  // namespace board

@@ -660,6 +660,17 @@ TEST_F(PrintFixture, ExplanationsSavedToATextFileThatTheEditorOpens) {
     EXPECT_TRUE(printed().ops.empty());
 }
 
+TEST_F(PrintFixture, AnExplanationFileWithoutAnEditorIsSavedAndSaysSo) {
+    f.List3.clear();
+    f.List3.addItem("甲");
+    platform.canOpen = false;
+    answer({ui::ID_NO});
+    f.prtmark_Click();
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "pz2temp.txt"));
+    EXPECT_EQ(status().colour, 0xFFu);
+    EXPECT_EQ(status().text, "pz2temp.txt 已存檔, 無法開啟");
+}
+
 TEST_F(PrintFixture, AnUnwritableExplanationFileOpensNothing) {
     std::filesystem::create_directory(dir.path() / "pz2temp.txt");
     answer({ui::ID_NO});

@@ -108,20 +108,27 @@ struct QtErase : testing_support::QtWindowFixture {
 
 // Every move circles its cell and the next move paints that circle over: the cell must look as
 // if it had never been circled.
+// The ring crosses the digit's glyph on big cells (those of a screen 1200 pixels high), so the
+// digit must come back whole.
 TEST_F(QtErase, TheLastMoveCircleGoesWithoutATrace) {
     const struct {
         int c, r;
         char digit;
     } moves[] = {{0, 0, '4'}, {3, 0, '9'}, {4, 4, '6'}};  // a light box, then a shaded box
-    for (size_t i = 0; i + 1 < std::size(moves); ++i) {
-        const auto& m = moves[i];
-        SCOPED_TRACE(std::to_string(m.c) + "," + std::to_string(m.r));
-        play(m.c, m.r, m.digit);
-        ASSERT_EQ(f->cellDigit(m.c, m.r), std::string(1, m.digit));
-        play(moves[i + 1].c, moves[i + 1].r, moves[i + 1].digit);
-        const QImage afterErase = part(cellPixels(m.c, m.r));
-        f->drawnumb(m.c, m.r, f->cellDigit(m.c, m.r));  // the same digit, never circled
-        EXPECT_EQ(difference(afterErase, part(cellPixels(m.c, m.r))), "");
+    for (int side : {f->cellSize, 18000 / 14}) {
+        SCOPED_TRACE("cell side " + std::to_string(side));
+        f->cellSize = side;
+        f->dataloading(groups(kEasy), 0);
+        for (size_t i = 0; i + 1 < std::size(moves); ++i) {
+            const auto& m = moves[i];
+            SCOPED_TRACE(std::to_string(m.c) + "," + std::to_string(m.r));
+            play(m.c, m.r, m.digit);
+            ASSERT_EQ(f->cellDigit(m.c, m.r), std::string(1, m.digit));
+            play(moves[i + 1].c, moves[i + 1].r, moves[i + 1].digit);
+            const QImage afterErase = part(cellPixels(m.c, m.r));
+            f->drawnumb(m.c, m.r, f->cellDigit(m.c, m.r));  // the same digit, never circled
+            EXPECT_EQ(difference(afterErase, part(cellPixels(m.c, m.r))), "");
+        }
     }
 }
 

@@ -146,6 +146,22 @@ TEST_F(WebTextTest, WebAddresses) {
     EXPECT_EQ(f.siteweb->caption(), "網站連結 example.org");
 }
 
+// A desktop without a browser: each web command says so in red rather than doing nothing.
+TEST_F(WebTextTest, WebAddressesThatCannotBeOpenedAreReported) {
+    platform.canOpen = false;
+    const struct {
+        const char* name;
+        void (board::Formpz::*command)();
+    } commands[] = {{"siteweb", &board::Formpz::siteweb_Click}, {"link2web", &board::Formpz::link2web_Click}};
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.name);
+        f.prtstatus("", 0);
+        (f.*c.command)();
+        EXPECT_EQ(lastStatus(), std::make_pair(std::string("無法開啟網頁 https://example.org"), ui::Colour{0xFF}));
+    }
+    ASSERT_EQ(platform.openedAddresses.size(), 2u);
+}
+
 TEST(WebSite, TheEnvironmentSetsTheSite) {
     ::setenv("SHUDU_SITE", "http://puzzles.test:8080/", 1);
     ui::MemoryPlatform p;

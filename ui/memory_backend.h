@@ -40,8 +40,14 @@ public:
     int msgBox(const std::string& prompt, int buttons, const std::string& title) override;
     std::string clipboardText() override { return clipboard; }
     void setClipboardText(const std::string& text) override { clipboard = text; }
-    void openAddress(const std::string& url) override { openedAddresses.push_back(url); }
-    void openTextFile(const std::string& path) override { openedFiles.push_back(path); }
+    bool openAddress(const std::string& url) override {
+        openedAddresses.push_back(url);
+        return canOpen;
+    }
+    bool openTextFile(const std::string& path) override {
+        openedFiles.push_back(path);
+        return canOpen;
+    }
     void doEvents() override { ++eventPumps; }
     void setMousePointer(int p) override { mousePointer = p; }
     double monotonicSeconds() const override { return clockSeconds >= 0 ? clockSeconds : Platform::monotonicSeconds(); }
@@ -55,6 +61,7 @@ public:
     std::vector<MessageRecord> messages;           // every message box shown
     std::string clipboard;
     std::vector<std::string> openedAddresses, openedFiles;
+    bool canOpen = true;                           // false: the desktop opens nothing
     int eventPumps = 0;
     int mousePointer = 0;
     double clockSeconds = -1;                      // >= 0 fixes both clocks

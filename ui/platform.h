@@ -41,8 +41,9 @@ public:
 
     virtual std::string clipboardText() = 0;
     virtual void setClipboardText(const std::string& text) = 0;
-    virtual void openAddress(const std::string& url) = 0;
-    virtual void openTextFile(const std::string& path) = 0;
+    // Both false when the desktop has nothing to open it with.
+    virtual bool openAddress(const std::string& url) = 0;
+    virtual bool openTextFile(const std::string& path) = 0;
 
     // Lets pending window events run once.
     virtual void doEvents() = 0;

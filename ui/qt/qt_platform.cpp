@@ -5,13 +5,17 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringList>
 #include <QTime>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace ui::qt {
 
@@ -39,7 +43,19 @@ int QtPlatform::msgBox(const std::string& prompt, int buttons, const std::string
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title.empty() ? QApplication::applicationName() : QString::fromStdString(title));
     // A lone carriage return ends a line of the prompt.
-    box.setText(QString::fromStdString(prompt).replace("\r\n", "\n").replace('\r', '\n'));
+    const QString text = QString::fromStdString(prompt).replace("\r\n", "\n").replace('\r', '\n');
+    // A prompt taller than the screen would push the buttons off it: the box shows the lines that
+    // fit and keeps the whole text in its scrolling details.
+    const QStringList lines = text.split('\n');
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    const int room = screen ? screen->availableGeometry().height() / 2 : 400;
+    const int fit = std::max(5, room / std::max(1, QFontMetrics(box.font()).lineSpacing()));
+    if (lines.size() > fit) {
+        box.setText(lines.mid(0, fit).join('\n') + "\n…");
+        box.setDetailedText(text);
+    } else {
+        box.setText(text);
+    }
     switch (buttons & 0x70) {
         case 16: box.setIcon(QMessageBox::Critical); break;
         case 32: box.setIcon(QMessageBox::Question); break;
@@ -86,15 +102,15 @@ void QtPlatform::setClipboardText(const std::string& text) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
-void QtPlatform::openAddress(const std::string& url) {
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+bool QtPlatform::openAddress(const std::string& url) {
+    return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
 }
 
-void QtPlatform::openTextFile(const std::string& path) {
+bool QtPlatform::openTextFile(const std::string& path) {
     std::filesystem::path p(path);
     if (p.is_relative()) p = workDir_ / p;
     const QString abs = QDir(QString::fromStdString(p.string())).absolutePath();
-    QDesktopServices::openUrl(QUrl::fromLocalFile(abs));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(abs));
 }
 
 void QtPlatform::doEvents() { QCoreApplication::processEvents(); }

@@ -22,8 +22,8 @@ public:
     int msgBox(const std::string& prompt, int buttons, const std::string& title) override;
     std::string clipboardText() override;
     void setClipboardText(const std::string& text) override;
-    void openAddress(const std::string& url) override;
-    void openTextFile(const std::string& path) override;
+    bool openAddress(const std::string& url) override;
+    bool openTextFile(const std::string& path) override;
     void doEvents() override;
     void setMousePointer(int pointer) override;
     double monotonicSeconds() const override;

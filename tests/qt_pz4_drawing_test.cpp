@@ -1,0 +1,85 @@
+// The non-3x3 window's board image under the offscreen platform: a symbol written into a cell that
+// showed candidates leaves nothing of them behind.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "nbox/pz4.h"
+#include "tests/qt_fixture.h"
+#include "ui/qt/main_window.h"
+
+namespace {
+
+using ui::qt::MainWindow;
+
+// A screen 1200 pixels high, as the player's: the window sizes its cells from it.
+struct TallScreen : ui::qt::QtPlatform {
+    using QtPlatform::QtPlatform;
+    int screenHeight() const override { return 18000; }
+};
+
+struct QtPz4Drawing : testing_support::QtWindowFixture {
+    void SetUp() override {
+        testing_support::qtApp();
+        module.workDir = dir.path();
+        platform = std::make_unique<TallScreen>(dir.path());
+        f = std::make_unique<board::Formpz>(*platform, module);
+        w = std::make_unique<MainWindow>(f->form);
+        ui::qt::connectMainWindow(*w, *f);
+        puzl::Main(*f);
+        QApplication::processEvents();
+    }
+};
+
+MainWindow* windowTitled(const std::string& caption) {
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<MainWindow*>(t))
+            if (m->isVisible() && m->windowTitle() == QString::fromStdString(caption)) return m;
+    return nullptr;
+}
+
+TEST_F(QtPz4Drawing, ASymbolOverCandidatesLeavesNoTraceOfThem) {
+    f->puzl12x12_Click();
+    QApplication::processEvents();
+    ASSERT_TRUE(f->pz4win);
+    nbox::pz4& p = *f->pz4win;
+    MainWindow* board = windowTitled(p.form.caption());
+    ASSERT_TRUE(board);
+    for (int shape : {0, 3, 5}) {  // 6, 12 and 16 cells a side
+        SCOPED_TRACE("shape " + std::to_string(shape));
+        QAction* choose = board->actionFor(*p.newtopic[static_cast<size_t>(shape)]);
+        ASSERT_TRUE(choose);
+        if (p.hint->checked()) p.hint_Click();
+        choose->trigger();  // a freshly drawn board without candidates
+        QApplication::processEvents();
+        const int S = p.nbCellSize;
+        const QImage& image = board->sink().image();
+        std::map<std::pair<int, int>, std::pair<std::string, QImage>> clean;
+        for (int r = 0; r < p.side(); ++r)
+            for (int c = 0; c < p.side(); ++c) {
+                const QRect cell((200 + c * S) / 15, (200 + r * S) / 15, S / 15, S / 15);
+                if (!p.nbValue(c, r).empty() || !image.rect().contains(cell)) continue;
+                const std::string sym = p.nbDigits.substr(static_cast<size_t>(c + r) % p.nbDigits.size(), 1);
+                p.drawnumb(c, r, sym);
+                clean[{c, r}] = {sym, image.copy(cell)};
+                p.drawnumb(c, r, "");
+            }
+        ASSERT_FALSE(clean.empty());
+        p.hint_Click();  // every empty cell shows its candidates
+        for (const auto& [at, symImage] : clean) {
+            const auto [c, r] = at;
+            p.drawnumb(c, r, symImage.first);
+            const QRect cell((200 + c * S) / 15, (200 + r * S) / 15, S / 15, S / 15);
+            EXPECT_TRUE(image.copy(cell) == symImage.second) << "cell " << c << "," << r;
+            p.drawnumb(c, r, "");
+        }
+    }
+}
+
+}  // namespace

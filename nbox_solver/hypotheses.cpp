@@ -87,7 +87,7 @@ bool reloadsf067(Host& h) {
                 const SymSet cand = st.candSet(x, y);
                 const int b = st.boxOf(x, y), p = placeOf(st, x, y);
                 for (int n = cand.first(); n != 0; n = cand.next(n)) {
-                    const PlaceMap hyp = stVar(st, cache.base(n), b, p, "");
+                    const PlaceMap hyp = onePlace(st, cache.reduced(n), b, p);
                     if (stErr1Var(st, hyp, st.sym(n), &cache))
                         return explainedRemoval(h, x, y, n, "]   單格直接假設數字 ", st.sym(n), MsgOrder::StatusFirst);
                 }

@@ -28,15 +28,32 @@ bool eachSymbolBox(const BoxBoardState& st, F&& f) {
     return false;
 }
 
+// stVar(a, b, i, ps) for the symbol k whose map on the board is a. A case that leaves every unit
+// a place reduces to the same map from the board's reduced map; one that empties a unit is
+// rebuilt as it stands, since its open cells count.
+PlaceMap caseMap(const BoxBoardState& st, MapCache& cache, int k, const PlaceMap& a, int b, int i, const std::string& ps) {
+    PlaceMap m = cache.reduced(k);
+    for (int j = 1; j <= static_cast<int>(ps.size()); ++j) {
+        if (j == i) continue;
+        const int p = GetPs(ps, j);
+        if (p >= 0 && p < st.side()) m.clear(placeX(st, b, p), placeY(st, b, p));
+    }
+    reduceInPlace(st, m, SymSet::of(b / st.nbBoxH + 1), SymSet::of(b % st.nbBoxH + 1));
+    return stErrVar(st, m) ? stVar(st, a, b, i, ps) : m;
+}
+
 }  // namespace
 
 bool reloadsf072(Host& h) {
     BoxBoardState& st = h.board();
-    return eachSymbolBox(st, [&](int k, const PlaceMap& a, int b, const std::string& ps) {
+    // Only whether a hypothesis empties a unit counts, and that is the same from the board's
+    // reduced map as from its own.
+    MapCache cache(st);
+    return eachSymbolBox(st, [&](int k, const PlaceMap&, int b, const std::string& ps) {
             if (ps.size() < 2 || ps.size() > 5) return false;
             for (int m = 1; m <= static_cast<int>(ps.size()); ++m) {
                 const int p = GetPs(ps, m);
-                const PlaceMap hyp = stVar(st, a, b, p, "");
+                const PlaceMap hyp = onePlace(st, cache.reduced(k), b, p);
                 if (!stErrVar(st, hyp)) continue;
                 const int x = placeX(st, b, p), y = placeY(st, b, p);
                 if (st.candSet(x, y).has(k) && st.candCount(x, y) >= 2)
@@ -49,12 +66,13 @@ bool reloadsf072(Host& h) {
 bool reloadsf07(Host& h) {
     BoxBoardState& st = h.board();
     const int N = st.side();
+    MapCache cache(st);
     return eachSymbolBox(st, [&](int k, const PlaceMap& a, int b, const std::string& ps) {
             const int cases = static_cast<int>(ps.size());
             if (cases != 2 && cases != 3) return false;
             PlaceMap open;  // where some case leaves the symbol
             for (int i = 1; i <= cases; ++i) {
-                const PlaceMap hi = stVar(st, a, b, i, ps);
+                const PlaceMap hi = caseMap(st, cache, k, a, b, i, ps);
                 for (int y = 0; y < N; ++y) open.row[static_cast<size_t>(y)] |= hi.row[static_cast<size_t>(y)];
             }
             auto target = [&](int x, int y) {

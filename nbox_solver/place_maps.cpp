@@ -87,11 +87,12 @@ void reduceInPlace(const BoxBoardState& st, PlaceMap& v, SymSet bands0, SymSet s
         bandOr[static_cast<size_t>(band)] = u;
     };
     for (int j = 0; j < bands; ++j) rebuildBand(j);
+    std::array<SymSet, 82> stackCols;  // the columns of each stack as row bits
+    for (int j = 0; j < h; ++j) stackCols[static_cast<size_t>(j)] = boxColumns(st, j);
     // The stacks that hold some column of a row-bit set.
     auto touchStacks = [&](SymSet colBits) {
         for (int s = 0; s < h; ++s)
-            if (!(colBits & (SymSet::upTo(s * w + w) & ~SymSet::upTo(s * w))).empty())
-                stackAt[static_cast<size_t>(s)] = clock;
+            if (!(colBits & stackCols[static_cast<size_t>(s)]).empty()) stackAt[static_cast<size_t>(s)] = clock;
     };
     for (bool changed = true; changed;) {
         changed = false;
@@ -100,7 +101,7 @@ void reduceInPlace(const BoxBoardState& st, PlaceMap& v, SymSet bands0, SymSet s
             const auto ib = static_cast<size_t>(b);
             if (lookAt[ib] > bandAt[static_cast<size_t>(band)] && lookAt[ib] > stackAt[static_cast<size_t>(stack)]) continue;
             lookAt[ib] = ++clock;
-            const SymSet cols = boxColumns(st, b);
+            const SymSet cols = stackCols[static_cast<size_t>(stack)];
             SymSet inBox;
             int rowsWithPlaces = 0, onlyRow = -1;
             for (int y = y0; y < y0 + h; ++y) {
@@ -211,7 +212,22 @@ bool stXVar(const BoxBoardState& st, const PlaceMap& v, int y) {
 }
 
 bool stErrVar(const BoxBoardState& st, const PlaceMap& v) {
-    return stZVar(st, v, -1) || stYVar(st, v, -1) || stXVar(st, v, -1);
+    // One pass over the rows answers all three tests: only whether some unit is empty counts.
+    const int N = st.side(), h = st.nbBoxH, w = st.nbBoxW;
+    if (N <= 0 || h <= 0 || w <= 0) return stZVar(st, v, -1) || stYVar(st, v, -1) || stXVar(st, v, -1);
+    SymSet all;
+    for (int y0 = 0; y0 < N; y0 += h) {
+        SymSet band;
+        for (int y = y0; y < y0 + h; ++y) {
+            const SymSet r = v.row[static_cast<size_t>(y)];
+            if ((r & SymSet::upTo(N)).empty()) return true;
+            band |= r;
+        }
+        for (int x0 = 0; x0 < N; x0 += w)
+            if ((band & SymSet::upTo(x0 + w) & ~SymSet::upTo(x0)).empty()) return true;
+        all |= band;
+    }
+    return !((all & SymSet::upTo(N)) == SymSet::upTo(N));
 }
 
 PlaceMap stVar(const BoxBoardState& st, PlaceMap v, int b, int k, const std::string& s) {

@@ -1,5 +1,9 @@
 // Hypotheses: a symbol put on one place of a box, followed through the place maps.
+#include <array>
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "nbox_solver/steps.h"
 
@@ -42,6 +46,55 @@ PlaceMap caseMap(const BoxBoardState& st, MapCache& cache, int k, const PlaceMap
     return stErrVar(st, m) ? stVar(st, a, b, i, ps) : m;
 }
 
+// What a box-place or case hypothesis about symbol k shows depends on nothing but the box shape
+// and k's map, and the solve loop asks the same questions pass after pass while most maps stay as
+// they were. The answers are kept per symbol with the map they were found for; a different map or
+// shape starts afresh, so what is kept can never change an answer.
+class SymbolAnswers {
+public:
+    // The entry of symbol k, emptied unless it was found for this shape and map.
+    SymbolAnswers& forMap(const BoxBoardState& st, const PlaceMap& a) {
+        if (w_ != st.nbBoxW || h_ != st.nbBoxH || !(map_ == a)) {
+            w_ = st.nbBoxW;
+            h_ = st.nbBoxH;
+            map_ = a;
+            const auto n = static_cast<size_t>(st.side());
+            placeErr_.assign(n * n, 0);
+            open_.clear();
+        }
+        return *this;
+    }
+    // Whether k on place p of box b empties a unit of k's map.
+    bool placeContradicts(const BoxBoardState& st, MapCache& cache, int k, int b, int p) {
+        std::uint8_t& e = placeErr_[static_cast<size_t>(b * st.side() + p)];
+        if (e == 0) e = stErrVar(st, onePlace(st, cache.reduced(k), b, p)) ? 2 : 1;
+        return e == 2;
+    }
+    // Where some case of k's two or three places in box b leaves k.
+    const PlaceMap& openCells(const BoxBoardState& st, MapCache& cache, int k, int b, const std::string& ps) {
+        for (const auto& [box, m] : open_)
+            if (box == b) return m;
+        PlaceMap open;
+        for (int i = 1; i <= static_cast<int>(ps.size()); ++i) {
+            const PlaceMap hi = caseMap(st, cache, k, map_, b, i, ps);
+            for (int y = 0; y < st.side(); ++y) open.row[static_cast<size_t>(y)] |= hi.row[static_cast<size_t>(y)];
+        }
+        open_.emplace_back(b, open);
+        return open_.back().second;
+    }
+
+private:
+    int w_ = 0, h_ = 0;
+    PlaceMap map_;
+    std::vector<std::uint8_t> placeErr_;  // by b * N + p: 0 not asked, 1 no, 2 yes
+    std::vector<std::pair<int, PlaceMap>> open_;
+};
+
+SymbolAnswers& answersOf(const BoxBoardState& st, int k, const PlaceMap& a) {
+    thread_local std::array<SymbolAnswers, 82> kept;
+    return kept[static_cast<size_t>(k)].forMap(st, a);
+}
+
 }  // namespace
 
 bool reloadsf072(Host& h) {
@@ -49,12 +102,12 @@ bool reloadsf072(Host& h) {
     // Only whether a hypothesis empties a unit counts, and that is the same from the board's
     // reduced map as from its own.
     MapCache cache(st);
-    return eachSymbolBox(st, [&](int k, const PlaceMap&, int b, const std::string& ps) {
+    return eachSymbolBox(st, [&](int k, const PlaceMap& a, int b, const std::string& ps) {
             if (ps.size() < 2 || ps.size() > 5) return false;
+            SymbolAnswers& known = answersOf(st, k, a);
             for (int m = 1; m <= static_cast<int>(ps.size()); ++m) {
                 const int p = GetPs(ps, m);
-                const PlaceMap hyp = onePlace(st, cache.reduced(k), b, p);
-                if (!stErrVar(st, hyp)) continue;
+                if (!known.placeContradicts(st, cache, k, b, p)) continue;
                 const int x = placeX(st, b, p), y = placeY(st, b, p);
                 if (st.candSet(x, y).has(k) && st.candCount(x, y) >= 2)
                     return explainedRemoval(h, x, y, k, "]   假設數字組 無解排除 ", st.sym(k), MsgOrder::StatusFirst);
@@ -70,11 +123,7 @@ bool reloadsf07(Host& h) {
     return eachSymbolBox(st, [&](int k, const PlaceMap& a, int b, const std::string& ps) {
             const int cases = static_cast<int>(ps.size());
             if (cases != 2 && cases != 3) return false;
-            PlaceMap open;  // where some case leaves the symbol
-            for (int i = 1; i <= cases; ++i) {
-                const PlaceMap hi = caseMap(st, cache, k, a, b, i, ps);
-                for (int y = 0; y < N; ++y) open.row[static_cast<size_t>(y)] |= hi.row[static_cast<size_t>(y)];
-            }
+            const PlaceMap& open = answersOf(st, k, a).openCells(st, cache, k, b, ps);  // where some case leaves the symbol
             auto target = [&](int x, int y) {
                 return st.boxOf(x, y) != b && st.isEmpty(x, y) && st.candCount(x, y) >= 2 &&
                        st.candSet(x, y).has(k) && !open.get(x, y);

@@ -338,12 +338,12 @@ bool stErr1Var(const BoxBoardState& st, PlaceMap v, const std::string& d, MapCac
     // recorded. A recorded cell is closed to every other symbol before their lone places are
     // looked for, so it is never recorded again for another: the list only grows.
     std::vector<int> forced(static_cast<size_t>(N * N), 0);
-    std::vector<int> forcedCells;
+    PlaceMap forcedAll;  // every forced cell
     auto record = [&](int x, int y, int n) {
         int& f = forced[static_cast<size_t>(y * N + x)];
         if (f == n) return false;
-        if (f == 0) forcedCells.push_back(y * N + x);
         f = n;
+        forcedAll.set(x, y);
         return true;
     };
     eachLonePlace(st, v, [&](int x, int y) { record(x, y, dn); });
@@ -354,23 +354,26 @@ bool stErr1Var(const BoxBoardState& st, PlaceMap v, const std::string& d, MapCac
     // and changes nothing. State: 0 not looked at, 1 the board's reduced map (V for d itself),
     // 2 a map of its own.
     std::vector<int> state(static_cast<size_t>(N + 1), 0);
-    std::vector<size_t> seen(static_cast<size_t>(N + 1), 0);  // forced cells already closed
-    std::vector<int> hits;
+    PlaceMap hits;  // the forced cells of other symbols that a map still holds
     for (bool changed = true; changed;) {
         changed = false;
         for (int e = 1; e <= N; ++e) {
             const auto ie = static_cast<size_t>(e);
             const PlaceMap& now = e == dn ? v : state[ie] == 2 ? cache->work(e) : cache->reduced(e);
-            hits.clear();
-            for (size_t i = seen[ie]; i < forcedCells.size(); ++i) {
-                const int cell = forcedCells[i];
-                const int f = forced[static_cast<size_t>(cell)];
-                if (f != e && now.get(cell % N, cell / N)) hits.push_back(cell);
+            SymSet bands, stacks, anyHit;
+            for (int y = 0; y < N; ++y) {
+                SymSet c = forcedAll.row[static_cast<size_t>(y)] & now.row[static_cast<size_t>(y)];
+                for (int bit = c.first(); bit != 0; bit = c.next(bit))
+                    if (forced[static_cast<size_t>(y * N + bit - 1)] == e) c.reset(bit);
+                hits.row[static_cast<size_t>(y)] = c;
+                if (!c.empty() && h > 0) {
+                    bands.set(y / h + 1);
+                    anyHit |= c;
+                }
             }
-            seen[ie] = forcedCells.size();
             const bool first = state[ie] == 0;
             if (first) state[ie] = 1;
-            if (hits.empty()) {
+            if (anyHit.empty()) {
                 // V was reduced, tested and its lone places recorded above.
                 if (!first || e == dn) continue;
                 if (cache->contradictory(e)) return true;
@@ -385,16 +388,9 @@ bool stErr1Var(const BoxBoardState& st, PlaceMap v, const std::string& d, MapCac
                 state[ie] = 2;
             }
             PlaceMap& m = e == dn ? v : cache->work(e);
-            SymSet bands, stacks;
-            for (int cell : hits) {
-                const int x = cell % N, y = cell / N;
-                m.clear(x, y);
-                if (h > 0 && w > 0) {
-                    bands.set(y / h + 1);
-                    stacks.set(x / w + 1);
-                }
-                if (e == dn) changed = true;
-            }
+            for (int y = 0; y < N; ++y) m.row[static_cast<size_t>(y)] &= ~hits.row[static_cast<size_t>(y)];
+            for (int bit = anyHit.first(); bit != 0; bit = anyHit.next(bit)) stacks.set((bit - 1) / w + 1);
+            if (e == dn) changed = true;
             reduceInPlace(st, m, bands, stacks);
             if (stErrVar(st, m)) return true;
             eachLonePlace(st, m, [&](int x, int y) {

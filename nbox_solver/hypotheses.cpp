@@ -1,5 +1,9 @@
 // Hypotheses: a symbol put on one place of a box, followed through the place maps.
+#include <array>
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "nbox_solver/steps.h"
 
@@ -28,16 +32,82 @@ bool eachSymbolBox(const BoxBoardState& st, F&& f) {
     return false;
 }
 
+// stVar(a, b, i, ps) for the symbol k whose map on the board is a. A case that leaves every unit
+// a place reduces to the same map from the board's reduced map; one that empties a unit is
+// rebuilt as it stands, since its open cells count.
+PlaceMap caseMap(const BoxBoardState& st, MapCache& cache, int k, const PlaceMap& a, int b, int i, const std::string& ps) {
+    PlaceMap m = cache.reduced(k);
+    for (int j = 1; j <= static_cast<int>(ps.size()); ++j) {
+        if (j == i) continue;
+        const int p = GetPs(ps, j);
+        if (p >= 0 && p < st.side()) m.clear(placeX(st, b, p), placeY(st, b, p));
+    }
+    reduceInPlace(st, m, SymSet::of(b / st.nbBoxH + 1), SymSet::of(b % st.nbBoxH + 1));
+    return stErrVar(st, m) ? stVar(st, a, b, i, ps) : m;
+}
+
+// What a box-place or case hypothesis about symbol k shows depends on nothing but the box shape
+// and k's map, and the solve loop asks the same questions pass after pass while most maps stay as
+// they were. The answers are kept per symbol with the map they were found for; a different map or
+// shape starts afresh, so what is kept can never change an answer.
+class SymbolAnswers {
+public:
+    // The entry of symbol k, emptied unless it was found for this shape and map.
+    SymbolAnswers& forMap(const BoxBoardState& st, const PlaceMap& a) {
+        if (w_ != st.nbBoxW || h_ != st.nbBoxH || !(map_ == a)) {
+            w_ = st.nbBoxW;
+            h_ = st.nbBoxH;
+            map_ = a;
+            const auto n = static_cast<size_t>(st.side());
+            placeErr_.assign(n * n, 0);
+            open_.clear();
+        }
+        return *this;
+    }
+    // Whether k on place p of box b empties a unit of k's map.
+    bool placeContradicts(const BoxBoardState& st, MapCache& cache, int k, int b, int p) {
+        std::uint8_t& e = placeErr_[static_cast<size_t>(b * st.side() + p)];
+        if (e == 0) e = stErrVar(st, onePlace(st, cache.reduced(k), b, p)) ? 2 : 1;
+        return e == 2;
+    }
+    // Where some case of k's two or three places in box b leaves k.
+    const PlaceMap& openCells(const BoxBoardState& st, MapCache& cache, int k, int b, const std::string& ps) {
+        for (const auto& [box, m] : open_)
+            if (box == b) return m;
+        PlaceMap open;
+        for (int i = 1; i <= static_cast<int>(ps.size()); ++i) {
+            const PlaceMap hi = caseMap(st, cache, k, map_, b, i, ps);
+            for (int y = 0; y < st.side(); ++y) open.row[static_cast<size_t>(y)] |= hi.row[static_cast<size_t>(y)];
+        }
+        open_.emplace_back(b, open);
+        return open_.back().second;
+    }
+
+private:
+    int w_ = 0, h_ = 0;
+    PlaceMap map_;
+    std::vector<std::uint8_t> placeErr_;  // by b * N + p: 0 not asked, 1 no, 2 yes
+    std::vector<std::pair<int, PlaceMap>> open_;
+};
+
+SymbolAnswers& answersOf(const BoxBoardState& st, int k, const PlaceMap& a) {
+    thread_local std::array<SymbolAnswers, 82> kept;
+    return kept[static_cast<size_t>(k)].forMap(st, a);
+}
+
 }  // namespace
 
 bool reloadsf072(Host& h) {
     BoxBoardState& st = h.board();
+    // Only whether a hypothesis empties a unit counts, and that is the same from the board's
+    // reduced map as from its own.
+    MapCache cache(st);
     return eachSymbolBox(st, [&](int k, const PlaceMap& a, int b, const std::string& ps) {
             if (ps.size() < 2 || ps.size() > 5) return false;
+            SymbolAnswers& known = answersOf(st, k, a);
             for (int m = 1; m <= static_cast<int>(ps.size()); ++m) {
                 const int p = GetPs(ps, m);
-                const PlaceMap hyp = stVar(st, a, b, p, "");
-                if (!stErrVar(st, hyp)) continue;
+                if (!known.placeContradicts(st, cache, k, b, p)) continue;
                 const int x = placeX(st, b, p), y = placeY(st, b, p);
                 if (st.candSet(x, y).has(k) && st.candCount(x, y) >= 2)
                     return explainedRemoval(h, x, y, k, "]   假設數字組 無解排除 ", st.sym(k), MsgOrder::StatusFirst);
@@ -49,14 +119,11 @@ bool reloadsf072(Host& h) {
 bool reloadsf07(Host& h) {
     BoxBoardState& st = h.board();
     const int N = st.side();
+    MapCache cache(st);
     return eachSymbolBox(st, [&](int k, const PlaceMap& a, int b, const std::string& ps) {
             const int cases = static_cast<int>(ps.size());
             if (cases != 2 && cases != 3) return false;
-            PlaceMap open;  // where some case leaves the symbol
-            for (int i = 1; i <= cases; ++i) {
-                const PlaceMap hi = stVar(st, a, b, i, ps);
-                for (int y = 0; y < N; ++y) open.row[static_cast<size_t>(y)] |= hi.row[static_cast<size_t>(y)];
-            }
+            const PlaceMap& open = answersOf(st, k, a).openCells(st, cache, k, b, ps);  // where some case leaves the symbol
             auto target = [&](int x, int y) {
                 return st.boxOf(x, y) != b && st.isEmpty(x, y) && st.candCount(x, y) >= 2 &&
                        st.candSet(x, y).has(k) && !open.get(x, y);
@@ -87,7 +154,7 @@ bool reloadsf067(Host& h) {
                 const SymSet cand = st.candSet(x, y);
                 const int b = st.boxOf(x, y), p = placeOf(st, x, y);
                 for (int n = cand.first(); n != 0; n = cand.next(n)) {
-                    const PlaceMap hyp = stVar(st, cache.base(n), b, p, "");
+                    const PlaceMap hyp = onePlace(st, cache.reduced(n), b, p);
                     if (stErr1Var(st, hyp, st.sym(n), &cache))
                         return explainedRemoval(h, x, y, n, "]   單格直接假設數字 ", st.sym(n), MsgOrder::StatusFirst);
                 }

@@ -1,5 +1,7 @@
 // Place maps of one symbol: built from the board, reduced by box-and-line interactions, tested
 // for units with one place or none, and followed through a hypothesis.
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "nbox_solver/steps.h"
@@ -60,33 +62,46 @@ PlaceMap reloadsf050(const BoxBoardState& st, PlaceMap v) {
     return v;
 }
 
-void reduceInPlace(const BoxBoardState& st, PlaceMap& v) {
+void reduceInPlace(const BoxBoardState& st, PlaceMap& v) { reduceInPlace(st, v, SymSet::upTo(81), SymSet::upTo(81)); }
+
+void reduceInPlace(const BoxBoardState& st, PlaceMap& v, SymSet bands0, SymSet stacks0) {
     const int N = st.side();
-    const int h = st.nbBoxH, bands = st.nbBoxW;
-    if (N <= 0 || h <= 0) return;
+    const int h = st.nbBoxH, w = st.nbBoxW, bands = st.nbBoxW;
+    if (N <= 0 || h <= 0 || w <= 0 || N > 81) return;
     auto& row = v.row;
     auto R = [&](int y) -> SymSet& { return row[static_cast<size_t>(y)]; };
     // Each band's rows joined, kept up to date as rows change: the places outside a box's band
     // are the other bands' unions.
-    std::array<SymSet, 82> bandOr{};
-    // Every change passes here; a box that saw the map as it stands changes nothing on a second look.
-    long edits = 0;
-    std::array<long, 82> seenAt;
-    seenAt.fill(-1);
+    std::array<SymSet, 82> bandOr;
+    // A box reads only the rows of its band and the columns of its stack: when neither changed
+    // since its last look, which changed nothing, it would change nothing now. Stamps of the last
+    // change of each band and stack, and of each box's last look.
+    int clock = 1;
+    std::array<int, 82> bandAt, stackAt, lookAt;
+    for (int j = 0; j < bands; ++j) bandAt[static_cast<size_t>(j)] = bands0.has(j + 1) ? clock : 0;
+    for (int j = 0; j < h; ++j) stackAt[static_cast<size_t>(j)] = stacks0.has(j + 1) ? clock : 0;
+    for (int b = 0; b < N; ++b) lookAt[static_cast<size_t>(b)] = 1;
     auto rebuildBand = [&](int band) {
         SymSet u;
         for (int y = band * h; y < band * h + h; ++y) u |= R(y);
         bandOr[static_cast<size_t>(band)] = u;
-        ++edits;
     };
     for (int j = 0; j < bands; ++j) rebuildBand(j);
+    std::array<SymSet, 82> stackCols;  // the columns of each stack as row bits
+    for (int j = 0; j < h; ++j) stackCols[static_cast<size_t>(j)] = boxColumns(st, j);
+    // The stacks that hold some column of a row-bit set.
+    auto touchStacks = [&](SymSet colBits) {
+        for (int s = 0; s < h; ++s)
+            if (!(colBits & stackCols[static_cast<size_t>(s)]).empty()) stackAt[static_cast<size_t>(s)] = clock;
+    };
     for (bool changed = true; changed;) {
         changed = false;
         for (int b = 0; b < N; ++b) {
-            if (seenAt[static_cast<size_t>(b)] == edits) continue;
-            seenAt[static_cast<size_t>(b)] = edits;
-            const SymSet cols = boxColumns(st, b);
-            const int band = b / h, y0 = band * h;
+            const int band = b / h, stack = b % h, y0 = band * h;
+            const auto ib = static_cast<size_t>(b);
+            if (lookAt[ib] > bandAt[static_cast<size_t>(band)] && lookAt[ib] > stackAt[static_cast<size_t>(stack)]) continue;
+            lookAt[ib] = ++clock;
+            const SymSet cols = stackCols[static_cast<size_t>(stack)];
             SymSet inBox;
             int rowsWithPlaces = 0, onlyRow = -1;
             for (int y = y0; y < y0 + h; ++y) {
@@ -102,6 +117,8 @@ void reduceInPlace(const BoxBoardState& st, PlaceMap& v) {
                     if (j == band || !bandOr[static_cast<size_t>(j)].has(bit)) continue;
                     for (int y = j * h; y < j * h + h; ++y) R(y).reset(bit);
                     rebuildBand(j);
+                    ++clock;
+                    bandAt[static_cast<size_t>(j)] = stackAt[static_cast<size_t>(stack)] = clock;
                     changed = true;
                 }
             }
@@ -109,11 +126,21 @@ void reduceInPlace(const BoxBoardState& st, PlaceMap& v) {
             if (rowsWithPlaces == 1) {
                 const SymSet kept = R(onlyRow) & cols;
                 if (!(kept == R(onlyRow))) {
+                    const SymSet dropped = R(onlyRow) & ~cols;
                     R(onlyRow) = kept;
                     rebuildBand(band);
+                    ++clock;
+                    bandAt[static_cast<size_t>(band)] = clock;
+                    touchStacks(dropped);
                     changed = true;
                 }
             }
+            auto inside = [&] {
+                rebuildBand(band);
+                ++clock;
+                bandAt[static_cast<size_t>(band)] = stackAt[static_cast<size_t>(stack)] = clock;
+                changed = true;
+            };
             // Column claiming: the first box column whose places all lie in the box.
             SymSet outside;
             for (int j = 0; j < bands; ++j)
@@ -124,7 +151,7 @@ void reduceInPlace(const BoxBoardState& st, PlaceMap& v) {
                 bool any = false;
                 for (int y = y0; y < y0 + h; ++y)
                     if (!(R(y) & drop).empty()) { R(y) &= ~drop; any = true; }
-                if (any) { rebuildBand(band); changed = true; }
+                if (any) inside();
             }
             // Row claiming: the first row of the band whose places all lie in the box.
             for (int y = y0; y < y0 + h; ++y) {
@@ -132,7 +159,7 @@ void reduceInPlace(const BoxBoardState& st, PlaceMap& v) {
                 bool any = false;
                 for (int y2 = y0; y2 < y0 + h; ++y2)
                     if (y2 != y && !(R(y2) & cols).empty()) { R(y2) &= ~cols; any = true; }
-                if (any) { rebuildBand(band); changed = true; }
+                if (any) inside();
                 break;
             }
         }
@@ -185,7 +212,22 @@ bool stXVar(const BoxBoardState& st, const PlaceMap& v, int y) {
 }
 
 bool stErrVar(const BoxBoardState& st, const PlaceMap& v) {
-    return stZVar(st, v, -1) || stYVar(st, v, -1) || stXVar(st, v, -1);
+    // One pass over the rows answers all three tests: only whether some unit is empty counts.
+    const int N = st.side(), h = st.nbBoxH, w = st.nbBoxW;
+    if (N <= 0 || h <= 0 || w <= 0) return stZVar(st, v, -1) || stYVar(st, v, -1) || stXVar(st, v, -1);
+    SymSet all;
+    for (int y0 = 0; y0 < N; y0 += h) {
+        SymSet band;
+        for (int y = y0; y < y0 + h; ++y) {
+            const SymSet r = v.row[static_cast<size_t>(y)];
+            if ((r & SymSet::upTo(N)).empty()) return true;
+            band |= r;
+        }
+        for (int x0 = 0; x0 < N; x0 += w)
+            if ((band & SymSet::upTo(x0 + w) & ~SymSet::upTo(x0)).empty()) return true;
+        all |= band;
+    }
+    return !((all & SymSet::upTo(N)) == SymSet::upTo(N));
 }
 
 PlaceMap stVar(const BoxBoardState& st, PlaceMap v, int b, int k, const std::string& s) {
@@ -264,62 +306,92 @@ const std::vector<int>& MapCache::lonePlaces(int n) {
     return lones_[static_cast<size_t>(n)];
 }
 
-bool stErr1Var(const BoxBoardState& st, PlaceMap v, const std::string& d, MapCache* cache) {
+PlaceMap& MapCache::work(int n) {
+    if (work_.empty()) work_.resize(82);
+    return work_[static_cast<size_t>(n)];
+}
+
+PlaceMap onePlace(const BoxBoardState& st, PlaceMap v, int b, int p) {
     const int N = st.side();
+    for (int q = 0; q < N; ++q)
+        if (q != p) v.clear(placeX(st, b, q), placeY(st, b, q));
+    SymSet band, stack;
+    if (st.nbBoxH > 0) {
+        band.set(b / st.nbBoxH + 1);
+        stack.set(b % st.nbBoxH + 1);
+    }
+    reduceInPlace(st, v, band, stack);
+    return v;
+}
+
+bool stErr1Var(const BoxBoardState& st, PlaceMap v, const std::string& d, MapCache* cache) {
+    std::unique_ptr<MapCache> own;
+    if (!cache) {
+        own = std::make_unique<MapCache>(st);
+        cache = own.get();
+    }
+    const int N = st.side();
+    const int h = st.nbBoxH, w = st.nbBoxW;
     const int dn = st.symNum(d);
     reduceInPlace(st, v);
-    // The symbol that the hypothesis forces on a cell, by cell; the forced cells in a list.
+    // The symbol that the hypothesis forces on a cell, by cell; the forced cells in the order
+    // recorded. A recorded cell is closed to every other symbol before their lone places are
+    // looked for, so it is never recorded again for another: the list only grows.
     std::vector<int> forced(static_cast<size_t>(N * N), 0);
-    std::vector<int> forcedCells;
-    // Counts the changes to V and the forced table: a symbol whose last look saw the same count
-    // would see the same map again and change nothing.
-    long version = 0;
-    std::vector<long> seen(static_cast<size_t>(N + 1), -1);
+    PlaceMap forcedAll;  // every forced cell
     auto record = [&](int x, int y, int n) {
         int& f = forced[static_cast<size_t>(y * N + x)];
         if (f == n) return false;
-        if (f == 0) forcedCells.push_back(y * N + x);
         f = n;
-        ++version;
+        forcedAll.set(x, y);
         return true;
     };
     eachLonePlace(st, v, [&](int x, int y) { record(x, y, dn); });
     if (stErrVar(st, v)) return true;
+    // Each symbol's map is kept reduced from look to look, with the forced cells of the other
+    // symbols closed as they come: the same map that rebuilding it from the board, closing every
+    // forced cell and reducing gives. A look that closes nothing new sees the map of the last look
+    // and changes nothing. State: 0 not looked at, 1 the board's reduced map (V for d itself),
+    // 2 a map of its own.
+    std::vector<int> state(static_cast<size_t>(N + 1), 0);
+    PlaceMap hits;  // the forced cells of other symbols that a map still holds
     for (bool changed = true; changed;) {
         changed = false;
         for (int e = 1; e <= N; ++e) {
-            if (seen[static_cast<size_t>(e)] == version) continue;
-            seen[static_cast<size_t>(e)] = version;
-            if (cache && e != dn) {
-                // A map no forced cell touches reduces as the board's own map does.
-                const PlaceMap& b = cache->base(e);
-                bool touched = false;
-                for (int cell : forcedCells) {
-                    const int f = forced[static_cast<size_t>(cell)];
-                    touched = touched || (f != e && b.get(cell % N, cell / N));
-                }
-                if (!touched) {
-                    if (cache->contradictory(e)) return true;
-                    for (int cell : cache->lonePlaces(e))
-                        if (record(cell % N, cell / N, e)) changed = true;
-                    continue;
+            const auto ie = static_cast<size_t>(e);
+            const PlaceMap& now = e == dn ? v : state[ie] == 2 ? cache->work(e) : cache->reduced(e);
+            SymSet bands, stacks, anyHit;
+            for (int y = 0; y < N; ++y) {
+                SymSet c = forcedAll.row[static_cast<size_t>(y)] & now.row[static_cast<size_t>(y)];
+                for (int bit = c.first(); bit != 0; bit = c.next(bit))
+                    if (forced[static_cast<size_t>(y * N + bit - 1)] == e) c.reset(bit);
+                hits.row[static_cast<size_t>(y)] = c;
+                if (!c.empty() && h > 0) {
+                    bands.set(y / h + 1);
+                    anyHit |= c;
                 }
             }
-            PlaceMap m = e != dn ? (cache ? cache->base(e) : placeMapOf(st, e)) : v;
-            if (e == dn) reduceInPlace(st, m);
-            for (int cell : forcedCells) {
-                const int x = cell % N, y = cell / N;
-                const int f = forced[static_cast<size_t>(cell)];
-                if (f != 0 && f != e && m.get(x, y)) {
-                    m.clear(x, y);
-                    if (e == dn) {
-                        v.clear(x, y);
-                        ++version;
-                        changed = true;
-                    }
-                }
+            const bool first = state[ie] == 0;
+            if (first) state[ie] = 1;
+            if (anyHit.empty()) {
+                // V was reduced, tested and its lone places recorded above.
+                if (!first || e == dn) continue;
+                if (cache->contradictory(e)) return true;
+                for (int cell : cache->lonePlaces(e))
+                    if (record(cell % N, cell / N, e)) changed = true;
+                continue;
             }
-            reduceInPlace(st, m);
+            if (e != dn && state[ie] == 1) {
+                PlaceMap& m = cache->work(e);
+                const PlaceMap& r = cache->reduced(e);
+                std::copy(r.row.begin(), r.row.begin() + N, m.row.begin());
+                state[ie] = 2;
+            }
+            PlaceMap& m = e == dn ? v : cache->work(e);
+            for (int y = 0; y < N; ++y) m.row[static_cast<size_t>(y)] &= ~hits.row[static_cast<size_t>(y)];
+            for (int bit = anyHit.first(); bit != 0; bit = anyHit.next(bit)) stacks.set((bit - 1) / w + 1);
+            if (e == dn) changed = true;
+            reduceInPlace(st, m, bands, stacks);
             if (stErrVar(st, m)) return true;
             eachLonePlace(st, m, [&](int x, int y) {
                 if (record(x, y, e)) changed = true;

@@ -51,6 +51,12 @@ PlaceMap reloadsf05ry(const BoxBoardState& st, const std::string& d);
 PlaceMap placeMapOf(const BoxBoardState& st, int n);
 PlaceMap reloadsf050(const BoxBoardState& st, PlaceMap v);
 void reduceInPlace(const BoxBoardState& st, PlaceMap& v);  // the same, on the caller's map
+// The same on a reduced map from which entries were then cleared only in the bands and stacks
+// given (band y / nbBoxH is bit band + 1, stack x / nbBoxW bit stack + 1). Where no unit ends up
+// empty, the reduction reaches one and the same map from any map between the original and the
+// result, so starting from an already reduced map changes nothing but the time; where a unit ends
+// up empty, it does so from every start.
+void reduceInPlace(const BoxBoardState& st, PlaceMap& v, SymSet bands, SymSet stacks);
 bool stZVar(const BoxBoardState& st, const PlaceMap& v, int b);
 bool stYVar(const BoxBoardState& st, const PlaceMap& v, int x);
 bool stXVar(const BoxBoardState& st, const PlaceMap& v, int y);
@@ -66,6 +72,8 @@ public:
     // Of the reduced map: whether a unit has no place, and the cell of each box with one place.
     bool contradictory(int n);
     const std::vector<int>& lonePlaces(int n);  // cells as y * N + x
+    // A map of the caller's for symbol n, kept for the cache's life.
+    PlaceMap& work(int n);
 
 private:
     void fill(int n);
@@ -73,7 +81,10 @@ private:
     std::array<PlaceMap, 82> base_{}, reduced_{};
     std::array<bool, 82> haveBase_{}, haveReduced_{}, err_{};
     std::array<std::vector<int>, 82> lones_{};
+    std::vector<PlaceMap> work_;
 };
+// stVar with an empty place string on a reduced map: the symbol on place p of box b, reduced.
+PlaceMap onePlace(const BoxBoardState& st, PlaceMap reduced, int b, int p);
 bool stErr1Var(const BoxBoardState& st, PlaceMap v, const std::string& d, MapCache* cache = nullptr);
 int GetPs(const std::string& s, int i);
 

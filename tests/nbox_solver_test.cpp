@@ -306,6 +306,79 @@ TEST(NboxPlaceMaps, ReductionAgreesWithTheCellByCellReference) {
     }
 }
 
+// The propagation of a one-symbol hypothesis told literally: every map rebuilt from the board and
+// reduced cell by cell on every look, nothing kept between looks.
+bool referencePropagation(const BoxBoardState& st, nbsolve::PlaceMap v, int dn) {
+    const int N = st.side();
+    std::vector<int> forced(static_cast<size_t>(N * N), 0);
+    auto recordLone = [&](const nbsolve::PlaceMap& m, int n) {
+        bool changed = false;
+        for (int y = 0; y < N; ++y)
+            for (int x = 0; x < N; ++x) {
+                int& f = forced[static_cast<size_t>(y * N + x)];
+                if (m.get(x, y) && nbsolve::stZVar(st, m, st.boxOf(x, y)) && f != n) {
+                    f = n;
+                    changed = true;
+                }
+            }
+        return changed;
+    };
+    v = referenceReduce(st, v);
+    recordLone(v, dn);
+    if (nbsolve::stErrVar(st, v)) return true;
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int e = 1; e <= N; ++e) {
+            nbsolve::PlaceMap m = e != dn ? nbsolve::placeMapOf(st, e) : referenceReduce(st, v);
+            for (int y = 0; y < N; ++y)
+                for (int x = 0; x < N; ++x) {
+                    const int f = forced[static_cast<size_t>(y * N + x)];
+                    if (f == 0 || f == e || !m.get(x, y)) continue;
+                    m.clear(x, y);
+                    if (e == dn) {
+                        v.clear(x, y);
+                        changed = true;
+                    }
+                }
+            m = referenceReduce(st, m);
+            if (nbsolve::stErrVar(st, m)) return true;
+            if (recordLone(m, e)) changed = true;
+        }
+    }
+    return false;
+}
+
+// The propagation keeps each symbol's map reduced from look to look and starts a hypothesis from
+// the board's reduced map: it must answer as the literal one does, contradiction or not.
+TEST(NboxPlaceMaps, PropagationAgreesWithTheLiteralOne) {
+    const Shape shapes[] = {{3, 2}, {4, 2}, {3, 3}, {5, 2}, {4, 3}};
+    bool sawTrue = false, sawFalse = false;
+    for (const Shape& s : shapes)
+        for (std::uint64_t seed = 1; seed <= 2; ++seed) {
+            BoxBoardState st = nboxgen::stateOf(nboxgen::generate(s.w, s.h, seed * 104729 + static_cast<std::uint64_t>(s.w * 10 + s.h)));
+            nbsolve::Headless host(st);
+            nbsolve::solveRun(host);  // candidates narrowed as the hypothesis steps meet them
+            const int N = st.side();
+            nbsolve::MapCache cache(st);
+            for (int y = 0; y < N; ++y)
+                for (int x = 0; x < N; ++x) {
+                    const nbox::SymSet cand = st.candSet(x, y);
+                    if (!st.isEmpty(x, y) || cand.count() < 2) continue;
+                    const int b = st.boxOf(x, y), p = (y % s.h) * s.w + x % s.w;
+                    for (int n = cand.first(); n != 0; n = cand.next(n)) {
+                        const nbsolve::PlaceMap literal = nbsolve::stVar(st, nbsolve::placeMapOf(st, n), b, p, "");
+                        const bool want = referencePropagation(st, literal, n);
+                        (want ? sawTrue : sawFalse) = true;
+                        const std::string at = std::to_string(s.w) + "x" + std::to_string(s.h) + " #" + std::to_string(seed) +
+                                               " (" + std::to_string(x) + "," + std::to_string(y) + ") " + std::to_string(n);
+                        ASSERT_EQ(nbsolve::stErr1Var(st, literal, st.sym(n)), want) << at;
+                        ASSERT_EQ(nbsolve::stErr1Var(st, nbsolve::onePlace(st, cache.reduced(n), b, p), st.sym(n), &cache), want) << at;
+                    }
+                }
+        }
+    EXPECT_TRUE(sawTrue && sawFalse);
+}
+
 }  // namespace
 
 namespace {

@@ -91,10 +91,13 @@ inline bool cutDigit(std::string& cand, char d) {
 }
 
 // For each unit (boxes 0-8, columns 9-17, rows 18-26), bit k set when two or more open cells
-// hold '0' + k, for a pass of hidden-single tests; a find changes candidates and leaves the
-// table to be rebuilt.
+// hold '0' + k, for a pass of hidden-single tests. The counts behind it and the digits each cell
+// was counted with let a find update only the cells it touched; a find that reaches further
+// leaves the table to be rebuilt.
 struct DigitCounts {
     std::uint16_t multi[27] = {};
+    std::uint8_t count[27][10] = {};
+    std::uint16_t cell[81] = {};  // the digits counted for cell (c, r) at 9 * c + r; 0 when filled
     bool valid = false;
 };
 

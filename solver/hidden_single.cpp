@@ -71,9 +71,9 @@ private:
             if (d < '0' || d > '9') return false;
             digits |= 1u << (d - '0');
         }
-        const auto& m = counts_->multi;
-        unsigned held = unsigned{m[9 + col_]} & m[18 + row_];
-        if (!s_.noBoxes) held &= m[3 * (row_ / 3) + col_ / 3];
+        const tech::DigitCounts& t = *counts_;
+        unsigned held = t.atLeastTwo(9 + col_) & t.atLeastTwo(18 + row_);
+        if (!s_.noBoxes) held &= t.atLeastTwo(3 * (row_ / 3) + col_ / 3);
         return (digits & ~held) == 0;
     }
 
@@ -87,8 +87,8 @@ private:
         if (counts_ && counts_->valid && d >= '0' && d <= '9') {
             const int idx = unit == 0 ? 3 * (row_ / 3) + col_ / 3 : unit == 1 ? 9 + col_ : 18 + row_;
             const int k = d - '0';
-            const int self = (counts_->cell[9 * col_ + row_] >> k) & 1;
-            return counts_->count[idx][k] > self;
+            const bool self = (counts_->cell[9 * col_ + row_] >> k) & 1u;
+            return ((self ? counts_->atLeastTwo(idx) : counts_->atLeastOne(idx)) >> k) & 1u;
         }
         if (!peersValid_) {
             peers_ = gather();
@@ -113,13 +113,17 @@ private:
         if ((gone | added) == 0) return;
         was = static_cast<std::uint16_t>(now);
         for (const int u : {3 * (r / 3) + c / 3, 9 + c, 18 + r}) {
-            for (unsigned m = gone; m; m &= m - 1) {
-                const int k = __builtin_ctz(m);
-                if (--t.count[u][k] == 1) t.multi[u] = static_cast<std::uint16_t>(t.multi[u] & ~(1u << k));
+            std::uint16_t* p = t.plane[u];
+            // All ten counters at once: add with carry, take away with borrow.
+            for (unsigned carry = added, i = 0; carry && i < 4; ++i) {
+                const unsigned next = p[i] & carry;
+                p[i] = static_cast<std::uint16_t>(p[i] ^ carry);
+                carry = next;
             }
-            for (unsigned m = added; m; m &= m - 1) {
-                const int k = __builtin_ctz(m);
-                if (++t.count[u][k] == 2) t.multi[u] = static_cast<std::uint16_t>(t.multi[u] | (1u << k));
+            for (unsigned borrow = gone, i = 0; borrow && i < 4; ++i) {
+                const unsigned next = ~p[i] & borrow;
+                p[i] = static_cast<std::uint16_t>(p[i] ^ borrow);
+                borrow = next;
             }
         }
     }

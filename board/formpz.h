@@ -11,6 +11,7 @@
 
 #include "board/board_state.h"
 #include "board/module.h"
+#include "board/pending_lines.h"
 #include "ui/controls.h"
 #include "ui/platform.h"
 
@@ -90,6 +91,8 @@ public:
     float reloadsf00(int limit);             // the ladder driver
     int getnn() const;                       // progress count: candidate lengths, -1 for a dead cell
     int calsfno(StrTable& cand, int mode);   // single-candidate counts, pending explanation lines
+    // Where the last count of pending lines stopped.
+    PendingScan pendingScan;
     // Overlapping boards: the current board's cells as text, and a trim of a canvas entry.
     std::string getGBry(int c1, int c2, int r1, int r2) const;
     void trimGbry(int x, int y, const std::string& keep);

@@ -119,13 +119,14 @@ void scanCellRules(const MainBoardState& s, int col, int row, bool withExcluded,
 }
 
 // Points of a single found by the rules: the fullest unit decides.
-int singlePoints(const RuleScan& u) {
+int singlePoints(int rowLen, int colLen, int boxLen) {
     int pts = 7;
     static constexpr std::array<std::array<int, 2>, 3> kByFill{{{6, 2}, {7, 1}, {8, 0}}};
     for (const auto& [fill, p] : kByFill)
-        if (u.rowLen == fill || u.colLen == fill || u.boxLen == fill) pts = p;
+        if (rowLen == fill || colLen == fill || boxLen == fill) pts = p;
     return pts;
 }
+int singlePoints(const RuleScan& u) { return singlePoints(u.rowLen, u.colLen, u.boxLen); }
 
 // Callers pass board cells only, so column and row are one digit each.
 void appendHead(std::string& out, int col, int row) { tech::appendHead(out, col, row); }
@@ -315,13 +316,11 @@ bool narrowByMasks(Ctx& x, bool& any) {
         for (int row = 0; row <= 8; ++row) {
             if (!s.cellDigit(col, row).empty()) continue;
             const int b = 3 * (row / 3) + col / 3;
-            RuleScan u;
-            u.rowLen = rowLen[row];
-            u.colLen = colLen[col];
             unsigned forbid = rows[row] | cols[col];
+            int unitBoxLen = 0;
             if (!s.noBoxes) {
                 forbid |= boxes[b];
-                u.boxLen = boxLen[b];
+                unitBoxLen = boxLen[b];
             }
             bool plain = true;
             for (char ch : s.candExcluded(col, row)) {
@@ -336,13 +335,17 @@ bool narrowByMasks(Ctx& x, bool& any) {
                 plain = plain && bit != 0;
             }
             bool single;
-            auto points = [&u] { return singlePoints(u); };
+            auto points = [&] { return singlePoints(rowLen[row], colLen[col], unitBoxLen); };
             if (plain && (held & forbid) == 0) {  // the usual cell: the rules take nothing away
                 single = narrowCellWith(x, col, row, [](char) { return false; }, ~forbid & 0x1FFu, points);
             } else if (plain) {
                 single = narrowCellWith(
                     x, col, row, [forbid](char ch) { return (forbid & digitBit(ch)) != 0; }, ~forbid & 0x1FFu, points);
             } else {
+                RuleScan u;
+                u.rowLen = rowLen[row];
+                u.colLen = colLen[col];
+                u.boxLen = unitBoxLen;
                 u.forbidden.bits[0] = static_cast<std::uint64_t>(forbid) << '1';
                 u.forbidden.add(s.candExcluded(col, row));
                 single = narrowCell(x, col, row, u);

@@ -1,5 +1,6 @@
 // The ladder driver: a singles phase until the candidate count settles, then fourteen rungs of
 // techniques, with a copy of the candidates kept between calls so that the next call resumes.
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <string>
@@ -226,6 +227,9 @@ int Formpz::calsfno(StrTable& cand, int mode) {
     // "Seen" means anywhere in the lines before, not only at their starts. A head "(c,r)-" can
     // only begin at a "(", so the heads of that form met so far are kept in a table; any other
     // head is looked for in the text itself.
+    // The count goes on from where the last one stopped when the text still begins with the lines
+    // it read: the rating calls it again after each step adds lines or fills a cell.
+    PendingScan& st = pendingScan;
     int count = 0;
     std::array<bool, 100> seenHead{};
     auto headSlot = [](std::string_view t, size_t i) -> int {
@@ -239,6 +243,20 @@ int Formpz::calsfno(StrTable& cand, int mode) {
     size_t dropTo = 0;
     const std::string& text = explainText;
     size_t scanFrom = 0;  // the first "(" whose window of six is not complete yet
+    const bool resumed = st.valid && text.size() >= st.text.size() && text.compare(0, st.text.size(), st.text) == 0;
+    if (resumed) {
+        count = st.count;
+        seenHead = st.seenHead;
+        scanFrom = st.scanFrom;
+        pos = st.text.size();
+        for (const PendingScan::Head& h : st.heads)
+            if (!cellDigit(h.c, h.r).empty()) {
+                --count;
+                dropTo = std::max(dropTo, h.end + 1);
+            }
+    } else {
+        st.heads.clear();
+    }
     std::string seen;  // the lines before, joined; only built when an unusual head needs it
     bool seenBuilt = false;
     for (;;) {
@@ -264,8 +282,12 @@ int Formpz::calsfno(StrTable& cand, int mode) {
                 const int r = (line[3] >= '0' && line[3] <= '9' ? line[3] - '0' : 0) - 1;
                 // A head that names no board cell is neither pending nor filled.
                 if (c >= 0 && c <= 8 && r >= 0 && r <= 8) {
-                    if (cellDigit(c, r).empty()) ++count;
-                    else dropTo = end + 1;
+                    if (cellDigit(c, r).empty()) {
+                        ++count;
+                        st.heads.push_back({c, r, end});
+                    } else {
+                        dropTo = end + 1;
+                    }
                 }
             }
         }
@@ -293,6 +315,18 @@ int Formpz::calsfno(StrTable& cand, int mode) {
         }
         scanFrom = pending;
         pos = end + 1;
+    }
+    // Dropped lines or a head read from the joined text leave nothing to go on from.
+    st.valid = dropTo == 0 && !seenBuilt;
+    if (st.valid) {
+        if (resumed) st.text.append(text, st.text.size(), pos - st.text.size());
+        else st.text.assign(text, 0, pos);
+        st.count = count;
+        st.seenHead = seenHead;
+        st.scanFrom = scanFrom;
+    } else {
+        st.text.clear();
+        st.heads.clear();
     }
     if (dropTo > 0) explainText.erase(0, dropTo);
     return count;

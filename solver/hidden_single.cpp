@@ -71,9 +71,9 @@ private:
             if (d < '0' || d > '9') return false;
             digits |= 1u << (d - '0');
         }
-        const auto& m = counts_->multi;
-        unsigned held = unsigned{m[9 + col_]} & m[18 + row_];
-        if (!s_.noBoxes) held &= m[3 * (row_ / 3) + col_ / 3];
+        const tech::DigitCounts& t = *counts_;
+        unsigned held = t.atLeastTwo(9 + col_) & t.atLeastTwo(18 + row_);
+        if (!s_.noBoxes) held &= t.atLeastTwo(3 * (row_ / 3) + col_ / 3);
         return (digits & ~held) == 0;
     }
 
@@ -82,11 +82,13 @@ private:
     }
 
     // Some other open cell of the cell's box (0), column (1) or row (2) holds d. The table
-    // counts the cell itself, which holds d; after a find the units are read afresh.
+    // counts the cell itself too, with the digits it holds now.
     bool otherHolds(int unit, char d) {
         if (counts_ && counts_->valid && d >= '0' && d <= '9') {
             const int idx = unit == 0 ? 3 * (row_ / 3) + col_ / 3 : unit == 1 ? 9 + col_ : 18 + row_;
-            return (counts_->multi[idx] >> (d - '0')) & 1u;
+            const int k = d - '0';
+            const bool self = (counts_->cell[9 * col_ + row_] >> k) & 1u;
+            return ((self ? counts_->atLeastTwo(idx) : counts_->atLeastOne(idx)) >> k) & 1u;
         }
         if (!peersValid_) {
             peers_ = gather();
@@ -96,25 +98,58 @@ private:
         return set.has(d);
     }
 
-    void buildCounts() {
-        // Per unit: digits seen once or more, and twice or more.
-        unsigned once[27] = {}, twice[27] = {};
-        auto add = [&](int u, unsigned seen) {
-            twice[u] |= once[u] & seen;
-            once[u] |= seen;
-        };
-        for (int c = 0; c <= 8; ++c)
-            for (int r = 0; r <= 8; ++r) {
-                if (!s_.cellDigit(c, r).empty()) continue;
-                unsigned seen = 0;
-                for (const char ch : s_.candText(c, r)) seen |= tech::digitBits(ch);
-                add(3 * (r / 3) + c / 3, seen);
-                add(9 + c, seen);
-                add(18 + r, seen);
-            }
+    unsigned countedDigits(int c, int r) const {
+        if (!s_.cellDigit(c, r).empty()) return 0;
+        unsigned seen = 0;
+        for (const char ch : s_.candText(c, r)) seen |= tech::digitBits(ch);
+        return seen;
+    }
+
+    // Moves cell (c, r) from the digits it was counted with to `now`.
+    void recount(int c, int r, unsigned now) {
         tech::DigitCounts& t = *counts_;
-        for (int u = 0; u < 27; ++u) t.multi[u] = static_cast<std::uint16_t>(twice[u]);
+        std::uint16_t& was = t.cell[9 * c + r];
+        const unsigned gone = was & ~now, added = now & ~was;
+        if ((gone | added) == 0) return;
+        was = static_cast<std::uint16_t>(now);
+        for (const int u : {3 * (r / 3) + c / 3, 9 + c, 18 + r}) {
+            std::uint16_t* p = t.plane[u];
+            // All ten counters at once: add with carry, take away with borrow.
+            for (unsigned carry = added, i = 0; carry && i < 4; ++i) {
+                const unsigned next = p[i] & carry;
+                p[i] = static_cast<std::uint16_t>(p[i] ^ carry);
+                carry = next;
+            }
+            for (unsigned borrow = gone, i = 0; borrow && i < 4; ++i) {
+                const unsigned next = ~p[i] & borrow;
+                p[i] = static_cast<std::uint16_t>(p[i] ^ borrow);
+                borrow = next;
+            }
+        }
+    }
+
+    void buildCounts() {
+        tech::DigitCounts& t = *counts_;
+        t = tech::DigitCounts{};
+        for (int c = 0; c <= 8; ++c)
+            for (int r = 0; r <= 8; ++r) recount(c, r, countedDigits(c, r));
         t.valid = true;
+    }
+
+    // A find rewrote this cell and struck its digit from the peers of its row, column and box
+    // (and of its region, which the table does not follow).
+    void countAfterFind() {
+        if (!counts_ || !counts_->valid) return;
+        if (s_.regionUnits && !s_.oddEvenMode && !s_.regionCode(col_, row_).empty()) {
+            counts_->valid = false;
+            return;
+        }
+        const int bc = col_ / 3 * 3, br = row_ / 3 * 3;
+        for (int k = 0; k <= 8; ++k) {
+            recount(k, row_, countedDigits(k, row_));
+            recount(col_, k, countedDigits(col_, k));
+            recount(bc + k % 3, br + k / 3, countedDigits(bc + k % 3, br + k / 3));
+        }
     }
 
     // A digit is blocked in a unit exactly when it is in that unit's set.
@@ -154,7 +189,7 @@ private:
         getnumb2(x_, col_, row_);
         s_.candHidden(col_, row_) = s_.candText(col_, row_);
         result_ = true;
-        if (counts_) counts_->valid = false;
+        countAfterFind();
         peersValid_ = false;
     }
 

@@ -24,6 +24,12 @@ constexpr int kMaxPumpsPerWait = 1000;
 
 // Byte offset of character n (0-based) of a UTF-8 text, or its size when it has fewer.
 size_t charOffset(std::string_view s, size_t n) {
+    // The usual head: no byte of the first n characters' tails continues a character.
+    if (n < s.size()) {
+        size_t k = 1;
+        while (k <= n && (static_cast<unsigned char>(s[k]) & 0xC0) != 0x80) ++k;
+        if (k > n) return n;
+    }
     size_t i = 0;
     for (; i < s.size() && n > 0; --n) {
         ++i;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -329,6 +330,47 @@ TEST_F(DriverTest, PendingLinesAndTrim) {
         f.explainText = k.text;
         EXPECT_EQ(f.calsfno(f.candText, 3), k.count) << k.name;
         EXPECT_EQ(f.explainText, k.left) << k.name;
+    }
+}
+
+// A second count over changed lines or cells must give what a first count over them gives.
+struct RecountCase {
+    const char* name;
+    std::string first;
+    std::function<void(board::Formpz&)> change;
+};
+
+TEST_F(DriverTest, PendingLinesCountedAgainAfterAChange) {
+    const std::string a = "(1,1)-5 a\r", b = "(2,1)-3 b\r", c = "(3,1)-4 c\r";
+    const RecountCase cases[] = {
+        {"lines appended", a + b, [&](board::Formpz& w) { w.explainText += c + a; }},
+        {"a counted cell filled", a + b + c, [](board::Formpz& w) { w.cellDigit(1, 0) = "3"; }},
+        {"the last line's cell filled", a + b, [](board::Formpz& w) { w.cellDigit(1, 0) = "3"; }},
+        {"a line rewritten in place", a + b, [&](board::Formpz& w) { w.explainText[a.size() + 1] = '1'; }},
+        {"lines replaced", a + b, [&](board::Formpz& w) { w.explainText = c; }},
+        {"an unfinished line ended", a + "(2,1)-3 b", [&](board::Formpz& w) { w.explainText += "\r" + b; }},
+        {"a head split by the line end", a + "(2,1) 3 x(3,1", [&](board::Formpz& w) { w.explainText += "\r)-4\r" + c; }},
+        {"a cell filled and lines appended", a + b,
+         [&](board::Formpz& w) {
+             w.cellDigit(0, 0) = "5";
+             w.explainText += c;
+         }},
+    };
+    for (const auto& k : cases) {
+        loadGrid(f, kEmpty);
+        f.explainText = k.first;
+        f.calsfno(f.candText, 3);
+        k.change(f);
+        const std::string before = f.explainText;
+        const auto digits = f.cellDigit;
+        const int again = f.calsfno(f.candText, 3);
+        const std::string left = f.explainText;
+
+        f.pendingScan = {};
+        f.explainText = before;
+        f.cellDigit = digits;
+        EXPECT_EQ(again, f.calsfno(f.candText, 3)) << k.name;
+        EXPECT_EQ(left, f.explainText) << k.name;
     }
 }
 

@@ -90,7 +90,9 @@ TEST_F(StartupTest, AnEmptyFileAddsNothingAndTheNextNumberIsRead) {
 
 TEST_F(StartupTest, ABankFileThatCannotBeReadEndsTheReadingQuietly) {
     std::filesystem::create_directory(dir.path() / "puzl.txt");  // exists, but is no readable file
-    dir.write("puzl1.txt", lines(2, 6));                         // the player's own: still read
+    // The player's own lines are still read. Their level sorts them past the Level 1 band, so the
+    // start-up puzzle (a random line of that band) is a built-in one with more than 16 givens.
+    dir.write("puzl1.txt", lines(2, 30000));
     dir.write("puzl2.txt", lines(5, 2));
     start();
     EXPECT_EQ(f.Listsort.listCount(), builtin + 2);

@@ -189,10 +189,6 @@ void pz4::Command1_Click() {
     if (N == 36) cell -= 30;
     if (N == 49) cell -= 25;
     if (N == 64) cell -= 20;
-    // On an 81-board those cells make the window taller than the screen, and its status line (the
-    // rating of a solve among others) falls below it: the cells shrink until the window fits.
-    const double screen = platform.screenHeight();
-    if (cell * N + 1400 > screen && screen > 1400) cell = vb::Int((screen - 1400) / N);
     nbCellSize = static_cast<int>(cell);
     Shape1.move(200, 200, nbCellSize, nbCellSize);
     // Window sizes in 32 bits: tall screens give sizes past the 16-bit range.

@@ -210,8 +210,9 @@ TEST_F(BoxPrintFixture, ThirtySixBoardOnTwoPages) {
 
 TEST_F(BoxPrintFixture, PageBarsFollowTheBoardsBoxLines) {
     nbox::printBoard(printer, board(7, 7));
+    const auto pg = pages();
     std::vector<int> vBars;
-    for (const DrawOp& op : pages()[1])
+    for (const DrawOp& op : pg[1])
         if (op.kind == DrawOp::FilledBox && op.x2 - op.x1 == 20) vBars.push_back((op.x1 - 500) / 420);
     EXPECT_EQ(vBars, (std::vector<int>{3, 10, 17, 24}));
 }
@@ -219,15 +220,17 @@ TEST_F(BoxPrintFixture, PageBarsFollowTheBoardsBoxLines) {
 TEST_F(BoxPrintFixture, SymbolSizesAndNumbersOfTheLargestBoards) {
     cells[{0, 0}] = {"?", 1};
     nbox::printBoard(printer, board(9, 9));
-    const DrawOp* q = textOp(pages()[0], "28");
+    const auto nine = pages();  // the ops are read in place: keep the pages alive
+    const DrawOp* q = textOp(nine[0], "28");
     ASSERT_TRUE(q);
     EXPECT_EQ(q->fontSize, 12.0);
-    EXPECT_EQ(pages().size(), 10u);
+    EXPECT_EQ(nine.size(), 10u);
     sink.clear();
     cells.clear();
     cells[{63, 63}] = {puzl::symOf(64, 64), 0};
     nbox::printBoard(printer, board(8, 8));
-    const DrawOp* last = textOp(pages()[3], "64");
+    const auto eight = pages();
+    const DrawOp* last = textOp(eight[3], "64");
     ASSERT_TRUE(last);
     EXPECT_EQ(std::make_tuple(last->x1, last->y1, last->fontSize), std::make_tuple(550 + 31 * 330, 510 + 31 * 330, 10.0));
 }

@@ -81,6 +81,8 @@ void Formpz::Command1_Click() {
     oddEvenMode = false;
     noBoxes = false;
     variantLoaded = false;
+    // A variant's letter left in the Tag would save this plain board as that variant.
+    form.tag.clear();
     moveCount = 0;
     candSavedValid = false;
     Label3.setCaption("");

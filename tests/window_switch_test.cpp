@@ -1,0 +1,69 @@
+// Moving between region variants, overlapping boards, the temporary bank and the non-3x3 window:
+// what one puzzle leaves behind must not change how the next one is saved, shown or played.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "library/text_files.h"
+#include "tests/bank_fixture.h"
+#include "variants/pz3.h"
+
+namespace {
+
+using testing_support::BankFixture;
+
+struct WindowSwitchTest : BankFixture {
+    // The record part of the last line of the temporary bank.
+    std::string lastSavedRecord() {
+        const auto lines = fileLines("pz.txt");
+        if (lines.empty()) return {};
+        const std::string& line = lines.back();
+        const size_t p = line.find("///");
+        return p == std::string::npos ? line : line.substr(line.rfind(' ', p) + 1);
+    }
+};
+
+TEST_F(WindowSwitchTest, APlainBoardThatFollowsAVariantIsSavedPlain) {
+    struct Case {
+        const char* what;
+        std::function<void()> load;  // puts a plain board on the main window
+    };
+    const std::string plain = puzl::expandPairs(f.Listsort.list(100).substr(6));
+    const Case cases[] = {
+        {"a board of an overlapping puzzle, its window closed",
+         [this] {
+             f.puzldouble_Click();
+             f.pz3win->Form_Unload();
+         }},
+        {"a plain line of the temporary bank",
+         [this, &plain] {
+             f.List1.clear();
+             f.List1.addItem(puzl::tempBankLine("# 2026-01-01 10:00:00  30    0 (X)", plain + "///"));
+             f.List1.setListIndex(0);
+         }},
+        {"a 9x9 board back from the non-3x3 window",
+         [this, &plain] {
+             f.Command2Tag = plain;
+             f.Command2_Click();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.colorpuzlku_Click(1);  // the diagonal variant
+        ASSERT_EQ(f.form.tag[0], 'x');
+        c.load();
+        ASSERT_FALSE(f.variantLoaded);
+        ASSERT_FALSE(module.overlapMode);
+
+        platform.answers = {ui::ID_OK};
+        f.save_Click();
+        const std::string record = lastSavedRecord();
+        EXPECT_EQ(record.find("///xx"), std::string::npos) << record;
+        // Read back, it is the plain puzzle it was, not a diagonal one.
+        EXPECT_FALSE(f.variantLoaded);
+        EXPECT_EQ(f.form.tag.find('x'), std::string::npos) << f.form.tag;
+    }
+}
+
+}  // namespace

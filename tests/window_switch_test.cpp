@@ -66,4 +66,15 @@ TEST_F(WindowSwitchTest, APlainBoardThatFollowsAVariantIsSavedPlain) {
     }
 }
 
+TEST_F(WindowSwitchTest, TheMainWindowNamesTheOverlappingPuzzleItPlays) {
+    f.colorpuzlku_Click(1);
+    f.listPos = 4;
+    f.useListPos = true;
+    f.puzldouble_Click();
+    f.useListPos = false;
+    const std::string n = std::to_string(f.List5.listCount());
+    EXPECT_EQ(f.pz3win->form.caption(), "重疊 數獨  5/" + n);
+    EXPECT_EQ(f.form.caption(), "重疊 數獨  5/" + n);
+}
+
 }  // namespace

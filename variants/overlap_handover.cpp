@@ -72,6 +72,8 @@ void Formpz::puzldouble_Click() {
     auto keep = pz3Window().shared_from_this();
     keep->Command1_Click();
     keep->form.setCaption("重疊 數獨  " + std::to_string(k + 1) + "/" + std::to_string(n));
+    // Not the caption of the puzzle before, a variant perhaps, under a plain board.
+    form.setCaption(keep->form.caption());
     keep->form.move(keep->besideMain(), keep->form.top);
     keep->form.show();
 }

@@ -8,6 +8,7 @@
 #include "library/text_files.h"
 #include "tests/bank_fixture.h"
 #include "variants/pz3.h"
+#include "variants/variant_kinds.h"
 
 namespace {
 
@@ -15,6 +16,18 @@ using testing_support::BankFixture;
 
 struct WindowSwitchTest : BankFixture {
     // The record part of the last line of the temporary bank.
+    int count(const std::function<bool(int, int)>& pred) const {
+        int n = 0;
+        for (int c = 0; c <= 8; ++c)
+            for (int r = 0; r <= 8; ++r) n += pred(c, r) ? 1 : 0;
+        return n;
+    }
+    int entered() const {
+        return count([this](int c, int r) { return !f.cellDigit(c, r).empty() && f.givenFlag(c, r) == 0; });
+    }
+    int inRegions() const {
+        return count([this](int c, int r) { return !f.regionCode(c, r).empty(); });
+    }
     std::string lastSavedRecord() {
         const auto lines = fileLines("pz.txt");
         if (lines.empty()) return {};
@@ -63,6 +76,33 @@ TEST_F(WindowSwitchTest, APlainBoardThatFollowsAVariantIsSavedPlain) {
         // Read back, it is the plain puzzle it was, not a diagonal one.
         EXPECT_FALSE(f.variantLoaded);
         EXPECT_EQ(f.form.tag.find('x'), std::string::npos) << f.form.tag;
+    }
+}
+
+TEST_F(WindowSwitchTest, EachVariantSavedWithOrWithoutPlayersDigitsComesBackAsItWas) {
+    for (int k = 0; k < 6; ++k) {
+        const variants::VariantKind& kind = variants::variantKinds()[static_cast<size_t>(k)];
+        for (int steps : {0, 1}) {
+            SCOPED_TRACE(std::string(kind.letter) + (steps ? " with a digit placed" : " as loaded"));
+            f.colorpuzlku_Click(k);
+            f.ansone->setChecked(false);
+            for (int press = 0; press < 2 * steps; ++press) f.ansone_Click();
+            ASSERT_EQ(entered(), steps);
+            const int regionCells = inRegions();
+
+            platform.answers = {ui::ID_OK};
+            f.save_Click();  // the saved line is chosen and loaded at once
+            EXPECT_EQ(f.form.caption(), "存檔題庫");
+            EXPECT_EQ(f.form.tag.substr(0, 1), kind.letter);
+            EXPECT_EQ(f.noBoxes, kind.noBoxes);
+            EXPECT_EQ(f.oddEvenMode, kind.oddEven);
+            EXPECT_EQ(entered(), steps);
+            EXPECT_EQ(inRegions(), regionCells);
+            // Still the one puzzle under its rules: the solve command fills the board.
+            f.look2_Click(0);
+            EXPECT_EQ(count([this](int c, int r) { return f.cellDigit(c, r).empty(); }), 0)
+                << f.form.caption();
+        }
     }
 }
 

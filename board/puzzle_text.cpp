@@ -256,6 +256,12 @@ void Formpz::dataloadcolor(const std::string& textIn) {
         }
     regionUnits = false;
     variantLoaded = false;
+    // The disguise drops "pp" and "qq": the text as received tells a kind without boxes, set
+    // before the board is drawn, as the menu command presets it.
+    if (namesNoBoxes(textIn)) {
+        noBoxes = true;
+        oddEvenMode = false;
+    }
     loadedText = textIn;
     clrBoard();
     variantLoaded = true;
@@ -290,11 +296,6 @@ void Formpz::dataloadcolor(const std::string& textIn) {
     if (tags.empty()) form.tag = "q";
     else regionUnits = true;
     readRegionLayout(*this, tags, c, r);
-    // The disguise drops "pp" and "qq"; the text as received still tells a kind without boxes.
-    if (namesNoBoxes(textIn)) {
-        noBoxes = true;
-        oddEvenMode = false;
-    }
 
     if (!text.empty()) reloadsf00(0);
     reapplyHintLevel(*this);

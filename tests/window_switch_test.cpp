@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 
 #include "library/text_files.h"
@@ -27,6 +29,21 @@ struct WindowSwitchTest : BankFixture {
     }
     int inRegions() const {
         return count([this](int c, int r) { return !f.regionCode(c, r).empty(); });
+    }
+    // The background colours the board's cells show now (the last fill of each cell since the
+    // picture was last cleared).
+    std::set<ui::Colour> cellBackgrounds() const {
+        std::map<std::pair<int, int>, ui::Colour> back;
+        const int z = f.cellSize;
+        for (const auto& op : sink.ops) {
+            if (op.kind == ui::DrawOp::Cls) back.clear();
+            if (op.kind != ui::DrawOp::FilledBox || op.x1 < 220 || op.y1 < 220) continue;
+            if ((op.x1 - 220) % z == 0 && (op.y1 - 220) % z == 0 && op.x2 - op.x1 == z - 50)
+                back[{(op.x1 - 220) / z, (op.y1 - 220) / z}] = op.colour;
+        }
+        std::set<ui::Colour> out;
+        for (const auto& [cell, colour] : back) out.insert(colour);
+        return out;
     }
     std::string lastSavedRecord() {
         const auto lines = fileLines("pz.txt");
@@ -89,6 +106,7 @@ TEST_F(WindowSwitchTest, EachVariantSavedWithOrWithoutPlayersDigitsComesBackAsIt
             for (int press = 0; press < 2 * steps; ++press) f.ansone_Click();
             ASSERT_EQ(entered(), steps);
             const int regionCells = inRegions();
+            const std::set<ui::Colour> backgrounds = cellBackgrounds();
 
             platform.answers = {ui::ID_OK};
             f.save_Click();  // the saved line is chosen and loaded at once
@@ -98,6 +116,7 @@ TEST_F(WindowSwitchTest, EachVariantSavedWithOrWithoutPlayersDigitsComesBackAsIt
             EXPECT_EQ(f.oddEvenMode, kind.oddEven);
             EXPECT_EQ(entered(), steps);
             EXPECT_EQ(inRegions(), regionCells);
+            EXPECT_EQ(cellBackgrounds(), backgrounds) << "regions and boxes drawn as from the menu";
             // Still the one puzzle under its rules: the solve command fills the board.
             f.look2_Click(0);
             EXPECT_EQ(count([this](int c, int r) { return f.cellDigit(c, r).empty(); }), 0)

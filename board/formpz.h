@@ -297,6 +297,8 @@ public:
     variants::Pz3& pz3Window();              // made on first use
     std::shared_ptr<variants::Pz3> pz3win;
     std::function<void(variants::Pz3&)> pz3Created;  // the backend shows a new window
+    // "下一區塊" off the level menu item once no overlapping puzzle is in play.
+    void dropNextBlockCaption();
 
 private:
     void buildMenus();

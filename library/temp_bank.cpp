@@ -159,6 +159,7 @@ void Formpz::List1_Click() {
     noBoxes = false;
     variantLoaded = false;
     mod.overlapMode = false;
+    dropNextBlockCaption();
     moveCount = 0;
     candSavedValid = false;
     Label3.setCaption("");

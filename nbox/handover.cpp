@@ -57,6 +57,7 @@ void Formpz::Command2_Click() {
     regionUnits = false;
     // A variant's letter left in the Tag would save this plain board as that variant.
     form.tag.clear();
+    dropNextBlockCaption();
     moveCount = 0;
     dataloading(text, 0);
 }

@@ -125,6 +125,37 @@ TEST_F(WindowSwitchTest, EachVariantSavedWithOrWithoutPlayersDigitsComesBackAsIt
     }
 }
 
+TEST_F(WindowSwitchTest, NextBlockIsOfferedOnlyWhileAnOverlappingPuzzleIsInPlay) {
+    const std::string plain = puzl::expandPairs(f.Listsort.list(100).substr(6));
+    struct Case {
+        const char* what;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {"its window closed", [this] { f.pz3win->Form_Unload(); }},
+        {"a region variant chosen", [this] { f.colorpuzlku_Click(3); }},
+        {"a plain line of the temporary bank",
+         [this, &plain] {
+             f.List1.clear();
+             f.List1.addItem(puzl::tempBankLine("# 2026-01-01 10:00:00  30    0 (X)", plain));
+             f.List1.setListIndex(0);
+         }},
+        {"a 9x9 board back from the non-3x3 window",
+         [this, &plain] {
+             f.Command2Tag = plain;
+             f.Command2_Click();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.puzldouble_Click();
+        ASSERT_EQ(f.lvl->caption(), "下一區塊");
+        c.leave();
+        ASSERT_FALSE(module.overlapMode);
+        EXPECT_NE(f.lvl->caption(), "下一區塊");
+    }
+}
+
 TEST_F(WindowSwitchTest, TheMainWindowNamesTheOverlappingPuzzleItPlays) {
     f.colorpuzlku_Click(1);
     f.listPos = 4;

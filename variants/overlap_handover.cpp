@@ -37,6 +37,10 @@ void mergeWithCanvas(board::Formpz& f) {
 
 namespace board {
 
+namespace {
+constexpr const char* kNextBlock = "下一區塊";
+}  // namespace
+
 variants::Pz3& Formpz::pz3Window() {
     if (!pz3win) {
         pz3win = std::make_shared<variants::Pz3>(*this);
@@ -51,6 +55,10 @@ void Formpz::unloadPz3() {
     mod.overlapMode = false;
 }
 
+void Formpz::dropNextBlockCaption() {
+    if (lvl->caption() == kNextBlock) lvl->setCaption("");
+}
+
 void Formpz::puzldouble_Click() {
     for (auto* item : colorpuzlku) item->setChecked(false);
     pztriple->setChecked(false);
@@ -58,7 +66,7 @@ void Formpz::puzldouble_Click() {
     for (auto* item : ranqt) item->setChecked(false);
     puzldouble->setChecked(true);
     for (size_t i = 0; i < hint.size(); ++i) hint[i]->setChecked(i == 3);
-    lvl->setCaption("下一區塊");
+    lvl->setCaption(kNextBlock);
     lvl->setEnabled(true);
 
     Listload("DB");

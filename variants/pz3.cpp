@@ -153,6 +153,7 @@ void Pz3::Form_Unload() {
     f_.mod.overlapMode = false;
     // The main window's digit writer must not draw into a closed window.
     f_.mod.pz3Surface = nullptr;
+    f_.dropNextBlockCaption();
     form.hide();
 }
 

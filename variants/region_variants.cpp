@@ -89,6 +89,7 @@ void Formpz::colorpuzlku_Click(int index) {
     for (auto* item : ranqt) item->setChecked(false);
 
     mod.overlapMode = false;
+    dropNextBlockCaption();
     oddEvenMode = kind.oddEven;
     noBoxes = kind.noBoxes;
     List5.clear();

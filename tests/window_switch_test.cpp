@@ -156,6 +156,32 @@ TEST_F(WindowSwitchTest, NextBlockIsOfferedOnlyWhileAnOverlappingPuzzleIsInPlay)
     }
 }
 
+TEST_F(WindowSwitchTest, NoHintsLeavesNoCandidatesInTheOverlappingWindow) {
+    ui::RecordingSink pz3Sink;
+    f.pz3Created = [&pz3Sink](variants::Pz3& p) { p.form.surface.setSink(&pz3Sink); };
+    // Canvas cells whose candidates are on show: the last thing drawn in their candidate area
+    // is candidate text, not the background box that wipes it.
+    auto cellsShowingCandidates = [&pz3Sink] {
+        std::map<std::pair<int, int>, bool> shown;
+        for (const auto& op : pz3Sink.ops) {
+            if (op.kind == ui::DrawOp::Cls) shown.clear();
+            const int x = op.x1 - 200, y = op.y1 - 200;
+            if (op.kind == ui::DrawOp::Text && op.fontSize == 8 && x % 450 == 30 && (y % 450 == 30 || y % 450 == 180))
+                shown[{x / 450, y / 450}] = true;
+            if (op.kind == ui::DrawOp::FilledBox && x % 450 == 25 && y % 450 == 25) shown[{x / 450, y / 450}] = false;
+        }
+        int n = 0;
+        for (const auto& [cell, on] : shown) n += on ? 1 : 0;
+        return n;
+    };
+    f.puzldouble_Click();
+    EXPECT_GT(cellsShowingCandidates(), 0);
+    f.hint_Click(0);  // "不提示"
+    EXPECT_EQ(cellsShowingCandidates(), 0);
+    f.hint_Click(3);
+    EXPECT_GT(cellsShowingCandidates(), 0);
+}
+
 TEST_F(WindowSwitchTest, TheMainWindowNamesTheOverlappingPuzzleItPlays) {
     f.colorpuzlku_Click(1);
     f.listPos = 4;

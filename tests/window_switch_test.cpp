@@ -156,30 +156,30 @@ TEST_F(WindowSwitchTest, NextBlockIsOfferedOnlyWhileAnOverlappingPuzzleIsInPlay)
     }
 }
 
+// The candidates the overlapping window shows now, by canvas cell: the candidate text drawn in
+// each cell's candidate area since the background box last wiped it.
+std::map<std::pair<int, int>, std::string> candidatesShown(const ui::RecordingSink& pz3Sink) {
+    std::map<std::pair<int, int>, std::string> shown;
+    for (const auto& op : pz3Sink.ops) {
+        if (op.kind == ui::DrawOp::Cls) shown.clear();
+        const int x = op.x1 - 200, y = op.y1 - 200;
+        if (op.kind == ui::DrawOp::Text && op.fontSize == 8 && x % 450 == 30 && (y % 450 == 30 || y % 450 == 180))
+            shown[{x / 450, y / 450}] += op.text;
+        if (op.kind == ui::DrawOp::FilledBox && x % 450 == 25 && y % 450 == 25) shown.erase({x / 450, y / 450});
+    }
+    return shown;
+}
+
 TEST_F(WindowSwitchTest, NoHintsLeavesNoCandidatesInTheOverlappingWindow) {
     ui::RecordingSink pz3Sink;
     f.pz3Created = [&pz3Sink](variants::Pz3& p) { p.form.surface.setSink(&pz3Sink); };
-    // Canvas cells whose candidates are on show: the last thing drawn in their candidate area
-    // is candidate text, not the background box that wipes it.
-    auto cellsShowingCandidates = [&pz3Sink] {
-        std::map<std::pair<int, int>, bool> shown;
-        for (const auto& op : pz3Sink.ops) {
-            if (op.kind == ui::DrawOp::Cls) shown.clear();
-            const int x = op.x1 - 200, y = op.y1 - 200;
-            if (op.kind == ui::DrawOp::Text && op.fontSize == 8 && x % 450 == 30 && (y % 450 == 30 || y % 450 == 180))
-                shown[{x / 450, y / 450}] = true;
-            if (op.kind == ui::DrawOp::FilledBox && x % 450 == 25 && y % 450 == 25) shown[{x / 450, y / 450}] = false;
-        }
-        int n = 0;
-        for (const auto& [cell, on] : shown) n += on ? 1 : 0;
-        return n;
-    };
+    auto cellsShowingCandidates = [&pz3Sink] { return candidatesShown(pz3Sink).size(); };
     f.puzldouble_Click();
-    EXPECT_GT(cellsShowingCandidates(), 0);
+    EXPECT_GT(cellsShowingCandidates(), 0u);
     f.hint_Click(0);  // "不提示"
-    EXPECT_EQ(cellsShowingCandidates(), 0);
+    EXPECT_EQ(cellsShowingCandidates(), 0u);
     f.hint_Click(3);
-    EXPECT_GT(cellsShowingCandidates(), 0);
+    EXPECT_GT(cellsShowingCandidates(), 0u);
 }
 
 TEST_F(WindowSwitchTest, TheMainWindowNamesTheOverlappingPuzzleItPlays) {

@@ -300,6 +300,9 @@ public:
     variants::Pz3& pz3Window();              // made on first use
     std::shared_ptr<variants::Pz3> pz3win;
     std::function<void(variants::Pz3&)> pz3Created;  // the backend shows a new window
+    // "下一區塊" off the level menu item once no overlapping puzzle is in play.
+    void dropNextBlockCaption();
+    std::function<void()> pz3Command2;  // the overlapping window's "hint", while it is open
 
 private:
     void buildMenus();

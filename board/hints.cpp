@@ -49,6 +49,8 @@ void Formpz::hint_Click(int index) {
         MeHeight(0);
     }
     PrtBorder(0);
+    // The overlapping window shows the candidates of the level chosen, or none, at once.
+    if (mod.overlapMode && pz3Command2) pz3Command2();
 }
 
 // ---- next-position hint ----

@@ -171,6 +171,22 @@ private:
     int n_ = 0;
 };
 
+// Whether the layout of a variant text (after its givens and any entered groups) names a kind
+// without boxes: "pp" or "qq" among its items.
+bool namesNoBoxes(const std::string& text) {
+    size_t p = text.find("///");
+    if (p == std::string::npos) return false;
+    std::string layout = text.substr(p + 3);
+    for (size_t i = 0; i + 3 <= layout.size(); i += 3)
+        if (layout.compare(i, 3, "///") == 0) {
+            layout.erase(0, i + 3);
+            break;
+        }
+    for (size_t i = 0; i + 2 <= layout.size(); i += 2)
+        if (layout.compare(i, 2, "pp") == 0 || layout.compare(i, 2, "qq") == 0) return true;
+    return false;
+}
+
 }  // namespace
 
 void readRegionLayout(Formpz& f, const std::string& tags, int c, int r) {
@@ -240,6 +256,12 @@ void Formpz::dataloadcolor(const std::string& textIn) {
         }
     regionUnits = false;
     variantLoaded = false;
+    // The disguise drops "pp" and "qq": the text as received tells a kind without boxes, set
+    // before the board is drawn, as the menu command presets it.
+    if (namesNoBoxes(textIn)) {
+        noBoxes = true;
+        oddEvenMode = false;
+    }
     loadedText = textIn;
     clrBoard();
     variantLoaded = true;

@@ -119,9 +119,19 @@ std::string Formpz::Exangestr(const std::string& text) {
     std::string s = text;
     Layout layout;
     const size_t sep = s.find("///");
+    bool entered = false;
     if (sep != std::string::npos && variantLoaded) {
-        const std::string tag = s.substr(sep + 3);
+        std::string tag = s.substr(sep + 3);
         s.erase(sep);
+        // A saved puzzle carries the player's digits before its layout ("givens///entered///
+        // layout"): they are groups, disguised with the givens, and the layout is what follows.
+        for (size_t i = 0; i + 3 <= tag.size(); i += 3)
+            if (isSeparatorAt(tag, i)) {
+                s += "///" + tag.substr(0, i);
+                tag.erase(0, i + 3);
+                entered = true;
+                break;
+            }
         if (!tag.empty()) layout = expandLayout(tag);
     } else if (!s.empty() && sortsAbove9(s[0])) {
         s = puzl::expandPairs(s);
@@ -154,7 +164,8 @@ std::string Formpz::Exangestr(const std::string& text) {
     // Odd/even marks stay true only while every digit keeps its parity: no exchange then.
     if (!layout.oddEven) s = exchangeAttempts(*this, s, false);
 
-    if (cells.empty()) return s;
+    // The loader finds the player's digits between two separators, even without a layout.
+    if (cells.empty()) return entered ? s + "///" : s;
     std::string tagPart = cells;
     if (layout.oddEven) tagPart = "bb" + tagPart;
     if (layout.colour) tagPart = "cc" + tagPart;

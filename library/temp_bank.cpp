@@ -159,6 +159,7 @@ void Formpz::List1_Click() {
     noBoxes = false;
     variantLoaded = false;
     mod.overlapMode = false;
+    dropNextBlockCaption();
     moveCount = 0;
     candSavedValid = false;
     Label3.setCaption("");
@@ -169,8 +170,13 @@ void Formpz::List1_Click() {
     bool variant = false;
     for (const char* tag : {"///cc", "///xx", "///bb", "///zz", "///pp", "///qq"})
         variant |= text.find(tag) != std::string::npos;
-    if (variant) dataloadcolor(text);
-    else dataloading(text, 0);
+    if (variant) {
+        dataloadcolor(text);
+    } else {
+        // A variant's letter left in the Tag would save this plain board as that variant.
+        form.tag.clear();
+        dataloading(text, 0);
+    }
     const bool saved = rest.find("///") != std::string::npos;
     const std::string caption = saved ? "存檔題庫" : "數獨";
     form.setCaption(caption);

@@ -55,6 +55,9 @@ void Formpz::Command2_Click() {
     mod.overlapMode = false;
     variantLoaded = false;
     regionUnits = false;
+    // A variant's letter left in the Tag would save this plain board as that variant.
+    form.tag.clear();
+    dropNextBlockCaption();
     moveCount = 0;
     dataloading(text, 0);
 }

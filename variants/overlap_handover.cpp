@@ -37,6 +37,10 @@ void mergeWithCanvas(board::Formpz& f) {
 
 namespace board {
 
+namespace {
+constexpr const char* kNextBlock = "下一區塊";
+}  // namespace
+
 variants::Pz3& Formpz::pz3Window() {
     if (!pz3win) {
         pz3win = std::make_shared<variants::Pz3>(*this);
@@ -51,6 +55,10 @@ void Formpz::unloadPz3() {
     mod.overlapMode = false;
 }
 
+void Formpz::dropNextBlockCaption() {
+    if (lvl->caption() == kNextBlock) lvl->setCaption("");
+}
+
 void Formpz::puzldouble_Click() {
     for (auto* item : colorpuzlku) item->setChecked(false);
     pztriple->setChecked(false);
@@ -58,7 +66,7 @@ void Formpz::puzldouble_Click() {
     for (auto* item : ranqt) item->setChecked(false);
     puzldouble->setChecked(true);
     for (size_t i = 0; i < hint.size(); ++i) hint[i]->setChecked(i == 3);
-    lvl->setCaption("下一區塊");
+    lvl->setCaption(kNextBlock);
     lvl->setEnabled(true);
 
     Listload("DB");
@@ -72,6 +80,8 @@ void Formpz::puzldouble_Click() {
     auto keep = pz3Window().shared_from_this();
     keep->Command1_Click();
     keep->form.setCaption("重疊 數獨  " + std::to_string(k + 1) + "/" + std::to_string(n));
+    // Not the caption of the puzzle before, a variant perhaps, under a plain board.
+    form.setCaption(keep->form.caption());
     keep->form.move(keep->besideMain(), keep->form.top);
     keep->form.show();
 }
@@ -81,6 +91,8 @@ void Formpz::Command1_Click() {
     oddEvenMode = false;
     noBoxes = false;
     variantLoaded = false;
+    // A variant's letter left in the Tag would save this plain board as that variant.
+    form.tag.clear();
     moveCount = 0;
     candSavedValid = false;
     Label3.setCaption("");

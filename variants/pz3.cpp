@@ -123,8 +123,16 @@ void Pz3::Form_MouseDown(int, int, double x, double y) {
 }
 
 void Pz3::Command2_Click() {
-    if (!f_.hint.empty() && f_.hint[0]->checked()) return;
     const puzl::Module& m = f_.mod;
+    if (!f_.hint.empty() && f_.hint[0]->checked()) {
+        // "不提示": no board keeps the candidates drawn at its earlier hand-overs.
+        ui::Surface& s = form.surface;
+        for (int x = 0; x <= 12; ++x)
+            for (int y = 0; y <= 21; ++y)
+                if (!m.sharedCand(x, y).empty())
+                    s.fillRect(kOrigin + kCell * x + 25, kOrigin + kCell * y + 25, kCell - 80, kCell - 80, s.backColour);
+        return;
+    }
     const size_t cur = static_cast<size_t>(std::clamp(m.curSubBoard, 0, 9));
     ui::Surface& s = form.surface;
     for (int x = 0; x <= 8; ++x)
@@ -153,6 +161,7 @@ void Pz3::Form_Unload() {
     f_.mod.overlapMode = false;
     // The main window's digit writer must not draw into a closed window.
     f_.mod.pz3Surface = nullptr;
+    f_.dropNextBlockCaption();
     form.hide();
 }
 

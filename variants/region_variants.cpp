@@ -28,6 +28,9 @@ void Formpz::buildVariantMenus() {
     pz3Command4 = [this] {
         if (pz3win) pz3win->Command4_Click();
     };
+    pz3Command2 = [this] {
+        if (pz3win) pz3win->Command2_Click();
+    };
 }
 
 void Formpz::Listload(const std::string& kind) {
@@ -89,6 +92,7 @@ void Formpz::colorpuzlku_Click(int index) {
     for (auto* item : ranqt) item->setChecked(false);
 
     mod.overlapMode = false;
+    dropNextBlockCaption();
     oddEvenMode = kind.oddEven;
     noBoxes = kind.noBoxes;
     List5.clear();

@@ -74,6 +74,9 @@ public:
     SymSet& operator&=(SymSet o) { lo_ &= o.lo_; hi_ &= o.hi_; return *this; }
     SymSet& operator|=(SymSet o) { lo_ |= o.lo_; hi_ |= o.hi_; return *this; }
     bool operator==(const SymSet&) const = default;
+    // Members 1..64 as bits 0..63, for loops that never go past 64.
+    std::uint64_t low() const { return lo_; }
+    static SymSet fromLow(std::uint64_t lo) { SymSet s; s.lo_ = lo; return s; }
 
 private:
     std::uint64_t lo_ = 0, hi_ = 0;

@@ -1,6 +1,8 @@
 // Place maps of one symbol: built from the board, reduced by box-and-line interactions, tested
 // for units with one place or none, and followed through a hypothesis.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -64,11 +66,59 @@ PlaceMap reloadsf050(const BoxBoardState& st, PlaceMap v) {
 
 void reduceInPlace(const BoxBoardState& st, PlaceMap& v) { reduceInPlace(st, v, SymSet::upTo(81), SymSet::upTo(81)); }
 
+namespace {
+
+// A row of a map on boards up to 63 a side: one machine word, the same interface as SymSet.
+struct Row64 {
+    std::uint64_t v = 0;
+    Row64& operator|=(Row64 o) { v |= o.v; return *this; }
+    Row64& operator&=(Row64 o) { v &= o.v; return *this; }
+    Row64 operator&(Row64 o) const { return {v & o.v}; }
+    Row64 operator~() const { return {~v}; }
+    bool operator==(const Row64&) const = default;
+    bool empty() const { return v == 0; }
+    int count() const { return std::popcount(v); }
+    int first() const { return v ? std::countr_zero(v) + 1 : 0; }
+    bool has(int n) const { return (v >> (n - 1)) & 1; }
+    void reset(int n) { v &= ~(std::uint64_t{1} << (n - 1)); }
+    static Row64 of(int n) { return {std::uint64_t{1} << (n - 1)}; }
+    static Row64 from(SymSet s) { return {s.low()}; }
+};
+
+struct RowWide : SymSet {
+    RowWide() = default;
+    RowWide(SymSet s) : SymSet(s) {}
+    static RowWide from(SymSet s) { return s; }
+};
+
+template <class Row>
+void reduceRows(std::array<Row, 82>& row, int N, int h, int w, SymSet bands0, SymSet stacks0, const BoxBoardState& st);
+
+}  // namespace
+
 void reduceInPlace(const BoxBoardState& st, PlaceMap& v, SymSet bands0, SymSet stacks0) {
     const int N = st.side();
-    const int h = st.nbBoxH, w = st.nbBoxW, bands = st.nbBoxW;
+    const int h = st.nbBoxH, w = st.nbBoxW;
     if (N <= 0 || h <= 0 || w <= 0 || N > 81) return;
-    auto& row = v.row;
+    if (N <= 63) {
+        std::array<Row64, 82> r;
+        for (int y = 0; y < N; ++y) r[static_cast<size_t>(y)] = Row64::from(v.row[static_cast<size_t>(y)]);
+        reduceRows(r, N, h, w, bands0, stacks0, st);
+        for (int y = 0; y < N; ++y) v.row[static_cast<size_t>(y)] = SymSet::fromLow(r[static_cast<size_t>(y)].v);
+        return;
+    }
+    std::array<RowWide, 82> r;
+    for (int y = 0; y < N; ++y) r[static_cast<size_t>(y)] = v.row[static_cast<size_t>(y)];
+    reduceRows(r, N, h, w, bands0, stacks0, st);
+    for (int y = 0; y < N; ++y) v.row[static_cast<size_t>(y)] = r[static_cast<size_t>(y)];
+}
+
+namespace {
+
+template <class Row>
+void reduceRows(std::array<Row, 82>& row, int N, int h, int w, SymSet bands0, SymSet stacks0, const BoxBoardState& st) {
+    using SymSet = Row;
+    const int bands = w;
     auto R = [&](int y) -> SymSet& { return row[static_cast<size_t>(y)]; };
     // Each band's rows joined, kept up to date as rows change: the places outside a box's band
     // are the other bands' unions.
@@ -88,7 +138,7 @@ void reduceInPlace(const BoxBoardState& st, PlaceMap& v, SymSet bands0, SymSet s
     };
     for (int j = 0; j < bands; ++j) rebuildBand(j);
     std::array<SymSet, 82> stackCols;  // the columns of each stack as row bits
-    for (int j = 0; j < h; ++j) stackCols[static_cast<size_t>(j)] = boxColumns(st, j);
+    for (int j = 0; j < h; ++j) stackCols[static_cast<size_t>(j)] = Row::from(boxColumns(st, j));
     // The stacks that hold some column of a row-bit set.
     auto touchStacks = [&](SymSet colBits) {
         for (int s = 0; s < h; ++s)
@@ -165,6 +215,8 @@ void reduceInPlace(const BoxBoardState& st, PlaceMap& v, SymSet bands0, SymSet s
         }
     }
 }
+
+}  // namespace
 
 namespace {
 

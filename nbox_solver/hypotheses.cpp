@@ -25,7 +25,7 @@ template <class F>
 bool eachSymbolBox(const BoxBoardState& st, F&& f) {
     const int N = st.side();
     for (int k = 1; k <= N; ++k) {
-        const PlaceMap a = placeMapOf(st, k);
+        const PlaceMap a = placeMapOf(st, k);  // the board as it stands after the last step
         for (int b = 0; b < N; ++b)
             if (f(k, a, b, placesIn(st, a, b))) return true;
     }
@@ -128,15 +128,26 @@ bool reloadsf07(Host& h) {
                 return st.boxOf(x, y) != b && st.isEmpty(x, y) && st.candCount(x, y) >= 2 &&
                        st.candSet(x, y).has(k) && !open.get(x, y);
             };
+            // Only a cell of k's map that no case leaves open can be one: those are the cells
+            // visited, in the same order.
+            std::array<SymSet, 82> closed;
+            SymSet anyColumn;
+            for (int y = 0; y < N; ++y) {
+                closed[static_cast<size_t>(y)] = a.row[static_cast<size_t>(y)] & ~open.row[static_cast<size_t>(y)];
+                anyColumn |= closed[static_cast<size_t>(y)];
+            }
             const std::string words = cases == 2 ? "]  Colors 假設 兩組數字組 " : "]  Colors 假設 三組數字組 ";
             if (cases == 2) {
-                for (int y = 0; y < N; ++y)
-                    for (int x = 0; x < N; ++x)
-                        if (target(x, y)) return explainedRemoval(h, x, y, k, words, st.sym(k), MsgOrder::StatusFirst);
+                for (int y = 0; y < N; ++y) {
+                    const SymSet c = closed[static_cast<size_t>(y)];
+                    for (int bit = c.first(); bit != 0; bit = c.next(bit))
+                        if (target(bit - 1, y)) return explainedRemoval(h, bit - 1, y, k, words, st.sym(k), MsgOrder::StatusFirst);
+                }
             } else {
-                for (int x = 0; x < N; ++x)
+                for (int bit = anyColumn.first(); bit != 0; bit = anyColumn.next(bit))
                     for (int y = 0; y < N; ++y)
-                        if (target(x, y)) return explainedRemoval(h, x, y, k, words, st.sym(k), MsgOrder::StatusFirst);
+                        if (closed[static_cast<size_t>(y)].has(bit) && target(bit - 1, y))
+                            return explainedRemoval(h, bit - 1, y, k, words, st.sym(k), MsgOrder::StatusFirst);
             }
             return false;
     });

@@ -77,7 +77,7 @@ struct Row64 {
     Row64 operator~() const { return {~v}; }
     bool operator==(const Row64&) const = default;
     bool empty() const { return v == 0; }
-    int count() const { return std::popcount(v); }
+    bool single() const { return v != 0 && (v & (v - 1)) == 0; }
     int first() const { return v ? std::countr_zero(v) + 1 : 0; }
     bool has(int n) const { return (v >> (n - 1)) & 1; }
     void reset(int n) { v &= ~(std::uint64_t{1} << (n - 1)); }
@@ -89,6 +89,7 @@ struct RowWide : SymSet {
     RowWide() = default;
     RowWide(SymSet s) : SymSet(s) {}
     static RowWide from(SymSet s) { return s; }
+    bool single() const { return !empty() && next(first()) == 0; }
 };
 
 template <class Row>
@@ -161,7 +162,7 @@ void reduceRows(std::array<Row, 82>& row, int N, int h, int w, SymSet bands0, Sy
             }
             if (inBox.empty()) continue;
             // Column pointing: the box's places in one column close the rest of that column.
-            if (inBox.count() == 1) {
+            if (inBox.single()) {
                 const int bit = inBox.first();
                 for (int j = 0; j < bands; ++j) {
                     if (j == band || !bandOr[static_cast<size_t>(j)].has(bit)) continue;
@@ -309,20 +310,35 @@ namespace {
 template <class F>
 void eachLonePlace(const BoxBoardState& st, const PlaceMap& v, F&& f) {
     const int N = st.side();
+    if (st.nbBoxH <= 0) return;
+    std::array<SymSet, 82> stackCols;
+    for (int j = 0; j < st.nbBoxH && j < 82; ++j) stackCols[static_cast<size_t>(j)] = boxColumns(st, j);
     for (int b = 0; b < N; ++b) {
-        const SymSet cols = boxColumns(st, b);
+        const SymSet cols = stackCols[static_cast<size_t>(b % st.nbBoxH)];
         const int y0 = (b / st.nbBoxH) * st.nbBoxH;
         int count = 0, lx = -1, ly = -1;
         for (int y = y0; y < y0 + st.nbBoxH && count < 2; ++y) {
             const SymSet p = v.row[static_cast<size_t>(y)] & cols;
-            count += p.count();
-            if (!p.empty()) { lx = p.first() - 1; ly = y; }
+            if (p.empty()) continue;
+            lx = p.first() - 1;
+            ly = y;
+            count += p.next(lx + 1) == 0 ? 1 : 2;
         }
         if (count == 1) f(lx, ly);
     }
 }
 
 }  // namespace
+
+MapCache::MapCache(const BoxBoardState& st) : st_(st) {
+    const auto n = static_cast<size_t>(std::clamp(st.side(), 0, 81) + 1);
+    base_.resize(n);
+    reduced_.resize(n);
+    haveBase_.assign(n, 0);
+    haveReduced_.assign(n, 0);
+    err_.assign(n, 0);
+    lones_.resize(n);
+}
 
 const PlaceMap& MapCache::base(int n) {
     const auto i = static_cast<size_t>(n);
@@ -359,7 +375,7 @@ const std::vector<int>& MapCache::lonePlaces(int n) {
 }
 
 PlaceMap& MapCache::work(int n) {
-    if (work_.empty()) work_.resize(82);
+    if (work_.empty()) work_.resize(base_.size());
     return work_[static_cast<size_t>(n)];
 }
 

@@ -66,7 +66,7 @@ PlaceMap stVar(const BoxBoardState& st, PlaceMap v, int b, int k, const std::str
 // as it is; a propagation reads them instead of rebuilding them for each hypothesis.
 class MapCache {
 public:
-    explicit MapCache(const BoxBoardState& st) : st_(st) {}
+    explicit MapCache(const BoxBoardState& st);
     const PlaceMap& base(int n);
     const PlaceMap& reduced(int n);
     // Of the reduced map: whether a unit has no place, and the cell of each box with one place.
@@ -78,9 +78,10 @@ public:
 private:
     void fill(int n);
     const BoxBoardState& st_;
-    std::array<PlaceMap, 82> base_{}, reduced_{};
-    std::array<bool, 82> haveBase_{}, haveReduced_{}, err_{};
-    std::array<std::vector<int>, 82> lones_{};
+    // By symbol 0..N: a cache lives for one step, so only the board's symbols are set up.
+    std::vector<PlaceMap> base_, reduced_;
+    std::vector<char> haveBase_, haveReduced_, err_;
+    std::vector<std::vector<int>> lones_;
     std::vector<PlaceMap> work_;
 };
 // stVar with an empty place string on a reduced map: the symbol on place p of box b, reduced.

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -22,10 +23,10 @@ std::string placesIn(const BoxBoardState& st, const PlaceMap& a, int b) {
 // For each symbol k and box b in order, with the symbol's map and its place string in the box,
 // until f returns true.
 template <class F>
-bool eachSymbolBox(const BoxBoardState& st, F&& f) {
+bool eachSymbolBox(const BoxBoardState& st, MapCache& cache, F&& f) {
     const int N = st.side();
     for (int k = 1; k <= N; ++k) {
-        const PlaceMap a = placeMapOf(st, k);  // the board as it stands after the last step
+        const PlaceMap& a = cache.base(k);
         for (int b = 0; b < N; ++b)
             if (f(k, a, b, placesIn(st, a, b))) return true;
     }
@@ -95,6 +96,54 @@ SymbolAnswers& answersOf(const BoxBoardState& st, int k, const PlaceMap& a) {
     return kept[static_cast<size_t>(k)].forMap(st, a);
 }
 
+// The ends of the single-cell hypotheses that found no contradiction, by cell and symbol. The
+// solve loop tries the same hypotheses call after call while the board only loses candidates;
+// each starts again where it ended, which reaches the answer a fresh start reaches. Any map that
+// gained a place, or another box shape, drops them all.
+class HypothesisEnds {
+public:
+    static constexpr int kMaxSide = 36;     // larger boards keep nothing: the ends grow as N^3
+    static constexpr size_t kMaxEnds = 4096;
+
+    void sync(const BoxBoardState& st, MapCache& cache) {
+        const int N = st.side();
+        on_ = N > 0 && N <= kMaxSide;
+        if (!on_) {
+            clear();
+            return;
+        }
+        bool keep = w_ == st.nbBoxW && h_ == st.nbBoxH && maps_.size() == static_cast<size_t>((N + 1) * N);
+        if (!keep) maps_.assign(static_cast<size_t>((N + 1) * N), SymSet());
+        for (int e = 1; e <= N; ++e)
+            for (int y = 0; y < N; ++y) {
+                SymSet& was = maps_[static_cast<size_t>(e * N + y)];
+                const SymSet now = cache.base(e).row[static_cast<size_t>(y)];
+                if (!((now & ~was).empty())) keep = false;
+                was = now;
+            }
+        w_ = st.nbBoxW;
+        h_ = st.nbBoxH;
+        if (!keep || ends_.size() > kMaxEnds) ends_.clear();
+    }
+    bool on() const { return on_; }
+    const PropagationEnd* find(int key) const {
+        const auto it = ends_.find(key);
+        return it == ends_.end() ? nullptr : &it->second;
+    }
+    void keep(int key, PropagationEnd&& end) { ends_[key] = std::move(end); }
+
+private:
+    void clear() {
+        ends_.clear();
+        maps_.clear();
+        w_ = h_ = 0;
+    }
+    bool on_ = false;
+    int w_ = 0, h_ = 0;
+    std::vector<SymSet> maps_;  // the board's maps the ends follow from, N rows per symbol
+    std::unordered_map<int, PropagationEnd> ends_;
+};
+
 }  // namespace
 
 bool reloadsf072(Host& h) {
@@ -102,7 +151,7 @@ bool reloadsf072(Host& h) {
     // Only whether a hypothesis empties a unit counts, and that is the same from the board's
     // reduced map as from its own.
     MapCache cache(st);
-    return eachSymbolBox(st, [&](int k, const PlaceMap& a, int b, const std::string& ps) {
+    return eachSymbolBox(st, cache, [&](int k, const PlaceMap& a, int b, const std::string& ps) {
             if (ps.size() < 2 || ps.size() > 5) return false;
             SymbolAnswers& known = answersOf(st, k, a);
             for (int m = 1; m <= static_cast<int>(ps.size()); ++m) {
@@ -120,7 +169,7 @@ bool reloadsf07(Host& h) {
     BoxBoardState& st = h.board();
     const int N = st.side();
     MapCache cache(st);
-    return eachSymbolBox(st, [&](int k, const PlaceMap& a, int b, const std::string& ps) {
+    return eachSymbolBox(st, cache, [&](int k, const PlaceMap& a, int b, const std::string& ps) {
             const int cases = static_cast<int>(ps.size());
             if (cases != 2 && cases != 3) return false;
             const PlaceMap& open = answersOf(st, k, a).openCells(st, cache, k, b, ps);  // where some case leaves the symbol
@@ -158,6 +207,8 @@ bool reloadsf067(Host& h) {
     const int N = st.side();
     // The board does not change until the step's one removal.
     MapCache cache(st);
+    thread_local HypothesisEnds ends;
+    ends.sync(st, cache);
     for (int c = 2; c <= 4; ++c)
         for (int y = 0; y < N; ++y)
             for (int x = 0; x < N; ++x) {
@@ -166,8 +217,11 @@ bool reloadsf067(Host& h) {
                 const int b = st.boxOf(x, y), p = placeOf(st, x, y);
                 for (int n = cand.first(); n != 0; n = cand.next(n)) {
                     const PlaceMap hyp = onePlace(st, cache.reduced(n), b, p);
-                    if (stErr1Var(st, hyp, st.sym(n), &cache))
+                    const int key = (y * N + x) * 82 + n;
+                    PropagationEnd end;
+                    if (stErr1Var(st, hyp, st.sym(n), &cache, ends.find(key), ends.on() ? &end : nullptr))
                         return explainedRemoval(h, x, y, n, "]   單格直接假設數字 ", st.sym(n), MsgOrder::StatusFirst);
+                    if (ends.on()) ends.keep(key, std::move(end));
                 }
             }
     return false;

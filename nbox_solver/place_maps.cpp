@@ -338,6 +338,17 @@ MapCache::MapCache(const BoxBoardState& st) : st_(st) {
     haveReduced_.assign(n, 0);
     err_.assign(n, 0);
     lones_.resize(n);
+    // Every symbol's map in one pass over the board.
+    const int N = st.side();
+    for (int y = 0; y < N; ++y)
+        for (int x = 0; x < N; ++x) {
+            const int v = st.valueNum(x, y);
+            if (v > 0 && static_cast<size_t>(v) < n) base_[static_cast<size_t>(v)].set(x, y);
+            if (v != 0) continue;
+            const SymSet c = st.candSet(x, y);
+            for (int k = c.first(); k != 0 && static_cast<size_t>(k) < n; k = c.next(k)) base_[static_cast<size_t>(k)].set(x, y);
+        }
+    haveBase_.assign(n, 1);
 }
 
 const PlaceMap& MapCache::base(int n) {
@@ -392,7 +403,8 @@ PlaceMap onePlace(const BoxBoardState& st, PlaceMap v, int b, int p) {
     return v;
 }
 
-bool stErr1Var(const BoxBoardState& st, PlaceMap v, const std::string& d, MapCache* cache) {
+bool stErr1Var(const BoxBoardState& st, PlaceMap v, const std::string& d, MapCache* cache, const PropagationEnd* from,
+               PropagationEnd* end) {
     std::unique_ptr<MapCache> own;
     if (!cache) {
         own = std::make_unique<MapCache>(st);
@@ -401,10 +413,12 @@ bool stErr1Var(const BoxBoardState& st, PlaceMap v, const std::string& d, MapCac
     const int N = st.side();
     const int h = st.nbBoxH, w = st.nbBoxW;
     const int dn = st.symNum(d);
+    if (from && (from->forced.size() != static_cast<size_t>(N * N) || from->rows.size() != static_cast<size_t>((N + 1) * N)))
+        from = nullptr;
     reduceInPlace(st, v);
-    // The symbol that the hypothesis forces on a cell, by cell; the forced cells in the order
-    // recorded. A recorded cell is closed to every other symbol before their lone places are
-    // looked for, so it is never recorded again for another: the list only grows.
+    // The symbol that the hypothesis forces on a cell, by cell. A recorded cell is closed to every
+    // other symbol before their lone places are looked for, so it is never recorded again for
+    // another: the forced cells only grow.
     std::vector<int> forced(static_cast<size_t>(N * N), 0);
     PlaceMap forcedAll;  // every forced cell
     auto record = [&](int x, int y, int n) {
@@ -414,21 +428,59 @@ bool stErr1Var(const BoxBoardState& st, PlaceMap v, const std::string& d, MapCac
         forcedAll.set(x, y);
         return true;
     };
-    eachLonePlace(st, v, [&](int x, int y) { record(x, y, dn); });
-    if (stErrVar(st, v)) return true;
     // Each symbol's map is kept reduced from look to look, with the forced cells of the other
     // symbols closed as they come: the same map that rebuilding it from the board, closing every
     // forced cell and reducing gives. A look that closes nothing new sees the map of the last look
     // and changes nothing. State: 0 not looked at, 1 the board's reduced map (V for d itself),
     // 2 a map of its own.
     std::vector<int> state(static_cast<size_t>(N + 1), 0);
+    // Bands and stacks where a map lost places before its first look.
+    std::vector<SymSet> pendBands(static_cast<size_t>(N + 1)), pendStacks(static_cast<size_t>(N + 1));
+    auto intersect = [&](PlaceMap& m, const SymSet* old, const PlaceMap& now, int e) {
+        for (int y = 0; y < N; ++y) {
+            const SymSet kept = old[y] & now.row[static_cast<size_t>(y)];
+            const SymSet lost = old[y] & ~kept;
+            m.row[static_cast<size_t>(y)] = kept;
+            if (lost.empty()) continue;
+            pendBands[static_cast<size_t>(e)].set(y / h + 1);
+            for (int bit = lost.first(); bit != 0; bit = lost.next(bit)) pendStacks[static_cast<size_t>(e)].set((bit - 1) / w + 1);
+        }
+    };
+    if (from) {
+        // Every place the last run closed, and every cell it forced, follows from the board as it
+        // was; the board's maps have only lost places since, so they follow from this board too.
+        // Starting there reaches the same end: the closing and forcing rules only ever act more
+        // on maps with fewer places, until some unit is empty.
+        forced = from->forced;
+        for (int y = 0; y < N; ++y)
+            for (int x = 0; x < N; ++x)
+                if (forced[static_cast<size_t>(y * N + x)] != 0) forcedAll.set(x, y);
+        for (int e = 1; e <= N; ++e) {
+            const SymSet* old = &from->rows[static_cast<size_t>(e * N)];
+            if (e == dn) {
+                const PlaceMap hyp = v;
+                intersect(v, old, hyp, e);
+            } else {
+                intersect(cache->work(e), old, cache->base(e), e);
+            }
+            state[static_cast<size_t>(e)] = 2;
+        }
+        if (dn >= 1 && dn <= N) {
+            reduceInPlace(st, v, pendBands[static_cast<size_t>(dn)], pendStacks[static_cast<size_t>(dn)]);
+            pendBands[static_cast<size_t>(dn)] = pendStacks[static_cast<size_t>(dn)] = SymSet();
+        }
+    }
+    eachLonePlace(st, v, [&](int x, int y) { record(x, y, dn); });
+    if (stErrVar(st, v)) return true;
     PlaceMap hits;  // the forced cells of other symbols that a map still holds
     for (bool changed = true; changed;) {
         changed = false;
         for (int e = 1; e <= N; ++e) {
             const auto ie = static_cast<size_t>(e);
             const PlaceMap& now = e == dn ? v : state[ie] == 2 ? cache->work(e) : cache->reduced(e);
-            SymSet bands, stacks, anyHit;
+            SymSet bands = pendBands[ie], stacks = pendStacks[ie], anyHit;
+            const bool pending = !bands.empty();
+            pendBands[ie] = pendStacks[ie] = SymSet();
             for (int y = 0; y < N; ++y) {
                 SymSet c = forcedAll.row[static_cast<size_t>(y)] & now.row[static_cast<size_t>(y)];
                 for (int bit = c.first(); bit != 0; bit = c.next(bit))
@@ -441,7 +493,7 @@ bool stErr1Var(const BoxBoardState& st, PlaceMap v, const std::string& d, MapCac
             }
             const bool first = state[ie] == 0;
             if (first) state[ie] = 1;
-            if (anyHit.empty()) {
+            if (anyHit.empty() && !pending) {
                 // V was reduced, tested and its lone places recorded above.
                 if (!first || e == dn) continue;
                 if (cache->contradictory(e)) return true;
@@ -456,14 +508,24 @@ bool stErr1Var(const BoxBoardState& st, PlaceMap v, const std::string& d, MapCac
                 state[ie] = 2;
             }
             PlaceMap& m = e == dn ? v : cache->work(e);
-            for (int y = 0; y < N; ++y) m.row[static_cast<size_t>(y)] &= ~hits.row[static_cast<size_t>(y)];
-            for (int bit = anyHit.first(); bit != 0; bit = anyHit.next(bit)) stacks.set((bit - 1) / w + 1);
-            if (e == dn) changed = true;
+            if (!anyHit.empty()) {
+                for (int y = 0; y < N; ++y) m.row[static_cast<size_t>(y)] &= ~hits.row[static_cast<size_t>(y)];
+                for (int bit = anyHit.first(); bit != 0; bit = anyHit.next(bit)) stacks.set((bit - 1) / w + 1);
+                if (e == dn) changed = true;
+            }
             reduceInPlace(st, m, bands, stacks);
             if (stErrVar(st, m)) return true;
             eachLonePlace(st, m, [&](int x, int y) {
                 if (record(x, y, e)) changed = true;
             });
+        }
+    }
+    if (end) {
+        end->forced = forced;
+        end->rows.resize(static_cast<size_t>((N + 1) * N));
+        for (int e = 1; e <= N; ++e) {
+            const PlaceMap& m = e == dn ? v : state[static_cast<size_t>(e)] == 2 ? cache->work(e) : cache->reduced(e);
+            std::copy(m.row.begin(), m.row.begin() + N, end->rows.begin() + e * N);
         }
     }
     return false;

@@ -86,7 +86,17 @@ private:
 };
 // stVar with an empty place string on a reduced map: the symbol on place p of box b, reduced.
 PlaceMap onePlace(const BoxBoardState& st, PlaceMap reduced, int b, int p);
-bool stErr1Var(const BoxBoardState& st, PlaceMap v, const std::string& d, MapCache* cache = nullptr);
+// Where a propagation that found no contradiction ended: the cells it forced (symbol by cell,
+// y * N + x) and every symbol's map, N rows from row e * N for symbol e.
+struct PropagationEnd {
+    std::vector<int> forced;
+    std::vector<SymSet> rows;
+};
+// With from, the hypothesis starts where an earlier run of it ended, on a board whose maps have
+// only lost places since (each map of the board within the one that run started from); with end,
+// a run that finds no contradiction leaves its end there.
+bool stErr1Var(const BoxBoardState& st, PlaceMap v, const std::string& d, MapCache* cache = nullptr,
+               const PropagationEnd* from = nullptr, PropagationEnd* end = nullptr);
 int GetPs(const std::string& s, int i);
 
 // ---- technique steps ----

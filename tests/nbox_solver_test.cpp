@@ -379,6 +379,65 @@ TEST(NboxPlaceMaps, PropagationAgreesWithTheLiteralOne) {
     EXPECT_TRUE(sawTrue && sawFalse);
 }
 
+// A hypothesis started where its run on an earlier board ended, after the board lost candidates
+// (some of them the solution's, so that contradictions come too), answers as a fresh literal run.
+TEST(NboxPlaceMaps, PropagationFromAnEarlierEndAgreesWithTheLiteralOne) {
+    const Shape shapes[] = {{3, 2}, {4, 2}, {3, 3}, {4, 3}};
+    std::mt19937 rng(11);
+    bool sawTrue = false, sawFalse = false;
+    for (const Shape& s : shapes)
+        for (std::uint64_t seed = 1; seed <= 2; ++seed) {
+            BoxBoardState st = nboxgen::stateOf(nboxgen::generate(s.w, s.h, seed * 7717 + static_cast<std::uint64_t>(s.w * 10 + s.h)));
+            const int N = st.side();
+            struct Hyp { int x, y, n; nbsolve::PropagationEnd end; bool ended; };
+            std::vector<Hyp> hyps;
+            {
+                nbsolve::MapCache cache(st);
+                for (int y = 0; y < N; ++y)
+                    for (int x = 0; x < N; ++x) {
+                        const nbox::SymSet cand = st.candSet(x, y);
+                        if (!st.isEmpty(x, y) || cand.count() < 2) continue;
+                        for (int n = cand.first(); n != 0; n = cand.next(n)) {
+                            Hyp hy{x, y, n, {}, false};
+                            const nbsolve::PlaceMap m = nbsolve::onePlace(st, cache.reduced(n), st.boxOf(x, y), (y % s.h) * s.w + x % s.w);
+                            hy.ended = !nbsolve::stErr1Var(st, m, st.sym(n), &cache, nullptr, &hy.end);
+                            hyps.push_back(std::move(hy));
+                        }
+                    }
+            }
+            for (int round = 0; round < 3; ++round) {
+                // Candidates lost at random, never a cell's last.
+                for (int y = 0; y < N; ++y)
+                    for (int x = 0; x < N; ++x) {
+                        nbox::SymSet c = st.candSet(x, y);
+                        if (!st.isEmpty(x, y) || c.count() < 2 || rng() % 4 != 0) continue;
+                        int pick = static_cast<int>(rng() % static_cast<unsigned>(c.count()));
+                        int n = c.first();
+                        while (pick-- > 0) n = c.next(n);
+                        c.reset(n);
+                        st.setCandSet(x, y, c);
+                    }
+                nbsolve::MapCache cache(st);
+                for (Hyp& hy : hyps) {
+                    if (!st.candSet(hy.x, hy.y).has(hy.n)) continue;
+                    const int b = st.boxOf(hy.x, hy.y), p = (hy.y % s.h) * s.w + hy.x % s.w;
+                    const bool want = referencePropagation(st, nbsolve::stVar(st, nbsolve::placeMapOf(st, hy.n), b, p, ""), hy.n);
+                    (want ? sawTrue : sawFalse) = true;
+                    nbsolve::PropagationEnd next;
+                    const bool got = nbsolve::stErr1Var(st, nbsolve::onePlace(st, cache.reduced(hy.n), b, p), st.sym(hy.n), &cache,
+                                                        hy.ended ? &hy.end : nullptr, &next);
+                    ASSERT_EQ(got, want) << s.w << "x" << s.h << " #" << seed << " round " << round << " (" << hy.x << "," << hy.y
+                                         << ") " << hy.n;
+                    if (!got) {
+                        hy.end = std::move(next);
+                        hy.ended = true;
+                    }
+                }
+            }
+        }
+    EXPECT_TRUE(sawTrue && sawFalse);
+}
+
 }  // namespace
 
 namespace {

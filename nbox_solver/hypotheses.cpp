@@ -27,8 +27,15 @@ bool eachSymbolBox(const BoxBoardState& st, MapCache& cache, F&& f) {
     const int N = st.side();
     for (int k = 1; k <= N; ++k) {
         const PlaceMap& a = cache.base(k);
-        for (int b = 0; b < N; ++b)
-            if (f(k, a, b, placesIn(st, a, b))) return true;
+        for (int b = 0; b < N; ++b) {
+            // Both steps pass over a box with fewer than two or more than five places: only the
+            // count is needed there.
+            const SymSet cols = boxColumns(st, b);
+            const int y0 = (b / st.nbBoxH) * st.nbBoxH;
+            int count = 0;
+            for (int y = y0; y < y0 + st.nbBoxH && count <= 5; ++y) count += (a.row[static_cast<size_t>(y)] & cols).count();
+            if (f(k, a, b, count >= 2 && count <= 5 ? placesIn(st, a, b) : std::string())) return true;
+        }
     }
     return false;
 }

@@ -70,18 +70,20 @@ bool subsetRemoval(Host& h, int x, int y, int n, const std::string& words, const
 bool nakedInUnit(Host& h, Kind kind, int u, int k) {
     BoxBoardState& st = h.board();
     const int N = st.side();
-    std::vector<int> empties;
-    for (int p = 0; p < N; ++p) {
+    // The empty cells' positions and coordinates; their candidates are read as they stand, since
+    // a removal for one combination is seen by the next.
+    std::array<int, 82> e, ex, ey;
+    int count = 0;
+    for (int p = 0; p < N && p < 82; ++p) {
         int x, y;
         unitCell(st, kind, u, p, x, y);
-        if (st.isEmpty(x, y)) empties.push_back(p);
+        if (!st.isEmpty(x, y)) continue;
+        e[static_cast<size_t>(count)] = p;
+        ex[static_cast<size_t>(count)] = x;
+        ey[static_cast<size_t>(count)] = y;
+        ++count;
     }
-    if (static_cast<int>(empties.size()) <= k) return false;
-    const std::vector<int>& e = empties;
-    // The empty cells' coordinates; their candidates are read as they stand, since a removal for
-    // one combination is seen by the next.
-    std::vector<int> ex(e.size()), ey(e.size());
-    for (size_t i = 0; i < e.size(); ++i) unitCell(st, kind, u, e[i], ex[i], ey[i]);
+    if (count <= k) return false;
     auto candOf = [&](int i) { return st.candSet(ex[static_cast<size_t>(i)], ey[static_cast<size_t>(i)]); };
     auto unionOf = [&](const int* idx, int len) {
         SymSet s;
@@ -89,7 +91,7 @@ bool nakedInUnit(Host& h, Kind kind, int u, int k) {
         return s;
     };
     return combinations(
-        static_cast<int>(e.size()), k, [&](const int* idx, int len) { return unionOf(idx, len).count() <= k; },
+        count, k, [&](const int* idx, int len) { return unionOf(idx, len).count() <= k; },
         [&](const int* idx, int len) {
             if (unionOf(idx, len).count() != k) return false;
             // The symbols in the order the joined candidate strings first show them.

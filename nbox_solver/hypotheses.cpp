@@ -60,23 +60,58 @@ PlaceMap caseMap(const BoxBoardState& st, MapCache& cache, int k, const PlaceMap
 // shape starts afresh, so what is kept can never change an answer.
 class SymbolAnswers {
 public:
-    // The entry of symbol k, emptied unless it was found for this shape and map.
+    static constexpr int kMaxSide = 36;  // larger boards keep no reduced hypothesis maps
+
+    // The entry of symbol k for this shape and map. A map that only lost places since keeps what
+    // was found: a contradiction stays one on a map with fewer places, and a reduced hypothesis
+    // map, with the lost places closed, reduces to what a fresh start reaches.
     SymbolAnswers& forMap(const BoxBoardState& st, const PlaceMap& a) {
-        if (w_ != st.nbBoxW || h_ != st.nbBoxH || !(map_ == a)) {
-            w_ = st.nbBoxW;
-            h_ = st.nbBoxH;
-            map_ = a;
-            const auto n = static_cast<size_t>(st.side());
+        const int N = st.side();
+        const bool sameShape = w_ == st.nbBoxW && h_ == st.nbBoxH && placeErr_.size() == static_cast<size_t>(N * N);
+        if (sameShape && map_ == a) return *this;
+        bool shrunk = sameShape;
+        for (int y = 0; y < N && shrunk; ++y)
+            shrunk = (a.row[static_cast<size_t>(y)] & ~map_.row[static_cast<size_t>(y)]).empty();
+        const auto n = static_cast<size_t>(N);
+        if (shrunk) {
+            for (std::uint8_t& e : placeErr_)
+                if (e == 1) e = 3;
+        } else {
             placeErr_.assign(n * n, 0);
-            open_.clear();
+            finals_.assign(N <= kMaxSide ? n * n : 0, {});
         }
+        w_ = st.nbBoxW;
+        h_ = st.nbBoxH;
+        map_ = a;
+        open_.clear();
         return *this;
     }
     // Whether k on place p of box b empties a unit of k's map.
     bool placeContradicts(const BoxBoardState& st, MapCache& cache, int k, int b, int p) {
-        std::uint8_t& e = placeErr_[static_cast<size_t>(b * st.side() + p)];
-        if (e == 0) e = stErrVar(st, onePlace(st, cache.reduced(k), b, p)) ? 2 : 1;
-        return e == 2;
+        const int N = st.side();
+        const auto i = static_cast<size_t>(b * N + p);
+        std::uint8_t& e = placeErr_[i];
+        if (e == 1 || e == 2) return e == 2;
+        PlaceMap m;
+        if (e == 3 && i < finals_.size() && !finals_[i].empty()) {
+            SymSet bands, stacks;
+            for (int y = 0; y < N; ++y) {
+                const SymSet was = finals_[i][static_cast<size_t>(y)];
+                const SymSet kept = was & map_.row[static_cast<size_t>(y)];
+                const SymSet lost = was & ~kept;
+                m.row[static_cast<size_t>(y)] = kept;
+                if (lost.empty()) continue;
+                bands.set(y / st.nbBoxH + 1);
+                for (int bit = lost.first(); bit != 0; bit = lost.next(bit)) stacks.set((bit - 1) / st.nbBoxW + 1);
+            }
+            reduceInPlace(st, m, bands, stacks);
+        } else {
+            m = onePlace(st, cache.reduced(k), b, p);
+        }
+        const bool err = stErrVar(st, m);
+        e = err ? 2 : 1;
+        if (!err && i < finals_.size()) finals_[i].assign(m.row.begin(), m.row.begin() + N);
+        return err;
     }
     // Where some case of k's two or three places in box b leaves k.
     const PlaceMap& openCells(const BoxBoardState& st, MapCache& cache, int k, int b, const std::string& ps) {
@@ -94,7 +129,9 @@ public:
 private:
     int w_ = 0, h_ = 0;
     PlaceMap map_;
-    std::vector<std::uint8_t> placeErr_;  // by b * N + p: 0 not asked, 1 no, 2 yes
+    // By b * N + p: 0 not asked, 1 no, 2 yes, 3 no on a map that has lost places since.
+    std::vector<std::uint8_t> placeErr_;
+    std::vector<std::vector<SymSet>> finals_;  // by b * N + p: the reduced map of a "no", N rows
     std::vector<std::pair<int, PlaceMap>> open_;
 };
 

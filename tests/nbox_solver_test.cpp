@@ -379,6 +379,69 @@ TEST(NboxPlaceMaps, PropagationAgreesWithTheLiteralOne) {
     EXPECT_TRUE(sawTrue && sawFalse);
 }
 
+// The box-place hypothesis told literally: every map rebuilt from the board and reduced cell by
+// cell for every place tried; the cell and symbol of its first elimination, or none.
+bool literalBoxPlace(const BoxBoardState& st, int& ox, int& oy, int& on) {
+    const int N = st.side(), w = st.nbBoxW, h = st.nbBoxH;
+    for (int k = 1; k <= N; ++k) {
+        const nbsolve::PlaceMap a = nbsolve::placeMapOf(st, k);
+        for (int b = 0; b < N; ++b) {
+            std::vector<int> places;
+            for (int p = 0; p < N; ++p)
+                if (a.get((b % h) * w + p % w, (b / h) * h + p / w)) places.push_back(p);
+            if (places.size() < 2 || places.size() > 5) continue;
+            for (int p : places) {
+                nbsolve::PlaceMap m = a;
+                for (int q = 0; q < N; ++q)
+                    if (q != p) m.clear((b % h) * w + q % w, (b / h) * h + q / w);
+                if (!nbsolve::stErrVar(st, referenceReduce(st, m))) continue;
+                const int x = (b % h) * w + p % w, y = (b / h) * h + p / w;
+                if (st.candSet(x, y).has(k) && st.candCount(x, y) >= 2) {
+                    ox = x;
+                    oy = y;
+                    on = k;
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+// The box-place step keeps answers from call to call while the maps only lose places: as the
+// board narrows, and on a new board, it must eliminate what the literal step eliminates.
+TEST(NboxHypotheses, BoxPlaceStepAgreesWithTheLiteralOneAsTheBoardNarrows) {
+    const Shape shapes[] = {{3, 2}, {4, 2}, {3, 3}, {4, 3}};
+    std::mt19937 rng(5);
+    bool eliminated = false;
+    for (const Shape& s : shapes)
+        for (std::uint64_t seed = 1; seed <= 2; ++seed) {
+            BoxBoardState st = nboxgen::stateOf(nboxgen::generate(s.w, s.h, seed * 6271 + static_cast<std::uint64_t>(s.w * 10 + s.h)));
+            const int N = st.side();
+            for (int round = 0; round < 40; ++round) {
+                int wx = -1, wy = -1, wn = 0;
+                const bool want = literalBoxPlace(st, wx, wy, wn);
+                BoxBoardState before = st;
+                nbsolve::Headless host(st);
+                ASSERT_EQ(nbsolve::reloadsf072(host), want) << s.w << "x" << s.h << " #" << seed << " round " << round;
+                if (want) {
+                    eliminated = true;
+                    ASSERT_TRUE(before.candSet(wx, wy).has(wn) && !st.candSet(wx, wy).has(wn))
+                        << s.w << "x" << s.h << " #" << seed << " round " << round;
+                } else {
+                    // Nothing to find: lose a random candidate, never a cell's last.
+                    const int c = static_cast<int>(rng() % static_cast<unsigned>(N * N));
+                    nbox::SymSet cs = st.candSet(c % N, c / N);
+                    if (cs.count() >= 2) {
+                        cs.reset(cs.first());
+                        st.setCandSet(c % N, c / N, cs);
+                    }
+                }
+            }
+        }
+    EXPECT_TRUE(eliminated);
+}
+
 // A hypothesis started where its run on an earlier board ended, after the board lost candidates
 // (some of them the solution's, so that contradictions come too), answers as a fresh literal run.
 TEST(NboxPlaceMaps, PropagationFromAnEarlierEndAgreesWithTheLiteralOne) {

@@ -262,8 +262,11 @@ bool reloadsf067(Host& h) {
                 for (int n = cand.first(); n != 0; n = cand.next(n)) {
                     const PlaceMap hyp = onePlace(st, cache.reduced(n), b, p);
                     const int key = (y * N + x) * 82 + n;
+                    const PropagationEnd* from = ends.find(key);
+                    // Nothing its end holds was lost since: it ends there again.
+                    if (from && endStillHolds(st, cache, hyp, n, *from)) continue;
                     PropagationEnd end;
-                    if (stErr1Var(st, hyp, st.sym(n), &cache, ends.find(key), ends.on() ? &end : nullptr))
+                    if (stErr1Var(st, hyp, st.sym(n), &cache, from, ends.on() ? &end : nullptr))
                         return explainedRemoval(h, x, y, n, "]   單格直接假設數字 ", st.sym(n), MsgOrder::StatusFirst);
                     if (ends.on()) ends.keep(key, std::move(end));
                 }

@@ -403,6 +403,18 @@ PlaceMap onePlace(const BoxBoardState& st, PlaceMap v, int b, int p) {
     return v;
 }
 
+bool endStillHolds(const BoxBoardState& st, MapCache& cache, const PlaceMap& v, int dn, const PropagationEnd& end) {
+    const int N = st.side();
+    if (end.rows.size() != static_cast<size_t>((N + 1) * N)) return false;
+    for (int e = 1; e <= N; ++e) {
+        const PlaceMap& now = e == dn ? v : cache.base(e);
+        const SymSet* was = &end.rows[static_cast<size_t>(e * N)];
+        for (int y = 0; y < N; ++y)
+            if (!(was[y] & ~now.row[static_cast<size_t>(y)]).empty()) return false;
+    }
+    return true;
+}
+
 bool stErr1Var(const BoxBoardState& st, PlaceMap v, const std::string& d, MapCache* cache, const PropagationEnd* from,
                PropagationEnd* end) {
     std::unique_ptr<MapCache> own;

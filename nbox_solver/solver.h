@@ -97,6 +97,9 @@ struct PropagationEnd {
 // a run that finds no contradiction leaves its end there.
 bool stErr1Var(const BoxBoardState& st, PlaceMap v, const std::string& d, MapCache* cache = nullptr,
                const PropagationEnd* from = nullptr, PropagationEnd* end = nullptr);
+// Whether a hypothesis whose reduced map is v (symbol dn) would end where end is, finding no
+// contradiction: no map of the board, nor v, lacks a place that the end's maps still hold.
+bool endStillHolds(const BoxBoardState& st, MapCache& cache, const PlaceMap& v, int dn, const PropagationEnd& end);
 int GetPs(const std::string& s, int i);
 
 // ---- technique steps ----

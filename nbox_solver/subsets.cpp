@@ -122,11 +122,12 @@ bool hiddenInUnit(Host& h, Kind kind, int u, int k) {
     BoxBoardState& st = h.board();
     const int N = st.side();
     // The unit's open symbols in the order the joined candidate strings first show them.
-    std::vector<int> open;
+    std::array<int, 82> open;
+    int opens = 0;
     SymSet seen;
     std::array<SymSet, 82> where;  // positions (bit p + 1) of each symbol's cells
     auto refresh = [&] {
-        for (auto& s : where) s = SymSet();
+        for (int n = 0; n <= N && n < 82; ++n) where[static_cast<size_t>(n)] = SymSet();
         for (int p = 0; p < N; ++p) {
             int x, y;
             unitCell(st, kind, u, p, x, y);
@@ -140,18 +141,18 @@ bool hiddenInUnit(Host& h, Kind kind, int u, int k) {
         if (!st.isEmpty(x, y)) continue;
         const SymSet c = st.candSet(x, y);
         for (int n = c.first(); n != 0; n = c.next(n))
-            if (!seen.has(n)) { seen.set(n); open.push_back(n); }
+            if (!seen.has(n) && opens < 82) { seen.set(n); open[static_cast<size_t>(opens++)] = n; }
     }
-    if (static_cast<int>(open.size()) <= k) return false;
+    if (opens <= k) return false;
     refresh();
-    const std::vector<int>& s = open;
+    const std::array<int, 82>& s = open;
     auto positionsOf = [&](const int* idx, int len) {
         SymSet p;
         for (int j = 0; j < len; ++j) p |= where[static_cast<size_t>(s[static_cast<size_t>(idx[j])])];
         return p;
     };
     return combinations(
-        static_cast<int>(s.size()), k, [&](const int* idx, int len) { return positionsOf(idx, len).count() <= k; },
+        opens, k, [&](const int* idx, int len) { return positionsOf(idx, len).count() <= k; },
         [&](const int* idx, int len) {
             const SymSet pos = positionsOf(idx, len);
             if (pos.count() != k) return false;

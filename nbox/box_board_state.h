@@ -59,8 +59,15 @@ public:
     }
     // Smallest member above n, 0 when none.
     int next(int n) const {
-        SymSet rest = *this & ~upTo(n);
-        return rest.first();
+        if (n <= 0) return first();
+        if (n >= 128) return 0;
+        if (n < 64) {
+            const std::uint64_t l = lo_ & (~std::uint64_t{0} << n);
+            if (l) return std::countr_zero(l) + 1;
+            return hi_ ? std::countr_zero(hi_) + 65 : 0;
+        }
+        const std::uint64_t u = hi_ & (~std::uint64_t{0} << (n - 64));
+        return u ? std::countr_zero(u) + 65 : 0;
     }
     // Largest member, 0 when empty.
     int last() const {
@@ -74,6 +81,9 @@ public:
     SymSet& operator&=(SymSet o) { lo_ &= o.lo_; hi_ &= o.hi_; return *this; }
     SymSet& operator|=(SymSet o) { lo_ |= o.lo_; hi_ |= o.hi_; return *this; }
     bool operator==(const SymSet&) const = default;
+    // Members 1..64 as bits 0..63, for loops that never go past 64.
+    std::uint64_t low() const { return lo_; }
+    static SymSet fromLow(std::uint64_t lo) { SymSet s; s.lo_ = lo; return s; }
 
 private:
     std::uint64_t lo_ = 0, hi_ = 0;

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -22,12 +23,19 @@ std::string placesIn(const BoxBoardState& st, const PlaceMap& a, int b) {
 // For each symbol k and box b in order, with the symbol's map and its place string in the box,
 // until f returns true.
 template <class F>
-bool eachSymbolBox(const BoxBoardState& st, F&& f) {
+bool eachSymbolBox(const BoxBoardState& st, MapCache& cache, F&& f) {
     const int N = st.side();
     for (int k = 1; k <= N; ++k) {
-        const PlaceMap a = placeMapOf(st, k);
-        for (int b = 0; b < N; ++b)
-            if (f(k, a, b, placesIn(st, a, b))) return true;
+        const PlaceMap& a = cache.base(k);
+        for (int b = 0; b < N; ++b) {
+            // Both steps pass over a box with fewer than two or more than five places: only the
+            // count is needed there.
+            const SymSet cols = boxColumns(st, b);
+            const int y0 = (b / st.nbBoxH) * st.nbBoxH;
+            int count = 0;
+            for (int y = y0; y < y0 + st.nbBoxH && count <= 5; ++y) count += (a.row[static_cast<size_t>(y)] & cols).count();
+            if (f(k, a, b, count >= 2 && count <= 5 ? placesIn(st, a, b) : std::string())) return true;
+        }
     }
     return false;
 }
@@ -52,23 +60,58 @@ PlaceMap caseMap(const BoxBoardState& st, MapCache& cache, int k, const PlaceMap
 // shape starts afresh, so what is kept can never change an answer.
 class SymbolAnswers {
 public:
-    // The entry of symbol k, emptied unless it was found for this shape and map.
+    static constexpr int kMaxSide = 36;  // larger boards keep no reduced hypothesis maps
+
+    // The entry of symbol k for this shape and map. A map that only lost places since keeps what
+    // was found: a contradiction stays one on a map with fewer places, and a reduced hypothesis
+    // map, with the lost places closed, reduces to what a fresh start reaches.
     SymbolAnswers& forMap(const BoxBoardState& st, const PlaceMap& a) {
-        if (w_ != st.nbBoxW || h_ != st.nbBoxH || !(map_ == a)) {
-            w_ = st.nbBoxW;
-            h_ = st.nbBoxH;
-            map_ = a;
-            const auto n = static_cast<size_t>(st.side());
+        const int N = st.side();
+        const bool sameShape = w_ == st.nbBoxW && h_ == st.nbBoxH && placeErr_.size() == static_cast<size_t>(N * N);
+        if (sameShape && map_ == a) return *this;
+        bool shrunk = sameShape;
+        for (int y = 0; y < N && shrunk; ++y)
+            shrunk = (a.row[static_cast<size_t>(y)] & ~map_.row[static_cast<size_t>(y)]).empty();
+        const auto n = static_cast<size_t>(N);
+        if (shrunk) {
+            for (std::uint8_t& e : placeErr_)
+                if (e == 1) e = 3;
+        } else {
             placeErr_.assign(n * n, 0);
-            open_.clear();
+            finals_.assign(N <= kMaxSide ? n * n : 0, {});
         }
+        w_ = st.nbBoxW;
+        h_ = st.nbBoxH;
+        map_ = a;
+        open_.clear();
         return *this;
     }
     // Whether k on place p of box b empties a unit of k's map.
     bool placeContradicts(const BoxBoardState& st, MapCache& cache, int k, int b, int p) {
-        std::uint8_t& e = placeErr_[static_cast<size_t>(b * st.side() + p)];
-        if (e == 0) e = stErrVar(st, onePlace(st, cache.reduced(k), b, p)) ? 2 : 1;
-        return e == 2;
+        const int N = st.side();
+        const auto i = static_cast<size_t>(b * N + p);
+        std::uint8_t& e = placeErr_[i];
+        if (e == 1 || e == 2) return e == 2;
+        PlaceMap m;
+        if (e == 3 && i < finals_.size() && !finals_[i].empty()) {
+            SymSet bands, stacks;
+            for (int y = 0; y < N; ++y) {
+                const SymSet was = finals_[i][static_cast<size_t>(y)];
+                const SymSet kept = was & map_.row[static_cast<size_t>(y)];
+                const SymSet lost = was & ~kept;
+                m.row[static_cast<size_t>(y)] = kept;
+                if (lost.empty()) continue;
+                bands.set(y / st.nbBoxH + 1);
+                for (int bit = lost.first(); bit != 0; bit = lost.next(bit)) stacks.set((bit - 1) / st.nbBoxW + 1);
+            }
+            reduceInPlace(st, m, bands, stacks);
+        } else {
+            m = onePlace(st, cache.reduced(k), b, p);
+        }
+        const bool err = stErrVar(st, m);
+        e = err ? 2 : 1;
+        if (!err && i < finals_.size()) finals_[i].assign(m.row.begin(), m.row.begin() + N);
+        return err;
     }
     // Where some case of k's two or three places in box b leaves k.
     const PlaceMap& openCells(const BoxBoardState& st, MapCache& cache, int k, int b, const std::string& ps) {
@@ -86,7 +129,9 @@ public:
 private:
     int w_ = 0, h_ = 0;
     PlaceMap map_;
-    std::vector<std::uint8_t> placeErr_;  // by b * N + p: 0 not asked, 1 no, 2 yes
+    // By b * N + p: 0 not asked, 1 no, 2 yes, 3 no on a map that has lost places since.
+    std::vector<std::uint8_t> placeErr_;
+    std::vector<std::vector<SymSet>> finals_;  // by b * N + p: the reduced map of a "no", N rows
     std::vector<std::pair<int, PlaceMap>> open_;
 };
 
@@ -95,6 +140,54 @@ SymbolAnswers& answersOf(const BoxBoardState& st, int k, const PlaceMap& a) {
     return kept[static_cast<size_t>(k)].forMap(st, a);
 }
 
+// The ends of the single-cell hypotheses that found no contradiction, by cell and symbol. The
+// solve loop tries the same hypotheses call after call while the board only loses candidates;
+// each starts again where it ended, which reaches the answer a fresh start reaches. Any map that
+// gained a place, or another box shape, drops them all.
+class HypothesisEnds {
+public:
+    static constexpr int kMaxSide = 36;     // larger boards keep nothing: the ends grow as N^3
+    static constexpr size_t kMaxEnds = 4096;
+
+    void sync(const BoxBoardState& st, MapCache& cache) {
+        const int N = st.side();
+        on_ = N > 0 && N <= kMaxSide;
+        if (!on_) {
+            clear();
+            return;
+        }
+        bool keep = w_ == st.nbBoxW && h_ == st.nbBoxH && maps_.size() == static_cast<size_t>((N + 1) * N);
+        if (!keep) maps_.assign(static_cast<size_t>((N + 1) * N), SymSet());
+        for (int e = 1; e <= N; ++e)
+            for (int y = 0; y < N; ++y) {
+                SymSet& was = maps_[static_cast<size_t>(e * N + y)];
+                const SymSet now = cache.base(e).row[static_cast<size_t>(y)];
+                if (!((now & ~was).empty())) keep = false;
+                was = now;
+            }
+        w_ = st.nbBoxW;
+        h_ = st.nbBoxH;
+        if (!keep || ends_.size() > kMaxEnds) ends_.clear();
+    }
+    bool on() const { return on_; }
+    const PropagationEnd* find(int key) const {
+        const auto it = ends_.find(key);
+        return it == ends_.end() ? nullptr : &it->second;
+    }
+    void keep(int key, PropagationEnd&& end) { ends_[key] = std::move(end); }
+
+private:
+    void clear() {
+        ends_.clear();
+        maps_.clear();
+        w_ = h_ = 0;
+    }
+    bool on_ = false;
+    int w_ = 0, h_ = 0;
+    std::vector<SymSet> maps_;  // the board's maps the ends follow from, N rows per symbol
+    std::unordered_map<int, PropagationEnd> ends_;
+};
+
 }  // namespace
 
 bool reloadsf072(Host& h) {
@@ -102,7 +195,7 @@ bool reloadsf072(Host& h) {
     // Only whether a hypothesis empties a unit counts, and that is the same from the board's
     // reduced map as from its own.
     MapCache cache(st);
-    return eachSymbolBox(st, [&](int k, const PlaceMap& a, int b, const std::string& ps) {
+    return eachSymbolBox(st, cache, [&](int k, const PlaceMap& a, int b, const std::string& ps) {
             if (ps.size() < 2 || ps.size() > 5) return false;
             SymbolAnswers& known = answersOf(st, k, a);
             for (int m = 1; m <= static_cast<int>(ps.size()); ++m) {
@@ -120,7 +213,7 @@ bool reloadsf07(Host& h) {
     BoxBoardState& st = h.board();
     const int N = st.side();
     MapCache cache(st);
-    return eachSymbolBox(st, [&](int k, const PlaceMap& a, int b, const std::string& ps) {
+    return eachSymbolBox(st, cache, [&](int k, const PlaceMap& a, int b, const std::string& ps) {
             const int cases = static_cast<int>(ps.size());
             if (cases != 2 && cases != 3) return false;
             const PlaceMap& open = answersOf(st, k, a).openCells(st, cache, k, b, ps);  // where some case leaves the symbol
@@ -128,15 +221,26 @@ bool reloadsf07(Host& h) {
                 return st.boxOf(x, y) != b && st.isEmpty(x, y) && st.candCount(x, y) >= 2 &&
                        st.candSet(x, y).has(k) && !open.get(x, y);
             };
+            // Only a cell of k's map that no case leaves open can be one: those are the cells
+            // visited, in the same order.
+            std::array<SymSet, 82> closed;
+            SymSet anyColumn;
+            for (int y = 0; y < N; ++y) {
+                closed[static_cast<size_t>(y)] = a.row[static_cast<size_t>(y)] & ~open.row[static_cast<size_t>(y)];
+                anyColumn |= closed[static_cast<size_t>(y)];
+            }
             const std::string words = cases == 2 ? "]  Colors 假設 兩組數字組 " : "]  Colors 假設 三組數字組 ";
             if (cases == 2) {
-                for (int y = 0; y < N; ++y)
-                    for (int x = 0; x < N; ++x)
-                        if (target(x, y)) return explainedRemoval(h, x, y, k, words, st.sym(k), MsgOrder::StatusFirst);
+                for (int y = 0; y < N; ++y) {
+                    const SymSet c = closed[static_cast<size_t>(y)];
+                    for (int bit = c.first(); bit != 0; bit = c.next(bit))
+                        if (target(bit - 1, y)) return explainedRemoval(h, bit - 1, y, k, words, st.sym(k), MsgOrder::StatusFirst);
+                }
             } else {
-                for (int x = 0; x < N; ++x)
+                for (int bit = anyColumn.first(); bit != 0; bit = anyColumn.next(bit))
                     for (int y = 0; y < N; ++y)
-                        if (target(x, y)) return explainedRemoval(h, x, y, k, words, st.sym(k), MsgOrder::StatusFirst);
+                        if (closed[static_cast<size_t>(y)].has(bit) && target(bit - 1, y))
+                            return explainedRemoval(h, bit - 1, y, k, words, st.sym(k), MsgOrder::StatusFirst);
             }
             return false;
     });
@@ -147,6 +251,8 @@ bool reloadsf067(Host& h) {
     const int N = st.side();
     // The board does not change until the step's one removal.
     MapCache cache(st);
+    thread_local HypothesisEnds ends;
+    ends.sync(st, cache);
     for (int c = 2; c <= 4; ++c)
         for (int y = 0; y < N; ++y)
             for (int x = 0; x < N; ++x) {
@@ -155,8 +261,14 @@ bool reloadsf067(Host& h) {
                 const int b = st.boxOf(x, y), p = placeOf(st, x, y);
                 for (int n = cand.first(); n != 0; n = cand.next(n)) {
                     const PlaceMap hyp = onePlace(st, cache.reduced(n), b, p);
-                    if (stErr1Var(st, hyp, st.sym(n), &cache))
+                    const int key = (y * N + x) * 82 + n;
+                    const PropagationEnd* from = ends.find(key);
+                    // Nothing its end holds was lost since: it ends there again.
+                    if (from && endStillHolds(st, cache, hyp, n, *from)) continue;
+                    PropagationEnd end;
+                    if (stErr1Var(st, hyp, st.sym(n), &cache, from, ends.on() ? &end : nullptr))
                         return explainedRemoval(h, x, y, n, "]   單格直接假設數字 ", st.sym(n), MsgOrder::StatusFirst);
+                    if (ends.on()) ends.keep(key, std::move(end));
                 }
             }
     return false;

@@ -1,6 +1,8 @@
 // Place maps of one symbol: built from the board, reduced by box-and-line interactions, tested
 // for units with one place or none, and followed through a hypothesis.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -64,11 +66,60 @@ PlaceMap reloadsf050(const BoxBoardState& st, PlaceMap v) {
 
 void reduceInPlace(const BoxBoardState& st, PlaceMap& v) { reduceInPlace(st, v, SymSet::upTo(81), SymSet::upTo(81)); }
 
+namespace {
+
+// A row of a map on boards up to 63 a side: one machine word, the same interface as SymSet.
+struct Row64 {
+    std::uint64_t v = 0;
+    Row64& operator|=(Row64 o) { v |= o.v; return *this; }
+    Row64& operator&=(Row64 o) { v &= o.v; return *this; }
+    Row64 operator&(Row64 o) const { return {v & o.v}; }
+    Row64 operator~() const { return {~v}; }
+    bool operator==(const Row64&) const = default;
+    bool empty() const { return v == 0; }
+    bool single() const { return v != 0 && (v & (v - 1)) == 0; }
+    int first() const { return v ? std::countr_zero(v) + 1 : 0; }
+    bool has(int n) const { return (v >> (n - 1)) & 1; }
+    void reset(int n) { v &= ~(std::uint64_t{1} << (n - 1)); }
+    static Row64 of(int n) { return {std::uint64_t{1} << (n - 1)}; }
+    static Row64 from(SymSet s) { return {s.low()}; }
+};
+
+struct RowWide : SymSet {
+    RowWide() = default;
+    RowWide(SymSet s) : SymSet(s) {}
+    static RowWide from(SymSet s) { return s; }
+    bool single() const { return !empty() && next(first()) == 0; }
+};
+
+template <class Row>
+void reduceRows(std::array<Row, 82>& row, int N, int h, int w, SymSet bands0, SymSet stacks0, const BoxBoardState& st);
+
+}  // namespace
+
 void reduceInPlace(const BoxBoardState& st, PlaceMap& v, SymSet bands0, SymSet stacks0) {
     const int N = st.side();
-    const int h = st.nbBoxH, w = st.nbBoxW, bands = st.nbBoxW;
+    const int h = st.nbBoxH, w = st.nbBoxW;
     if (N <= 0 || h <= 0 || w <= 0 || N > 81) return;
-    auto& row = v.row;
+    if (N <= 63) {
+        std::array<Row64, 82> r;
+        for (int y = 0; y < N; ++y) r[static_cast<size_t>(y)] = Row64::from(v.row[static_cast<size_t>(y)]);
+        reduceRows(r, N, h, w, bands0, stacks0, st);
+        for (int y = 0; y < N; ++y) v.row[static_cast<size_t>(y)] = SymSet::fromLow(r[static_cast<size_t>(y)].v);
+        return;
+    }
+    std::array<RowWide, 82> r;
+    for (int y = 0; y < N; ++y) r[static_cast<size_t>(y)] = v.row[static_cast<size_t>(y)];
+    reduceRows(r, N, h, w, bands0, stacks0, st);
+    for (int y = 0; y < N; ++y) v.row[static_cast<size_t>(y)] = r[static_cast<size_t>(y)];
+}
+
+namespace {
+
+template <class Row>
+void reduceRows(std::array<Row, 82>& row, int N, int h, int w, SymSet bands0, SymSet stacks0, const BoxBoardState& st) {
+    using SymSet = Row;
+    const int bands = w;
     auto R = [&](int y) -> SymSet& { return row[static_cast<size_t>(y)]; };
     // Each band's rows joined, kept up to date as rows change: the places outside a box's band
     // are the other bands' unions.
@@ -88,7 +139,7 @@ void reduceInPlace(const BoxBoardState& st, PlaceMap& v, SymSet bands0, SymSet s
     };
     for (int j = 0; j < bands; ++j) rebuildBand(j);
     std::array<SymSet, 82> stackCols;  // the columns of each stack as row bits
-    for (int j = 0; j < h; ++j) stackCols[static_cast<size_t>(j)] = boxColumns(st, j);
+    for (int j = 0; j < h; ++j) stackCols[static_cast<size_t>(j)] = Row::from(boxColumns(st, j));
     // The stacks that hold some column of a row-bit set.
     auto touchStacks = [&](SymSet colBits) {
         for (int s = 0; s < h; ++s)
@@ -111,7 +162,7 @@ void reduceInPlace(const BoxBoardState& st, PlaceMap& v, SymSet bands0, SymSet s
             }
             if (inBox.empty()) continue;
             // Column pointing: the box's places in one column close the rest of that column.
-            if (inBox.count() == 1) {
+            if (inBox.single()) {
                 const int bit = inBox.first();
                 for (int j = 0; j < bands; ++j) {
                     if (j == band || !bandOr[static_cast<size_t>(j)].has(bit)) continue;
@@ -165,6 +216,8 @@ void reduceInPlace(const BoxBoardState& st, PlaceMap& v, SymSet bands0, SymSet s
         }
     }
 }
+
+}  // namespace
 
 namespace {
 
@@ -257,20 +310,46 @@ namespace {
 template <class F>
 void eachLonePlace(const BoxBoardState& st, const PlaceMap& v, F&& f) {
     const int N = st.side();
+    if (st.nbBoxH <= 0) return;
+    std::array<SymSet, 82> stackCols;
+    for (int j = 0; j < st.nbBoxH && j < 82; ++j) stackCols[static_cast<size_t>(j)] = boxColumns(st, j);
     for (int b = 0; b < N; ++b) {
-        const SymSet cols = boxColumns(st, b);
+        const SymSet cols = stackCols[static_cast<size_t>(b % st.nbBoxH)];
         const int y0 = (b / st.nbBoxH) * st.nbBoxH;
         int count = 0, lx = -1, ly = -1;
         for (int y = y0; y < y0 + st.nbBoxH && count < 2; ++y) {
             const SymSet p = v.row[static_cast<size_t>(y)] & cols;
-            count += p.count();
-            if (!p.empty()) { lx = p.first() - 1; ly = y; }
+            if (p.empty()) continue;
+            lx = p.first() - 1;
+            ly = y;
+            count += p.next(lx + 1) == 0 ? 1 : 2;
         }
         if (count == 1) f(lx, ly);
     }
 }
 
 }  // namespace
+
+MapCache::MapCache(const BoxBoardState& st) : st_(st) {
+    const auto n = static_cast<size_t>(std::clamp(st.side(), 0, 81) + 1);
+    base_.resize(n);
+    reduced_.resize(n);
+    haveBase_.assign(n, 0);
+    haveReduced_.assign(n, 0);
+    err_.assign(n, 0);
+    lones_.resize(n);
+    // Every symbol's map in one pass over the board.
+    const int N = st.side();
+    for (int y = 0; y < N; ++y)
+        for (int x = 0; x < N; ++x) {
+            const int v = st.valueNum(x, y);
+            if (v > 0 && static_cast<size_t>(v) < n) base_[static_cast<size_t>(v)].set(x, y);
+            if (v != 0) continue;
+            const SymSet c = st.candSet(x, y);
+            for (int k = c.first(); k != 0 && static_cast<size_t>(k) < n; k = c.next(k)) base_[static_cast<size_t>(k)].set(x, y);
+        }
+    haveBase_.assign(n, 1);
+}
 
 const PlaceMap& MapCache::base(int n) {
     const auto i = static_cast<size_t>(n);
@@ -307,7 +386,7 @@ const std::vector<int>& MapCache::lonePlaces(int n) {
 }
 
 PlaceMap& MapCache::work(int n) {
-    if (work_.empty()) work_.resize(82);
+    if (work_.empty()) work_.resize(base_.size());
     return work_[static_cast<size_t>(n)];
 }
 
@@ -324,7 +403,20 @@ PlaceMap onePlace(const BoxBoardState& st, PlaceMap v, int b, int p) {
     return v;
 }
 
-bool stErr1Var(const BoxBoardState& st, PlaceMap v, const std::string& d, MapCache* cache) {
+bool endStillHolds(const BoxBoardState& st, MapCache& cache, const PlaceMap& v, int dn, const PropagationEnd& end) {
+    const int N = st.side();
+    if (end.rows.size() != static_cast<size_t>((N + 1) * N)) return false;
+    for (int e = 1; e <= N; ++e) {
+        const PlaceMap& now = e == dn ? v : cache.base(e);
+        const SymSet* was = &end.rows[static_cast<size_t>(e * N)];
+        for (int y = 0; y < N; ++y)
+            if (!(was[y] & ~now.row[static_cast<size_t>(y)]).empty()) return false;
+    }
+    return true;
+}
+
+bool stErr1Var(const BoxBoardState& st, PlaceMap v, const std::string& d, MapCache* cache, const PropagationEnd* from,
+               PropagationEnd* end) {
     std::unique_ptr<MapCache> own;
     if (!cache) {
         own = std::make_unique<MapCache>(st);
@@ -333,10 +425,12 @@ bool stErr1Var(const BoxBoardState& st, PlaceMap v, const std::string& d, MapCac
     const int N = st.side();
     const int h = st.nbBoxH, w = st.nbBoxW;
     const int dn = st.symNum(d);
+    if (from && (from->forced.size() != static_cast<size_t>(N * N) || from->rows.size() != static_cast<size_t>((N + 1) * N)))
+        from = nullptr;
     reduceInPlace(st, v);
-    // The symbol that the hypothesis forces on a cell, by cell; the forced cells in the order
-    // recorded. A recorded cell is closed to every other symbol before their lone places are
-    // looked for, so it is never recorded again for another: the list only grows.
+    // The symbol that the hypothesis forces on a cell, by cell. A recorded cell is closed to every
+    // other symbol before their lone places are looked for, so it is never recorded again for
+    // another: the forced cells only grow.
     std::vector<int> forced(static_cast<size_t>(N * N), 0);
     PlaceMap forcedAll;  // every forced cell
     auto record = [&](int x, int y, int n) {
@@ -346,21 +440,59 @@ bool stErr1Var(const BoxBoardState& st, PlaceMap v, const std::string& d, MapCac
         forcedAll.set(x, y);
         return true;
     };
-    eachLonePlace(st, v, [&](int x, int y) { record(x, y, dn); });
-    if (stErrVar(st, v)) return true;
     // Each symbol's map is kept reduced from look to look, with the forced cells of the other
     // symbols closed as they come: the same map that rebuilding it from the board, closing every
     // forced cell and reducing gives. A look that closes nothing new sees the map of the last look
     // and changes nothing. State: 0 not looked at, 1 the board's reduced map (V for d itself),
     // 2 a map of its own.
     std::vector<int> state(static_cast<size_t>(N + 1), 0);
+    // Bands and stacks where a map lost places before its first look.
+    std::vector<SymSet> pendBands(static_cast<size_t>(N + 1)), pendStacks(static_cast<size_t>(N + 1));
+    auto intersect = [&](PlaceMap& m, const SymSet* old, const PlaceMap& now, int e) {
+        for (int y = 0; y < N; ++y) {
+            const SymSet kept = old[y] & now.row[static_cast<size_t>(y)];
+            const SymSet lost = old[y] & ~kept;
+            m.row[static_cast<size_t>(y)] = kept;
+            if (lost.empty()) continue;
+            pendBands[static_cast<size_t>(e)].set(y / h + 1);
+            for (int bit = lost.first(); bit != 0; bit = lost.next(bit)) pendStacks[static_cast<size_t>(e)].set((bit - 1) / w + 1);
+        }
+    };
+    if (from) {
+        // Every place the last run closed, and every cell it forced, follows from the board as it
+        // was; the board's maps have only lost places since, so they follow from this board too.
+        // Starting there reaches the same end: the closing and forcing rules only ever act more
+        // on maps with fewer places, until some unit is empty.
+        forced = from->forced;
+        for (int y = 0; y < N; ++y)
+            for (int x = 0; x < N; ++x)
+                if (forced[static_cast<size_t>(y * N + x)] != 0) forcedAll.set(x, y);
+        for (int e = 1; e <= N; ++e) {
+            const SymSet* old = &from->rows[static_cast<size_t>(e * N)];
+            if (e == dn) {
+                const PlaceMap hyp = v;
+                intersect(v, old, hyp, e);
+            } else {
+                intersect(cache->work(e), old, cache->base(e), e);
+            }
+            state[static_cast<size_t>(e)] = 2;
+        }
+        if (dn >= 1 && dn <= N) {
+            reduceInPlace(st, v, pendBands[static_cast<size_t>(dn)], pendStacks[static_cast<size_t>(dn)]);
+            pendBands[static_cast<size_t>(dn)] = pendStacks[static_cast<size_t>(dn)] = SymSet();
+        }
+    }
+    eachLonePlace(st, v, [&](int x, int y) { record(x, y, dn); });
+    if (stErrVar(st, v)) return true;
     PlaceMap hits;  // the forced cells of other symbols that a map still holds
     for (bool changed = true; changed;) {
         changed = false;
         for (int e = 1; e <= N; ++e) {
             const auto ie = static_cast<size_t>(e);
             const PlaceMap& now = e == dn ? v : state[ie] == 2 ? cache->work(e) : cache->reduced(e);
-            SymSet bands, stacks, anyHit;
+            SymSet bands = pendBands[ie], stacks = pendStacks[ie], anyHit;
+            const bool pending = !bands.empty();
+            pendBands[ie] = pendStacks[ie] = SymSet();
             for (int y = 0; y < N; ++y) {
                 SymSet c = forcedAll.row[static_cast<size_t>(y)] & now.row[static_cast<size_t>(y)];
                 for (int bit = c.first(); bit != 0; bit = c.next(bit))
@@ -373,7 +505,7 @@ bool stErr1Var(const BoxBoardState& st, PlaceMap v, const std::string& d, MapCac
             }
             const bool first = state[ie] == 0;
             if (first) state[ie] = 1;
-            if (anyHit.empty()) {
+            if (anyHit.empty() && !pending) {
                 // V was reduced, tested and its lone places recorded above.
                 if (!first || e == dn) continue;
                 if (cache->contradictory(e)) return true;
@@ -388,14 +520,24 @@ bool stErr1Var(const BoxBoardState& st, PlaceMap v, const std::string& d, MapCac
                 state[ie] = 2;
             }
             PlaceMap& m = e == dn ? v : cache->work(e);
-            for (int y = 0; y < N; ++y) m.row[static_cast<size_t>(y)] &= ~hits.row[static_cast<size_t>(y)];
-            for (int bit = anyHit.first(); bit != 0; bit = anyHit.next(bit)) stacks.set((bit - 1) / w + 1);
-            if (e == dn) changed = true;
+            if (!anyHit.empty()) {
+                for (int y = 0; y < N; ++y) m.row[static_cast<size_t>(y)] &= ~hits.row[static_cast<size_t>(y)];
+                for (int bit = anyHit.first(); bit != 0; bit = anyHit.next(bit)) stacks.set((bit - 1) / w + 1);
+                if (e == dn) changed = true;
+            }
             reduceInPlace(st, m, bands, stacks);
             if (stErrVar(st, m)) return true;
             eachLonePlace(st, m, [&](int x, int y) {
                 if (record(x, y, e)) changed = true;
             });
+        }
+    }
+    if (end) {
+        end->forced = forced;
+        end->rows.resize(static_cast<size_t>((N + 1) * N));
+        for (int e = 1; e <= N; ++e) {
+            const PlaceMap& m = e == dn ? v : state[static_cast<size_t>(e)] == 2 ? cache->work(e) : cache->reduced(e);
+            std::copy(m.row.begin(), m.row.begin() + N, end->rows.begin() + e * N);
         }
     }
     return false;

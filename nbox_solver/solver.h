@@ -66,7 +66,7 @@ PlaceMap stVar(const BoxBoardState& st, PlaceMap v, int b, int k, const std::str
 // as it is; a propagation reads them instead of rebuilding them for each hypothesis.
 class MapCache {
 public:
-    explicit MapCache(const BoxBoardState& st) : st_(st) {}
+    explicit MapCache(const BoxBoardState& st);
     const PlaceMap& base(int n);
     const PlaceMap& reduced(int n);
     // Of the reduced map: whether a unit has no place, and the cell of each box with one place.
@@ -78,14 +78,28 @@ public:
 private:
     void fill(int n);
     const BoxBoardState& st_;
-    std::array<PlaceMap, 82> base_{}, reduced_{};
-    std::array<bool, 82> haveBase_{}, haveReduced_{}, err_{};
-    std::array<std::vector<int>, 82> lones_{};
+    // By symbol 0..N: a cache lives for one step, so only the board's symbols are set up.
+    std::vector<PlaceMap> base_, reduced_;
+    std::vector<char> haveBase_, haveReduced_, err_;
+    std::vector<std::vector<int>> lones_;
     std::vector<PlaceMap> work_;
 };
 // stVar with an empty place string on a reduced map: the symbol on place p of box b, reduced.
 PlaceMap onePlace(const BoxBoardState& st, PlaceMap reduced, int b, int p);
-bool stErr1Var(const BoxBoardState& st, PlaceMap v, const std::string& d, MapCache* cache = nullptr);
+// Where a propagation that found no contradiction ended: the cells it forced (symbol by cell,
+// y * N + x) and every symbol's map, N rows from row e * N for symbol e.
+struct PropagationEnd {
+    std::vector<int> forced;
+    std::vector<SymSet> rows;
+};
+// With from, the hypothesis starts where an earlier run of it ended, on a board whose maps have
+// only lost places since (each map of the board within the one that run started from); with end,
+// a run that finds no contradiction leaves its end there.
+bool stErr1Var(const BoxBoardState& st, PlaceMap v, const std::string& d, MapCache* cache = nullptr,
+               const PropagationEnd* from = nullptr, PropagationEnd* end = nullptr);
+// Whether a hypothesis whose reduced map is v (symbol dn) would end where end is, finding no
+// contradiction: no map of the board, nor v, lacks a place that the end's maps still hold.
+bool endStillHolds(const BoxBoardState& st, MapCache& cache, const PlaceMap& v, int dn, const PropagationEnd& end);
 int GetPs(const std::string& s, int i);
 
 // ---- technique steps ----

@@ -1,5 +1,5 @@
 // Naked and hidden subsets of two to five members in the columns, rows and boxes.
-#include <functional>
+#include <array>
 #include <vector>
 
 #include "board/module.h"
@@ -22,21 +22,24 @@ void unitCell(const BoxBoardState& st, Kind kind, int u, int pos, int& x, int& y
 // symbol in more than k cells in no hidden one, and a prefix rejected stays rejected when it
 // grows, so the combinations that can act are visited in the same order. visit returns true to
 // stop.
-bool combinations(int m, int k, const std::function<bool(const std::vector<int>&)>& prefixOk,
-                  const std::function<bool(const std::vector<int>&)>& visit) {
-    std::vector<int> idx;
-    std::function<bool(int)> rec = [&](int start) -> bool {
-        const int level = static_cast<int>(idx.size());
-        for (int i = start; i <= m - (k - level); ++i) {
-            idx.push_back(i);
-            bool stop = false;
-            if (prefixOk(idx)) stop = level + 1 == k ? visit(idx) : rec(i + 1);
-            idx.pop_back();
-            if (stop) return true;
-        }
-        return false;
-    };
-    return rec(0);
+template <class Ok, class Visit>
+bool combinationsFrom(int m, int k, int start, int level, int* idx, Ok& prefixOk, Visit& visit) {
+    for (int i = start; i <= m - (k - level); ++i) {
+        idx[level] = i;
+        bool stop = false;
+        if (prefixOk(idx, level + 1))
+            stop = level + 1 == k ? visit(idx, k) : combinationsFrom(m, k, i + 1, level + 1, idx, prefixOk, visit);
+        if (stop) return true;
+    }
+    return false;
+}
+
+// prefixOk and visit take the indexes chosen so far and their count.
+template <class Ok, class Visit>
+bool combinations(int m, int k, Ok&& prefixOk, Visit&& visit) {
+    int idx[5] = {};
+    if (k < 1 || k > 5) return false;
+    return combinationsFrom(m, k, 0, 0, idx, prefixOk, visit);
 }
 
 // Position letter of a unit position; past the printable ASCII letters the count goes on in the
@@ -67,33 +70,35 @@ bool subsetRemoval(Host& h, int x, int y, int n, const std::string& words, const
 bool nakedInUnit(Host& h, Kind kind, int u, int k) {
     BoxBoardState& st = h.board();
     const int N = st.side();
-    std::vector<int> empties;
-    for (int p = 0; p < N; ++p) {
+    // The empty cells' positions and coordinates; their candidates are read as they stand, since
+    // a removal for one combination is seen by the next.
+    std::array<int, 82> e, ex, ey;
+    int count = 0;
+    for (int p = 0; p < N && p < 82; ++p) {
         int x, y;
         unitCell(st, kind, u, p, x, y);
-        if (st.isEmpty(x, y)) empties.push_back(p);
+        if (!st.isEmpty(x, y)) continue;
+        e[static_cast<size_t>(count)] = p;
+        ex[static_cast<size_t>(count)] = x;
+        ey[static_cast<size_t>(count)] = y;
+        ++count;
     }
-    if (static_cast<int>(empties.size()) <= k) return false;
-    const std::vector<int>& e = empties;
-    auto candOf = [&](int p) {
-        int x, y;
-        unitCell(st, kind, u, p, x, y);
-        return st.candSet(x, y);
-    };
-    auto unionOf = [&](const std::vector<int>& idx) {
+    if (count <= k) return false;
+    auto candOf = [&](int i) { return st.candSet(ex[static_cast<size_t>(i)], ey[static_cast<size_t>(i)]); };
+    auto unionOf = [&](const int* idx, int len) {
         SymSet s;
-        for (int i : idx) s |= candOf(e[static_cast<size_t>(i)]);
+        for (int j = 0; j < len; ++j) s |= candOf(idx[j]);
         return s;
     };
     return combinations(
-        static_cast<int>(e.size()), k, [&](const std::vector<int>& idx) { return unionOf(idx).count() <= k; },
-        [&](const std::vector<int>& idx) {
-            if (unionOf(idx).count() != k) return false;
+        count, k, [&](const int* idx, int len) { return unionOf(idx, len).count() <= k; },
+        [&](const int* idx, int len) {
+            if (unionOf(idx, len).count() != k) return false;
             // The symbols in the order the joined candidate strings first show them.
             std::vector<int> order;
             SymSet seen;
-            for (int i : idx) {
-                const SymSet c = candOf(e[static_cast<size_t>(i)]);
+            for (int j = 0; j < len; ++j) {
+                const SymSet c = candOf(idx[j]);
                 for (int n = c.first(); n != 0; n = c.next(n))
                     if (!seen.has(n)) { seen.set(n); order.push_back(n); }
             }
@@ -102,7 +107,7 @@ bool nakedInUnit(Host& h, Kind kind, int u, int k) {
             const std::string words = nakedWords(kind) + std::to_string(k) + " 格固定數" + text;
             for (int p = 0; p < N; ++p) {
                 bool inC = false;
-                for (int i : idx) inC = inC || e[static_cast<size_t>(i)] == p;
+                for (int j = 0; j < len; ++j) inC = inC || e[static_cast<size_t>(idx[j])] == p;
                 int x, y;
                 unitCell(st, kind, u, p, x, y);
                 if (inC || !st.isEmpty(x, y) || st.candCount(x, y) < 2) continue;
@@ -117,11 +122,12 @@ bool hiddenInUnit(Host& h, Kind kind, int u, int k) {
     BoxBoardState& st = h.board();
     const int N = st.side();
     // The unit's open symbols in the order the joined candidate strings first show them.
-    std::vector<int> open;
+    std::array<int, 82> open;
+    int opens = 0;
     SymSet seen;
-    std::vector<SymSet> where(82);  // positions (bit p + 1) of each symbol's cells
+    std::array<SymSet, 82> where;  // positions (bit p + 1) of each symbol's cells
     auto refresh = [&] {
-        for (auto& s : where) s = SymSet();
+        for (int n = 0; n <= N && n < 82; ++n) where[static_cast<size_t>(n)] = SymSet();
         for (int p = 0; p < N; ++p) {
             int x, y;
             unitCell(st, kind, u, p, x, y);
@@ -135,23 +141,23 @@ bool hiddenInUnit(Host& h, Kind kind, int u, int k) {
         if (!st.isEmpty(x, y)) continue;
         const SymSet c = st.candSet(x, y);
         for (int n = c.first(); n != 0; n = c.next(n))
-            if (!seen.has(n)) { seen.set(n); open.push_back(n); }
+            if (!seen.has(n) && opens < 82) { seen.set(n); open[static_cast<size_t>(opens++)] = n; }
     }
-    if (static_cast<int>(open.size()) <= k) return false;
+    if (opens <= k) return false;
     refresh();
-    const std::vector<int>& s = open;
-    auto positionsOf = [&](const std::vector<int>& idx) {
+    const std::array<int, 82>& s = open;
+    auto positionsOf = [&](const int* idx, int len) {
         SymSet p;
-        for (int i : idx) p |= where[static_cast<size_t>(s[static_cast<size_t>(i)])];
+        for (int j = 0; j < len; ++j) p |= where[static_cast<size_t>(s[static_cast<size_t>(idx[j])])];
         return p;
     };
     return combinations(
-        static_cast<int>(s.size()), k, [&](const std::vector<int>& idx) { return positionsOf(idx).count() <= k; },
-        [&](const std::vector<int>& idx) {
-            const SymSet pos = positionsOf(idx);
+        opens, k, [&](const int* idx, int len) { return positionsOf(idx, len).count() <= k; },
+        [&](const int* idx, int len) {
+            const SymSet pos = positionsOf(idx, len);
             if (pos.count() != k) return false;
             SymSet q;
-            for (int i : idx) q.set(s[static_cast<size_t>(i)]);
+            for (int j = 0; j < len; ++j) q.set(s[static_cast<size_t>(idx[j])]);
             std::string letters;
             for (int b = pos.first(); b != 0; b = pos.next(b)) letters += positionLetter(b - 1);
             const std::string words = hiddenWords(kind) + std::to_string(k) + " 數固定格 " + letters;
@@ -172,7 +178,8 @@ bool hiddenInUnit(Host& h, Kind kind, int u, int k) {
         });
 }
 
-bool eachUnit(Host& h, const std::function<bool(Host&, Kind, int, int)>& step) {
+template <class Step>
+bool eachUnit(Host& h, Step&& step) {
     const int N = h.board().side();
     for (int k = 2; k <= 5; ++k)
         for (Kind kind : {Column, Row, Box})

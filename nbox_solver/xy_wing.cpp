@@ -38,8 +38,9 @@ bool reloadsf08(Host& h) {
             if (reloadsf081(st, i, j)) continue;
             const SymSet ci = st.candSet(i % N, i / N), cj = st.candSet(j % N, j / N);
             if ((ci & cj).count() != 1) continue;
-            const std::string w = reloadsf082(N, st.nbCand(i % N, i / N), st.nbCand(j % N, j / N));
-            if (w.size() != 3) continue;
+            // Two two-symbol strings that share exactly one symbol always make a wing string of
+            // three, so it is only written out for a removal.
+            auto wingText = [&] { return reloadsf082(N, st.nbCand(i % N, i / N), st.nbCand(j % N, j / N)); };
             const int x = (ci & cj).first();
             const SymSet ends = (ci | cj) & ~SymSet::of(x);
             for (int p : pairs) {
@@ -48,6 +49,8 @@ bool reloadsf08(Host& h) {
                 for (int m = 0; m < N * N; ++m) {
                     if (m == p || !reloadsf081(st, m, i) || !reloadsf081(st, m, j)) continue;
                     if (!st.candSet(m % N, m / N).has(x)) continue;
+                    const std::string w = wingText();
+                    if (w.size() != 3) continue;
                     return explainedRemoval(h, m % N, m / N, x, "]   三組數對 ", w + "/" + st.sym(x),
                                             MsgOrder::MessageFirst);
                 }

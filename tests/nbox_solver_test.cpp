@@ -379,6 +379,128 @@ TEST(NboxPlaceMaps, PropagationAgreesWithTheLiteralOne) {
     EXPECT_TRUE(sawTrue && sawFalse);
 }
 
+// The box-place hypothesis told literally: every map rebuilt from the board and reduced cell by
+// cell for every place tried; the cell and symbol of its first elimination, or none.
+bool literalBoxPlace(const BoxBoardState& st, int& ox, int& oy, int& on) {
+    const int N = st.side(), w = st.nbBoxW, h = st.nbBoxH;
+    for (int k = 1; k <= N; ++k) {
+        const nbsolve::PlaceMap a = nbsolve::placeMapOf(st, k);
+        for (int b = 0; b < N; ++b) {
+            std::vector<int> places;
+            for (int p = 0; p < N; ++p)
+                if (a.get((b % h) * w + p % w, (b / h) * h + p / w)) places.push_back(p);
+            if (places.size() < 2 || places.size() > 5) continue;
+            for (int p : places) {
+                nbsolve::PlaceMap m = a;
+                for (int q = 0; q < N; ++q)
+                    if (q != p) m.clear((b % h) * w + q % w, (b / h) * h + q / w);
+                if (!nbsolve::stErrVar(st, referenceReduce(st, m))) continue;
+                const int x = (b % h) * w + p % w, y = (b / h) * h + p / w;
+                if (st.candSet(x, y).has(k) && st.candCount(x, y) >= 2) {
+                    ox = x;
+                    oy = y;
+                    on = k;
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+// The box-place step keeps answers from call to call while the maps only lose places: as the
+// board narrows, and on a new board, it must eliminate what the literal step eliminates.
+TEST(NboxHypotheses, BoxPlaceStepAgreesWithTheLiteralOneAsTheBoardNarrows) {
+    const Shape shapes[] = {{3, 2}, {4, 2}, {3, 3}, {4, 3}};
+    std::mt19937 rng(5);
+    bool eliminated = false;
+    for (const Shape& s : shapes)
+        for (std::uint64_t seed = 1; seed <= 2; ++seed) {
+            BoxBoardState st = nboxgen::stateOf(nboxgen::generate(s.w, s.h, seed * 6271 + static_cast<std::uint64_t>(s.w * 10 + s.h)));
+            const int N = st.side();
+            for (int round = 0; round < 40; ++round) {
+                int wx = -1, wy = -1, wn = 0;
+                const bool want = literalBoxPlace(st, wx, wy, wn);
+                BoxBoardState before = st;
+                nbsolve::Headless host(st);
+                ASSERT_EQ(nbsolve::reloadsf072(host), want) << s.w << "x" << s.h << " #" << seed << " round " << round;
+                if (want) {
+                    eliminated = true;
+                    ASSERT_TRUE(before.candSet(wx, wy).has(wn) && !st.candSet(wx, wy).has(wn))
+                        << s.w << "x" << s.h << " #" << seed << " round " << round;
+                } else {
+                    // Nothing to find: lose a random candidate, never a cell's last.
+                    const int c = static_cast<int>(rng() % static_cast<unsigned>(N * N));
+                    nbox::SymSet cs = st.candSet(c % N, c / N);
+                    if (cs.count() >= 2) {
+                        cs.reset(cs.first());
+                        st.setCandSet(c % N, c / N, cs);
+                    }
+                }
+            }
+        }
+    EXPECT_TRUE(eliminated);
+}
+
+// A hypothesis started where its run on an earlier board ended, after the board lost candidates
+// (some of them the solution's, so that contradictions come too), answers as a fresh literal run.
+TEST(NboxPlaceMaps, PropagationFromAnEarlierEndAgreesWithTheLiteralOne) {
+    const Shape shapes[] = {{3, 2}, {4, 2}, {3, 3}, {4, 3}};
+    std::mt19937 rng(11);
+    bool sawTrue = false, sawFalse = false;
+    for (const Shape& s : shapes)
+        for (std::uint64_t seed = 1; seed <= 2; ++seed) {
+            BoxBoardState st = nboxgen::stateOf(nboxgen::generate(s.w, s.h, seed * 7717 + static_cast<std::uint64_t>(s.w * 10 + s.h)));
+            const int N = st.side();
+            struct Hyp { int x, y, n; nbsolve::PropagationEnd end; bool ended; };
+            std::vector<Hyp> hyps;
+            {
+                nbsolve::MapCache cache(st);
+                for (int y = 0; y < N; ++y)
+                    for (int x = 0; x < N; ++x) {
+                        const nbox::SymSet cand = st.candSet(x, y);
+                        if (!st.isEmpty(x, y) || cand.count() < 2) continue;
+                        for (int n = cand.first(); n != 0; n = cand.next(n)) {
+                            Hyp hy{x, y, n, {}, false};
+                            const nbsolve::PlaceMap m = nbsolve::onePlace(st, cache.reduced(n), st.boxOf(x, y), (y % s.h) * s.w + x % s.w);
+                            hy.ended = !nbsolve::stErr1Var(st, m, st.sym(n), &cache, nullptr, &hy.end);
+                            hyps.push_back(std::move(hy));
+                        }
+                    }
+            }
+            for (int round = 0; round < 3; ++round) {
+                // Candidates lost at random, never a cell's last.
+                for (int y = 0; y < N; ++y)
+                    for (int x = 0; x < N; ++x) {
+                        nbox::SymSet c = st.candSet(x, y);
+                        if (!st.isEmpty(x, y) || c.count() < 2 || rng() % 4 != 0) continue;
+                        int pick = static_cast<int>(rng() % static_cast<unsigned>(c.count()));
+                        int n = c.first();
+                        while (pick-- > 0) n = c.next(n);
+                        c.reset(n);
+                        st.setCandSet(x, y, c);
+                    }
+                nbsolve::MapCache cache(st);
+                for (Hyp& hy : hyps) {
+                    if (!st.candSet(hy.x, hy.y).has(hy.n)) continue;
+                    const int b = st.boxOf(hy.x, hy.y), p = (hy.y % s.h) * s.w + hy.x % s.w;
+                    const bool want = referencePropagation(st, nbsolve::stVar(st, nbsolve::placeMapOf(st, hy.n), b, p, ""), hy.n);
+                    (want ? sawTrue : sawFalse) = true;
+                    nbsolve::PropagationEnd next;
+                    const bool got = nbsolve::stErr1Var(st, nbsolve::onePlace(st, cache.reduced(hy.n), b, p), st.sym(hy.n), &cache,
+                                                        hy.ended ? &hy.end : nullptr, &next);
+                    ASSERT_EQ(got, want) << s.w << "x" << s.h << " #" << seed << " round " << round << " (" << hy.x << "," << hy.y
+                                         << ") " << hy.n;
+                    if (!got) {
+                        hy.end = std::move(next);
+                        hy.ended = true;
+                    }
+                }
+            }
+        }
+    EXPECT_TRUE(sawTrue && sawFalse);
+}
+
 }  // namespace
 
 namespace {

@@ -125,6 +125,7 @@ private:
                 p[i] = static_cast<std::uint16_t>(p[i] ^ borrow);
                 borrow = next;
             }
+            t.two[u] = static_cast<std::uint16_t>(p[1] | p[2] | p[3]);
         }
     }
 
@@ -147,7 +148,7 @@ private:
             }
         for (int u = 0; u < 27; ++u) {
             t.plane[u][0] = static_cast<std::uint16_t>(once[u]);
-            t.plane[u][1] = static_cast<std::uint16_t>(twice[u]);
+            t.plane[u][1] = t.two[u] = static_cast<std::uint16_t>(twice[u]);
             t.plane[u][2] = t.plane[u][3] = 0;
         }
         t.valid = true;
@@ -174,6 +175,7 @@ private:
             p[1] = static_cast<std::uint16_t>(p1);
             p[2] = static_cast<std::uint16_t>(p2);
             p[3] = static_cast<std::uint16_t>(p3);
+            t.two[u] = static_cast<std::uint16_t>(p1 | p2 | p3);
         };
         for (int i = 0; i < 9; ++i) {
             const int bc = 3 * (i % 3), br = 3 * (i / 3);

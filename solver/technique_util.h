@@ -101,7 +101,8 @@ struct DigitCounts {
     bool valid = false;
     bool exact = false;
     unsigned atLeastOne(int u) const { return plane[u][0] | plane[u][1] | plane[u][2] | plane[u][3]; }
-    unsigned atLeastTwo(int u) const { return plane[u][1] | plane[u][2] | plane[u][3]; }
+    std::uint16_t two[27] = {};   // per unit, twice or more, kept with the planes for the common test
+    unsigned atLeastTwo(int u) const { return two[u]; }
 };
 
 // Drawing positions are products in floating point handed over as single-precision twips.

@@ -87,7 +87,8 @@ private:
         if (counts_ && counts_->valid && d >= '0' && d <= '9') {
             const int idx = unit == 0 ? 3 * (row_ / 3) + col_ / 3 : unit == 1 ? 9 + col_ : 18 + row_;
             const int k = d - '0';
-            const bool self = (counts_->cell[9 * col_ + row_] >> k) & 1u;
+            // Before the first find the cell still holds every digit it is tested for.
+            const bool self = !counts_->exact || ((counts_->cell[9 * col_ + row_] >> k) & 1u);
             return ((self ? counts_->atLeastTwo(idx) : counts_->atLeastOne(idx)) >> k) & 1u;
         }
         if (!peersValid_) {
@@ -125,6 +126,7 @@ private:
                 p[i] = static_cast<std::uint16_t>(p[i] ^ borrow);
                 borrow = next;
             }
+            t.one[u] = static_cast<std::uint16_t>(p[0] | p[1] | p[2] | p[3]);
             t.two[u] = static_cast<std::uint16_t>(p[1] | p[2] | p[3]);
         }
     }
@@ -141,23 +143,24 @@ private:
         for (int c = 0; c <= 8; ++c)
             for (int r = 0; r <= 8; ++r) {
                 const unsigned seen = countedDigits(c, r);
-                t.cell[9 * c + r] = static_cast<std::uint16_t>(seen);
+                if (seen == 0) continue;
                 add(3 * (r / 3) + c / 3, seen);
                 add(9 + c, seen);
                 add(18 + r, seen);
             }
         for (int u = 0; u < 27; ++u) {
-            t.plane[u][0] = static_cast<std::uint16_t>(once[u]);
-            t.plane[u][1] = t.two[u] = static_cast<std::uint16_t>(twice[u]);
-            t.plane[u][2] = t.plane[u][3] = 0;
+            t.one[u] = static_cast<std::uint16_t>(once[u]);
+            t.two[u] = static_cast<std::uint16_t>(twice[u]);
         }
         t.valid = true;
         t.exact = false;
     }
 
-    // Exact counts from the digits the cells were counted with, which a find has not touched yet.
+    // Exact counts of the cells as they are now.
     void buildExactCounts() {
         tech::DigitCounts& t = *counts_;
+        for (int c = 0; c <= 8; ++c)
+            for (int r = 0; r <= 8; ++r) t.cell[9 * c + r] = static_cast<std::uint16_t>(countedDigits(c, r));
         auto unitCount = [&t](int u, auto cellOf) {
             unsigned p0 = 0, p1 = 0, p2 = 0, p3 = 0;
             for (int k = 0; k < 9; ++k) {
@@ -175,6 +178,7 @@ private:
             p[1] = static_cast<std::uint16_t>(p1);
             p[2] = static_cast<std::uint16_t>(p2);
             p[3] = static_cast<std::uint16_t>(p3);
+            t.one[u] = static_cast<std::uint16_t>(p0 | p1 | p2 | p3);
             t.two[u] = static_cast<std::uint16_t>(p1 | p2 | p3);
         };
         for (int i = 0; i < 9; ++i) {
@@ -194,7 +198,10 @@ private:
             counts_->valid = false;
             return;
         }
-        if (!counts_->exact) buildExactCounts();
+        if (!counts_->exact) {
+            buildExactCounts();
+            return;
+        }
         const int bc = col_ / 3 * 3, br = row_ / 3 * 3;
         for (int k = 0; k <= 8; ++k) {
             recount(k, row_, countedDigits(k, row_));

@@ -194,16 +194,24 @@ void readRegionLayout(Formpz& f, const std::string& tags, int c, int r) {
 }
 
 std::string Formpz::Getss() const {
+    // Called after every step of a solve: the groups are appended in place, without temporaries.
     std::string given, entered;
+    given.reserve(3 * 81 + 3);
     for (int r = 0; r <= 8; ++r)
         for (int c = 0; c <= 8; ++c) {
             const std::string& d = cellDigit(c, r);
             if (d.empty()) continue;
-            std::string group = std::to_string(c) + std::to_string(r) + d;
-            if (givenFlag(c, r) == 1) given += group;
-            else if (givenFlag(c, r) == 0) entered += group;
+            const int flag = givenFlag(c, r);
+            if (flag != 0 && flag != 1) continue;
+            std::string& to = flag == 1 ? given : entered;
+            to += static_cast<char>('0' + c);
+            to += static_cast<char>('0' + r);
+            to += d;
         }
-    return entered.empty() ? given : given + "///" + entered;
+    if (entered.empty()) return given;
+    given += "///";
+    given += entered;
+    return given;
 }
 
 std::string Formpz::Get2ss(const Table9& a) {

@@ -87,7 +87,8 @@ private:
         if (counts_ && counts_->valid && d >= '0' && d <= '9') {
             const int idx = unit == 0 ? 3 * (row_ / 3) + col_ / 3 : unit == 1 ? 9 + col_ : 18 + row_;
             const int k = d - '0';
-            const bool self = (counts_->cell[9 * col_ + row_] >> k) & 1u;
+            // Before the first find the cell still holds every digit it is tested for.
+            const bool self = !counts_->exact || ((counts_->cell[9 * col_ + row_] >> k) & 1u);
             return ((self ? counts_->atLeastTwo(idx) : counts_->atLeastOne(idx)) >> k) & 1u;
         }
         if (!peersValid_) {
@@ -125,15 +126,68 @@ private:
                 p[i] = static_cast<std::uint16_t>(p[i] ^ borrow);
                 borrow = next;
             }
+            t.one[u] = static_cast<std::uint16_t>(p[0] | p[1] | p[2] | p[3]);
+            t.two[u] = static_cast<std::uint16_t>(p[1] | p[2] | p[3]);
         }
     }
 
+    // Most passes find nothing: "held once or more" and "twice or more" are all they read, so the
+    // counts are only made exact at the first find.
     void buildCounts() {
         tech::DigitCounts& t = *counts_;
-        t = tech::DigitCounts{};
+        unsigned once[27] = {}, twice[27] = {};
+        auto add = [&](int u, unsigned seen) {
+            twice[u] |= once[u] & seen;
+            once[u] |= seen;
+        };
         for (int c = 0; c <= 8; ++c)
-            for (int r = 0; r <= 8; ++r) recount(c, r, countedDigits(c, r));
+            for (int r = 0; r <= 8; ++r) {
+                const unsigned seen = countedDigits(c, r);
+                if (seen == 0) continue;
+                add(3 * (r / 3) + c / 3, seen);
+                add(9 + c, seen);
+                add(18 + r, seen);
+            }
+        for (int u = 0; u < 27; ++u) {
+            t.one[u] = static_cast<std::uint16_t>(once[u]);
+            t.two[u] = static_cast<std::uint16_t>(twice[u]);
+        }
         t.valid = true;
+        t.exact = false;
+    }
+
+    // Exact counts of the cells as they are now.
+    void buildExactCounts() {
+        tech::DigitCounts& t = *counts_;
+        for (int c = 0; c <= 8; ++c)
+            for (int r = 0; r <= 8; ++r) t.cell[9 * c + r] = static_cast<std::uint16_t>(countedDigits(c, r));
+        auto unitCount = [&t](int u, auto cellOf) {
+            unsigned p0 = 0, p1 = 0, p2 = 0, p3 = 0;
+            for (int k = 0; k < 9; ++k) {
+                const unsigned m = t.cell[cellOf(k)];
+                const unsigned c0 = p0 & m;
+                p0 ^= m;
+                const unsigned c1 = p1 & c0;
+                p1 ^= c0;
+                const unsigned c2 = p2 & c1;
+                p2 ^= c1;
+                p3 ^= c2;
+            }
+            std::uint16_t* p = t.plane[u];
+            p[0] = static_cast<std::uint16_t>(p0);
+            p[1] = static_cast<std::uint16_t>(p1);
+            p[2] = static_cast<std::uint16_t>(p2);
+            p[3] = static_cast<std::uint16_t>(p3);
+            t.one[u] = static_cast<std::uint16_t>(p0 | p1 | p2 | p3);
+            t.two[u] = static_cast<std::uint16_t>(p1 | p2 | p3);
+        };
+        for (int i = 0; i < 9; ++i) {
+            const int bc = 3 * (i % 3), br = 3 * (i / 3);
+            unitCount(i, [&](int k) { return 9 * (bc + k % 3) + br + k / 3; });
+            unitCount(9 + i, [&](int k) { return 9 * i + k; });
+            unitCount(18 + i, [&](int k) { return 9 * k + i; });
+        }
+        t.exact = true;
     }
 
     // A find rewrote this cell and struck its digit from the peers of its row, column and box
@@ -142,6 +196,10 @@ private:
         if (!counts_ || !counts_->valid) return;
         if (s_.regionUnits && !s_.oddEvenMode && !s_.regionCode(col_, row_).empty()) {
             counts_->valid = false;
+            return;
+        }
+        if (!counts_->exact) {
+            buildExactCounts();
             return;
         }
         const int bc = col_ / 3 * 3, br = row_ / 3 * 3;

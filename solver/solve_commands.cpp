@@ -114,35 +114,40 @@ void Formpz::Lst3fsh(int group) {
     struct Line {
         std::string_view text, head;
         std::uint64_t key;  // 0 for a long head, compared as text
-        int group;
+        size_t prev;        // the line of the same group before this one; the group's first has none
     };
-    std::vector<Line> lines;     // the lines kept, in the order they came
-    std::vector<size_t> firsts;  // per group, its first line
-    lines.reserve(64);
-    firsts.reserve(64);
+    struct Group {
+        size_t first, last;
+    };
+    // Rebuilt after every step of a rating: the buffers keep their room from one call to the next.
+    thread_local std::vector<Line> lines;
+    thread_local std::vector<Group> groups;  // in the order they first came
+    thread_local std::vector<std::string_view> items;
+    lines.clear();
+    groups.clear();
+    items.clear();
     size_t pos = 0;
     for (size_t end; (end = text.find('\r', pos)) != std::string::npos; pos = end + 1) {
         const std::string_view item(text.data() + pos, end - pos);
         const std::string_view head = leftChars(item, 6);
         const std::uint64_t key = keyOf(head);
         size_t g = 0;
-        for (; g < firsts.size(); ++g) {
-            const Line& first = lines[firsts[g]];
+        for (; g < groups.size(); ++g) {
+            const Line& first = lines[groups[g].first];
             if (key != 0 ? first.key == key : first.head == head) break;
         }
-        if (g == firsts.size()) {
-            firsts.push_back(lines.size());
-        } else if (lines[firsts[g]].text == item) {
+        if (g == groups.size()) {
+            groups.push_back({lines.size(), lines.size()});
+            lines.push_back({item, head, key, 0});
             continue;
         }
-        lines.push_back({item, head, key, static_cast<int>(g)});
+        if (lines[groups[g].first].text == item) continue;
+        lines.push_back({item, head, key, groups[g].last});
+        groups[g].last = lines.size() - 1;
     }
-    std::vector<std::string_view> items;
-    items.reserve(lines.size());
-    for (size_t g = 0; g < firsts.size(); ++g) {
-        items.push_back(lines[firsts[g]].text);
-        for (size_t k = lines.size(); k-- > firsts[g] + 1;)
-            if (lines[k].group == static_cast<int>(g)) items.push_back(lines[k].text);
+    for (const Group& grp : groups) {
+        items.push_back(lines[grp.first].text);
+        for (size_t k = grp.last; k != grp.first; k = lines[k].prev) items.push_back(lines[k].text);
     }
     List3.setItems(items);
     if (List3.listCount() > 0) MeHeight(1);

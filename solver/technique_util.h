@@ -90,16 +90,19 @@ inline bool cutDigit(std::string& cand, char d) {
     return false;
 }
 
-// For each unit (boxes 0-8, columns 9-17, rows 18-26), how many open cells hold '0' + k, for a
-// pass of hidden-single tests: bit k of plane p is bit p of that count. With the digits each
-// cell was counted with, a find updates only the cells it touched; a find that reaches further
-// leaves the table to be rebuilt.
+// For each unit (boxes 0-8, columns 9-17, rows 18-26), the digits '0' + k that one or more, and
+// two or more, open cells hold, for a pass of hidden-single tests. Once `exact`, how many: bit k
+// of plane p is bit p of that count, and with the digits each cell was counted with a find
+// updates only the cells it touched. A find that reaches further leaves the table to be rebuilt.
 struct DigitCounts {
-    std::uint16_t plane[27][4] = {};
-    std::uint16_t cell[81] = {};  // the digits counted for cell (c, r) at 9 * c + r; 0 when filled
+    std::uint16_t one[27] = {}, two[27] = {};
+    // Written whole when the counts are made exact, before anything reads them.
+    std::uint16_t plane[27][4];
+    std::uint16_t cell[81];  // the digits counted for cell (c, r) at 9 * c + r; 0 when filled
     bool valid = false;
-    unsigned atLeastOne(int u) const { return plane[u][0] | plane[u][1] | plane[u][2] | plane[u][3]; }
-    unsigned atLeastTwo(int u) const { return plane[u][1] | plane[u][2] | plane[u][3]; }
+    bool exact = false;
+    unsigned atLeastOne(int u) const { return one[u]; }
+    unsigned atLeastTwo(int u) const { return two[u]; }
 };
 
 // Drawing positions are products in floating point handed over as single-precision twips.

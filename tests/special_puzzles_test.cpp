@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "library/bank_line.h"
 #include "tests/bank_fixture.h"
 #include "ui/vb.h"
 
@@ -161,31 +162,55 @@ TEST_F(SwordfishTest, TheRepeatCommandRunsTheFirstCheckedGenerator) {
 
 namespace {
 
-// The Swordfish puzzles that come with the program: bank lines of unique, point-symmetric
-// puzzles whose rating needs a Swordfish.
-TEST(SwordfishBank, EveryLineIsAUniquePuzzleThatNeedsASwordfish) {
-    std::ifstream in(std::string(SHUDU_SOURCE_DIR) + "/data/puzltriple.txt", std::ios::binary);
-    ASSERT_TRUE(in) << "data/puzltriple.txt";
+// The special puzzles that come with the program: bank lines of unique, point-symmetric puzzles
+// whose rating needs the file's technique (a technique-trail mark) and which the ladder finishes.
+TEST(ShippedSpecialBanks, EveryLineIsAUniquePuzzleThatNeedsItsTechnique) {
+    struct Bank {
+        const char* file;
+        const char* marks;  // one of them must be in the rating's trail
+    };
+    const Bank banks[] = {
+        {"puzltriple.txt", "m"},    // Swordfish
+        {"puzlcolors.txt", "pqx"},  // box-place hypothesis, forcing in a box, single-cell hypothesis
+    };
     ui::MemoryPlatform p;
     puzl::Module m;
     board::Formpz f(p, m);
     f.cellSize = 822;
-    std::string line;
-    int n = 0;
-    while (std::getline(in, line)) {
-        SCOPED_TRACE(line);
-        ASSERT_EQ(line.back(), '\r');
-        line.pop_back();
-        ++n;
-        const std::string code = line.substr(6);
-        EXPECT_EQ(line[5], 's');
-        EXPECT_EQ(board::Formpz::Fix2str(code), code);
-        EXPECT_TRUE(exact::Solver::isUnique(gridOfGroups(puzl::expandPairs(code))));
-        f.dataloading(code, 0);
-        EXPECT_EQ(f.levelno3(), vb::ValInt(line.substr(0, 5)));
-        EXPECT_NE(f.techTrail.find('m'), std::string::npos);
+    for (const Bank& bank : banks) {
+        SCOPED_TRACE(bank.file);
+        std::ifstream in(std::string(SHUDU_SOURCE_DIR) + "/data/" + bank.file, std::ios::binary);
+        ASSERT_TRUE(in);
+        std::string line;
+        int n = 0;
+        while (std::getline(in, line)) {
+            SCOPED_TRACE(line);
+            ASSERT_EQ(line.back(), '\r');
+            line.pop_back();
+            ++n;
+            EXPECT_TRUE(puzl::isBankLine(line));
+            const std::string code = line.substr(6);
+            EXPECT_EQ(line[5], 's');
+            EXPECT_EQ(board::Formpz::Fix2str(code), code);
+            const exact::Grid g = gridOfGroups(puzl::expandPairs(code));
+            EXPECT_TRUE(exact::Solver::isUnique(g));
+            for (size_t i = 0; i < 81; ++i) EXPECT_EQ(g[i] != 0, g[80 - i] != 0) << "cell " << i;
+            f.dataloading(code, 0);
+            EXPECT_EQ(f.levelno3(), vb::ValInt(line.substr(0, 5)));
+            EXPECT_NE(f.techTrail.find_first_of(bank.marks), std::string::npos) << f.techTrail;
+            // One complete ladder run leaves every empty cell one candidate.
+            f.explainMode = 2;
+            f.candSavedValid = false;
+            f.reloadsf00(0);
+            f.explainMode = 0;
+            for (int r = 0; r <= 8; ++r)
+                for (int c = 0; c <= 8; ++c)
+                    if (f.cellDigit(c, r).empty()) {
+                        EXPECT_EQ(f.candText(c, r).size(), 1u) << c << "," << r;
+                    }
+        }
+        EXPECT_GT(n, 0);
     }
-    EXPECT_GT(n, 0);
 }
 
 }  // namespace

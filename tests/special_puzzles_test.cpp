@@ -7,6 +7,7 @@
 
 #include "library/bank_line.h"
 #include "tests/bank_fixture.h"
+#include "tools/ladder_check.h"
 #include "ui/vb.h"
 
 namespace {
@@ -198,16 +199,7 @@ TEST(ShippedSpecialBanks, EveryLineIsAUniquePuzzleThatNeedsItsTechnique) {
             f.dataloading(code, 0);
             EXPECT_EQ(f.levelno3(), vb::ValInt(line.substr(0, 5)));
             EXPECT_NE(f.techTrail.find_first_of(bank.marks), std::string::npos) << f.techTrail;
-            // One complete ladder run leaves every empty cell one candidate.
-            f.explainMode = 2;
-            f.candSavedValid = false;
-            f.reloadsf00(0);
-            f.explainMode = 0;
-            for (int r = 0; r <= 8; ++r)
-                for (int c = 0; c <= 8; ++c)
-                    if (f.cellDigit(c, r).empty()) {
-                        EXPECT_EQ(f.candText(c, r).size(), 1u) << c << "," << r;
-                    }
+            EXPECT_TRUE(tools::ladderFinishes(f));
         }
         EXPECT_GT(n, 0);
     }

@@ -19,6 +19,7 @@
 
 #include "board/formpz.h"
 #include "tools/exact_solver.h"
+#include "tools/ladder_check.h"
 #include "tools/random_grid.h"
 #include "ui/memory_backend.h"
 #include "ui/vb.h"
@@ -45,18 +46,6 @@ inline std::string groupsOf(const exact::Grid& g) {
         if (g[static_cast<size_t>(i)])
             s += std::to_string(i % 9) + std::to_string(i / 9) + std::to_string(g[static_cast<size_t>(i)]);
     return s;
-}
-
-// One complete ladder run on the loaded puzzle leaves every empty cell one candidate.
-inline bool ladderFinishes(board::Formpz& f) {
-    f.explainMode = 2;
-    f.candSavedValid = false;
-    f.reloadsf00(0);
-    f.explainMode = 0;
-    for (int r = 0; r <= 8; ++r)
-        for (int c = 0; c <= 8; ++c)
-            if (f.cellDigit(c, r).empty() && f.candText(c, r).size() != 1) return false;
-    return true;
 }
 
 // The whole tool: "name [--seed N] [--count N]" writes count bank lines to standard output whose

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "library/bank_line.h"
 #include "tests/bank_fixture.h"
+#include "tools/ladder_check.h"
 #include "ui/vb.h"
 
 namespace {
@@ -161,31 +163,46 @@ TEST_F(SwordfishTest, TheRepeatCommandRunsTheFirstCheckedGenerator) {
 
 namespace {
 
-// The Swordfish puzzles that come with the program: bank lines of unique, point-symmetric
-// puzzles whose rating needs a Swordfish.
-TEST(SwordfishBank, EveryLineIsAUniquePuzzleThatNeedsASwordfish) {
-    std::ifstream in(std::string(SHUDU_SOURCE_DIR) + "/data/puzltriple.txt", std::ios::binary);
-    ASSERT_TRUE(in) << "data/puzltriple.txt";
+// The special puzzles that come with the program: bank lines of unique, point-symmetric puzzles
+// whose rating needs the file's technique (a technique-trail mark) and which the ladder finishes.
+TEST(ShippedSpecialBanks, EveryLineIsAUniquePuzzleThatNeedsItsTechnique) {
+    struct Bank {
+        const char* file;
+        const char* marks;  // one of them must be in the rating's trail
+    };
+    const Bank banks[] = {
+        {"puzltriple.txt", "m"},    // Swordfish
+        {"puzlcolors.txt", "pqx"},  // box-place hypothesis, forcing in a box, single-cell hypothesis
+    };
     ui::MemoryPlatform p;
     puzl::Module m;
     board::Formpz f(p, m);
     f.cellSize = 822;
-    std::string line;
-    int n = 0;
-    while (std::getline(in, line)) {
-        SCOPED_TRACE(line);
-        ASSERT_EQ(line.back(), '\r');
-        line.pop_back();
-        ++n;
-        const std::string code = line.substr(6);
-        EXPECT_EQ(line[5], 's');
-        EXPECT_EQ(board::Formpz::Fix2str(code), code);
-        EXPECT_TRUE(exact::Solver::isUnique(gridOfGroups(puzl::expandPairs(code))));
-        f.dataloading(code, 0);
-        EXPECT_EQ(f.levelno3(), vb::ValInt(line.substr(0, 5)));
-        EXPECT_NE(f.techTrail.find('m'), std::string::npos);
+    for (const Bank& bank : banks) {
+        SCOPED_TRACE(bank.file);
+        std::ifstream in(std::string(SHUDU_SOURCE_DIR) + "/data/" + bank.file, std::ios::binary);
+        ASSERT_TRUE(in);
+        std::string line;
+        int n = 0;
+        while (std::getline(in, line)) {
+            SCOPED_TRACE(line);
+            ASSERT_EQ(line.back(), '\r');
+            line.pop_back();
+            ++n;
+            EXPECT_TRUE(puzl::isBankLine(line));
+            const std::string code = line.substr(6);
+            EXPECT_EQ(line[5], 's');
+            EXPECT_EQ(board::Formpz::Fix2str(code), code);
+            const exact::Grid g = gridOfGroups(puzl::expandPairs(code));
+            EXPECT_TRUE(exact::Solver::isUnique(g));
+            for (size_t i = 0; i < 81; ++i) EXPECT_EQ(g[i] != 0, g[80 - i] != 0) << "cell " << i;
+            f.dataloading(code, 0);
+            EXPECT_EQ(f.levelno3(), vb::ValInt(line.substr(0, 5)));
+            EXPECT_NE(f.techTrail.find_first_of(bank.marks), std::string::npos) << f.techTrail;
+            EXPECT_TRUE(tools::ladderFinishes(f));
+        }
+        EXPECT_GT(n, 0);
     }
-    EXPECT_GT(n, 0);
 }
 
 }  // namespace

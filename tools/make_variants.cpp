@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "board/formpz.h"
+#include "tools/ladder_check.h"
 #include "tools/variant_maker.h"
 #include "variants/pz3.h"
 #include "ui/memory_backend.h"
@@ -50,14 +51,7 @@ bool programFinishes(const std::string& text, bool variant, int kind) {
     } else {
         f.dataloading(text, 0);
     }
-    f.explainMode = 2;
-    f.candSavedValid = false;
-    f.reloadsf00(0);
-    f.explainMode = 0;
-    for (int r = 0; r <= 8; ++r)
-        for (int c = 0; c <= 8; ++c)
-            if (f.cellDigit(c, r).empty() && f.candText(c, r).size() != 1) return false;
-    return true;
+    return tools::ladderFinishes(f);
 }
 
 std::string makeVariantText(int kind, std::mt19937_64& rng) {

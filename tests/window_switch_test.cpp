@@ -45,6 +45,18 @@ struct WindowSwitchTest : BankFixture {
         for (const auto& [cell, colour] : back) out.insert(colour);
         return out;
     }
+    // A plain puzzle of the level bank, and the two ways a plain board reaches the main window
+    // from elsewhere: a line of the temporary bank chosen, a 9x9 board sent back from pz4.
+    std::string plain() const { return puzl::expandPairs(f.Listsort.list(100).substr(6)); }
+    void chooseTempBankLine(const std::string& record) {
+        f.List1.clear();
+        f.List1.addItem(puzl::tempBankLine("# 2026-01-01 10:00:00  30    0 (X)", record));
+        f.List1.setListIndex(0);
+    }
+    void takeBoardBackFromPz4(const std::string& text) {
+        f.Command2Tag = text;
+        f.Command2_Click();
+    }
     std::string lastSavedRecord() {
         const auto lines = fileLines("pz.txt");
         if (lines.empty()) return {};
@@ -59,24 +71,14 @@ TEST_F(WindowSwitchTest, APlainBoardThatFollowsAVariantIsSavedPlain) {
         const char* what;
         std::function<void()> load;  // puts a plain board on the main window
     };
-    const std::string plain = puzl::expandPairs(f.Listsort.list(100).substr(6));
     const Case cases[] = {
         {"a board of an overlapping puzzle, its window closed",
          [this] {
              f.puzldouble_Click();
              f.pz3win->Form_Unload();
          }},
-        {"a plain line of the temporary bank",
-         [this, &plain] {
-             f.List1.clear();
-             f.List1.addItem(puzl::tempBankLine("# 2026-01-01 10:00:00  30    0 (X)", plain + "///"));
-             f.List1.setListIndex(0);
-         }},
-        {"a 9x9 board back from the non-3x3 window",
-         [this, &plain] {
-             f.Command2Tag = plain;
-             f.Command2_Click();
-         }},
+        {"a plain line of the temporary bank", [this] { chooseTempBankLine(plain() + "///"); }},
+        {"a 9x9 board back from the non-3x3 window", [this] { takeBoardBackFromPz4(plain()); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -126,7 +128,6 @@ TEST_F(WindowSwitchTest, EachVariantSavedWithOrWithoutPlayersDigitsComesBackAsIt
 }
 
 TEST_F(WindowSwitchTest, NextBlockIsOfferedOnlyWhileAnOverlappingPuzzleIsInPlay) {
-    const std::string plain = puzl::expandPairs(f.Listsort.list(100).substr(6));
     struct Case {
         const char* what;
         std::function<void()> leave;
@@ -134,17 +135,8 @@ TEST_F(WindowSwitchTest, NextBlockIsOfferedOnlyWhileAnOverlappingPuzzleIsInPlay)
     const Case cases[] = {
         {"its window closed", [this] { f.pz3win->Form_Unload(); }},
         {"a region variant chosen", [this] { f.colorpuzlku_Click(3); }},
-        {"a plain line of the temporary bank",
-         [this, &plain] {
-             f.List1.clear();
-             f.List1.addItem(puzl::tempBankLine("# 2026-01-01 10:00:00  30    0 (X)", plain));
-             f.List1.setListIndex(0);
-         }},
-        {"a 9x9 board back from the non-3x3 window",
-         [this, &plain] {
-             f.Command2Tag = plain;
-             f.Command2_Click();
-         }},
+        {"a plain line of the temporary bank", [this] { chooseTempBankLine(plain()); }},
+        {"a 9x9 board back from the non-3x3 window", [this] { takeBoardBackFromPz4(plain()); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

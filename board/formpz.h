@@ -287,6 +287,8 @@ public:
     nbox::pz4& pz4Window();
     std::function<void(nbox::pz4&)> pz4Created;  // the backend shows a new window
     // ---- region variants (variants/) ----
+    // A plain 9x9 board follows: no regions, parity marks or missing boxes of a variant.
+    void clearVariantFlags() { regionUnits = oddEvenMode = noBoxes = variantLoaded = false; }
     void buildVariantMenus();
     void Listload(const std::string& kind);  // fills List5: a kind's variant list, or "DB"
     void colorpuzlku_Click(int index);

@@ -85,11 +85,8 @@ void Formpz::pickLvlQust(int lvlIndex) {
 void Formpz::ranqt_Click(int index) {
     if (mod.overlapMode) unloadPz3();
     form.tag.clear();
-    oddEvenMode = false;
-    noBoxes = false;
+    clearVariantFlags();
     mod.overlapMode = false;
-    variantLoaded = false;
-    regionUnits = false;
     moveCount = 0;
     diffScore = 0;
     explainMode = 0;
@@ -121,11 +118,8 @@ void Formpz::colors_Click() {
     colors->setChecked(true);
     for (auto* item : ranqt) item->setChecked(false);
     form.tag.clear();
-    oddEvenMode = false;
-    variantLoaded = false;
+    clearVariantFlags();
     mod.overlapMode = false;
-    regionUnits = false;
-    noBoxes = false;
 
     loadListLine("puzlcolors.txt", "特殊題 數獨  ");
 }

@@ -27,10 +27,7 @@ constexpr int kPassCap = 100000;
 void Formpz::ranqt44_Click() {
     form.tag.clear();
     tailText.clear();
-    oddEvenMode = false;
-    variantLoaded = false;
-    regionUnits = false;
-    noBoxes = false;
+    clearVariantFlags();
     mod.overlapMode = false;
     // A new puzzle: undo must not walk back into the cells of the previous one.
     moveCount = 0;

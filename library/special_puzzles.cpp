@@ -16,10 +16,7 @@ const char* const kTripleFile = "puzltriple.txt";
 // A new puzzle leaves the variant and the overlapping boards behind, and its moves start afresh.
 void startNewPuzzle(Formpz& f) {
     f.form.tag.clear();
-    f.oddEvenMode = false;
-    f.variantLoaded = false;
-    f.regionUnits = false;
-    f.noBoxes = false;
+    f.clearVariantFlags();
     f.mod.overlapMode = false;
     f.moveCount = 0;
 }

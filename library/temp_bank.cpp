@@ -154,10 +154,7 @@ void Formpz::List1_Click() {
         List1.setVisible(false);
         return;
     }
-    regionUnits = false;
-    oddEvenMode = false;
-    noBoxes = false;
-    variantLoaded = false;
+    clearVariantFlags();
     mod.overlapMode = false;
     dropNextBlockCaption();
     moveCount = 0;

@@ -44,9 +44,7 @@ void Formpz::readweb_Click() {
     // A new puzzle: no overlapping boards, no variant, no moves of the previous one.
     mod.overlapMode = false;
     form.tag.clear();
-    oddEvenMode = false;
-    noBoxes = false;
-    regionUnits = false;
+    clearVariantFlags();
     moveCount = 0;
     fullClear();
 

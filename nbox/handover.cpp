@@ -50,11 +50,8 @@ void Formpz::turnto3x3_Click() {
 
 void Formpz::Command2_Click() {
     const std::string text = Command2Tag;
-    oddEvenMode = false;
-    noBoxes = false;
+    clearVariantFlags();
     mod.overlapMode = false;
-    variantLoaded = false;
-    regionUnits = false;
     // A variant's letter left in the Tag would save this plain board as that variant.
     form.tag.clear();
     dropNextBlockCaption();

@@ -87,10 +87,7 @@ void Formpz::puzldouble_Click() {
 }
 
 void Formpz::Command1_Click() {
-    regionUnits = false;
-    oddEvenMode = false;
-    noBoxes = false;
-    variantLoaded = false;
+    clearVariantFlags();
     // A variant's letter left in the Tag would save this plain board as that variant.
     form.tag.clear();
     moveCount = 0;

@@ -141,6 +141,15 @@ size_t digitsOf(unsigned mask, char* out) {
     return n;
 }
 
+// The text is exactly the digits of the mask in ascending order, as digitsOf spells them.
+bool spellsDigits(const std::string& text, unsigned mask) {
+    for (const char ch : text) {
+        if (mask == 0 || ch != static_cast<char>('1' + __builtin_ctz(mask))) return false;
+        mask &= mask - 1;
+    }
+    return mask == 0;
+}
+
 struct PropagationUnit {
     const char* text;
     const char* tail;
@@ -248,10 +257,11 @@ bool narrowCellWith(Ctx& x, int col, int row, Forbidden forbidden, unsigned open
     // The rule candidates shown at the basic hint level follow the board too, not only the
     // working ones: after an entry the peers must stop offering the digit just placed.
     if (empty) {
-        char rulesBuf[9];
-        const std::string_view rules(rulesBuf, digitsOf(open, rulesBuf));
         std::string& shown = s.candRules(col, row);
-        if (shown != rules) shown.assign(rules);
+        if (!spellsDigits(shown, open)) {
+            char rulesBuf[9];
+            shown.assign(rulesBuf, digitsOf(open, rulesBuf));
+        }
     }
     bool result = false;
     if (empty && keptLen == 1) {

@@ -146,8 +146,8 @@ SymbolAnswers& answersOf(const BoxBoardState& st, int k, const PlaceMap& a) {
 // gained a place, or another box shape, drops them all.
 class HypothesisEnds {
 public:
-    static constexpr int kMaxSide = 36;     // larger boards keep nothing: the ends grow as N^3
-    static constexpr size_t kMaxEnds = 4096;
+    static constexpr int kMaxSide = 36;  // larger boards keep nothing: an end grows as N^2
+    static constexpr size_t kMaxBytes = size_t{16} << 20;
 
     void sync(const BoxBoardState& st, MapCache& cache) {
         const int N = st.side();
@@ -167,7 +167,8 @@ public:
             }
         w_ = st.nbBoxW;
         h_ = st.nbBoxH;
-        if (!keep || ends_.size() > kMaxEnds) ends_.clear();
+        const size_t endBytes = static_cast<size_t>(N * N) * 2 * sizeof(int) + static_cast<size_t>((N + 1) * N) * sizeof(SymSet);
+        if (!keep || ends_.size() * endBytes > kMaxBytes) ends_.clear();
     }
     bool on() const { return on_; }
     const PropagationEnd* find(int key) const {

@@ -196,9 +196,15 @@ bool reloadsf072(Host& h) {
     // Only whether a hypothesis empties a unit counts, and that is the same from the board's
     // reduced map as from its own.
     MapCache cache(st);
+    SymbolAnswers* answers = nullptr;  // of symbol answersK, looked up once per symbol
+    int answersK = 0;
     return eachSymbolBox(st, cache, [&](int k, const PlaceMap& a, int b, const std::string& ps) {
             if (ps.size() < 2 || ps.size() > 5) return false;
-            SymbolAnswers& known = answersOf(st, k, a);
+            if (answersK != k) {
+                answers = &answersOf(st, k, a);
+                answersK = k;
+            }
+            SymbolAnswers& known = *answers;
             for (int m = 1; m <= static_cast<int>(ps.size()); ++m) {
                 const int p = GetPs(ps, m);
                 if (!known.placeContradicts(st, cache, k, b, p)) continue;
@@ -214,10 +220,16 @@ bool reloadsf07(Host& h) {
     BoxBoardState& st = h.board();
     const int N = st.side();
     MapCache cache(st);
+    SymbolAnswers* answers = nullptr;  // of symbol answersK, looked up once per symbol
+    int answersK = 0;
     return eachSymbolBox(st, cache, [&](int k, const PlaceMap& a, int b, const std::string& ps) {
             const int cases = static_cast<int>(ps.size());
             if (cases != 2 && cases != 3) return false;
-            const PlaceMap& open = answersOf(st, k, a).openCells(st, cache, k, b, ps);  // where some case leaves the symbol
+            if (answersK != k) {
+                answers = &answersOf(st, k, a);
+                answersK = k;
+            }
+            const PlaceMap& open = answers->openCells(st, cache, k, b, ps);  // where some case leaves the symbol
             auto target = [&](int x, int y) {
                 return st.boxOf(x, y) != b && st.isEmpty(x, y) && st.candCount(x, y) >= 2 &&
                        st.candSet(x, y).has(k) && !open.get(x, y);

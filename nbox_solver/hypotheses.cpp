@@ -146,8 +146,8 @@ SymbolAnswers& answersOf(const BoxBoardState& st, int k, const PlaceMap& a) {
 // gained a place, or another box shape, drops them all.
 class HypothesisEnds {
 public:
-    static constexpr int kMaxSide = 36;     // larger boards keep nothing: the ends grow as N^3
-    static constexpr size_t kMaxEnds = 4096;
+    static constexpr int kMaxSide = 36;  // larger boards keep nothing: an end grows as N^2
+    static constexpr size_t kMaxBytes = size_t{16} << 20;
 
     void sync(const BoxBoardState& st, MapCache& cache) {
         const int N = st.side();
@@ -167,7 +167,8 @@ public:
             }
         w_ = st.nbBoxW;
         h_ = st.nbBoxH;
-        if (!keep || ends_.size() > kMaxEnds) ends_.clear();
+        const size_t endBytes = static_cast<size_t>(N * N) * 2 * sizeof(int) + static_cast<size_t>((N + 1) * N) * sizeof(SymSet);
+        if (!keep || ends_.size() * endBytes > kMaxBytes) ends_.clear();
     }
     bool on() const { return on_; }
     const PropagationEnd* find(int key) const {
@@ -195,9 +196,15 @@ bool reloadsf072(Host& h) {
     // Only whether a hypothesis empties a unit counts, and that is the same from the board's
     // reduced map as from its own.
     MapCache cache(st);
+    SymbolAnswers* answers = nullptr;  // of symbol answersK, looked up once per symbol
+    int answersK = 0;
     return eachSymbolBox(st, cache, [&](int k, const PlaceMap& a, int b, const std::string& ps) {
             if (ps.size() < 2 || ps.size() > 5) return false;
-            SymbolAnswers& known = answersOf(st, k, a);
+            if (answersK != k) {
+                answers = &answersOf(st, k, a);
+                answersK = k;
+            }
+            SymbolAnswers& known = *answers;
             for (int m = 1; m <= static_cast<int>(ps.size()); ++m) {
                 const int p = GetPs(ps, m);
                 if (!known.placeContradicts(st, cache, k, b, p)) continue;
@@ -213,10 +220,16 @@ bool reloadsf07(Host& h) {
     BoxBoardState& st = h.board();
     const int N = st.side();
     MapCache cache(st);
+    SymbolAnswers* answers = nullptr;  // of symbol answersK, looked up once per symbol
+    int answersK = 0;
     return eachSymbolBox(st, cache, [&](int k, const PlaceMap& a, int b, const std::string& ps) {
             const int cases = static_cast<int>(ps.size());
             if (cases != 2 && cases != 3) return false;
-            const PlaceMap& open = answersOf(st, k, a).openCells(st, cache, k, b, ps);  // where some case leaves the symbol
+            if (answersK != k) {
+                answers = &answersOf(st, k, a);
+                answersK = k;
+            }
+            const PlaceMap& open = answers->openCells(st, cache, k, b, ps);  // where some case leaves the symbol
             auto target = [&](int x, int y) {
                 return st.boxOf(x, y) != b && st.isEmpty(x, y) && st.candCount(x, y) >= 2 &&
                        st.candSet(x, y).has(k) && !open.get(x, y);

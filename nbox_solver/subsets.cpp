@@ -85,15 +85,17 @@ bool nakedInUnit(Host& h, Kind kind, int u, int k) {
     }
     if (count <= k) return false;
     auto candOf = [&](int i) { return st.candSet(ex[static_cast<size_t>(i)], ey[static_cast<size_t>(i)]); };
-    auto unionOf = [&](const int* idx, int len) {
-        SymSet s;
-        for (int j = 0; j < len; ++j) s |= candOf(idx[j]);
-        return s;
-    };
+    // The union of each prefix's candidates, built on its parent's: removals only ever touch cells
+    // outside the combination being visited, so a parent's union stays as it was.
+    std::array<SymSet, 6> pre{};
     return combinations(
-        count, k, [&](const int* idx, int len) { return unionOf(idx, len).count() <= k; },
+        count, k,
         [&](const int* idx, int len) {
-            if (unionOf(idx, len).count() != k) return false;
+            pre[static_cast<size_t>(len)] = pre[static_cast<size_t>(len - 1)] | candOf(idx[len - 1]);
+            return pre[static_cast<size_t>(len)].count() <= k;
+        },
+        [&](const int* idx, int len) {
+            if (pre[static_cast<size_t>(len)].count() != k) return false;
             // The symbols in the order the joined candidate strings first show them.
             std::vector<int> order;
             SymSet seen;
@@ -146,15 +148,17 @@ bool hiddenInUnit(Host& h, Kind kind, int u, int k) {
     if (opens <= k) return false;
     refresh();
     const std::array<int, 82>& s = open;
-    auto positionsOf = [&](const int* idx, int len) {
-        SymSet p;
-        for (int j = 0; j < len; ++j) p |= where[static_cast<size_t>(s[static_cast<size_t>(idx[j])])];
-        return p;
-    };
+    // The positions of each prefix's symbols, built on its parent's: removals only ever take
+    // symbols outside the combination being visited, so a parent's positions stay as they were.
+    std::array<SymSet, 6> pre{};
     return combinations(
-        opens, k, [&](const int* idx, int len) { return positionsOf(idx, len).count() <= k; },
+        opens, k,
         [&](const int* idx, int len) {
-            const SymSet pos = positionsOf(idx, len);
+            pre[static_cast<size_t>(len)] = pre[static_cast<size_t>(len - 1)] | where[static_cast<size_t>(s[static_cast<size_t>(idx[len - 1])])];
+            return pre[static_cast<size_t>(len)].count() <= k;
+        },
+        [&](const int* idx, int len) {
+            const SymSet pos = pre[static_cast<size_t>(len)];
             if (pos.count() != k) return false;
             SymSet q;
             for (int j = 0; j < len; ++j) q.set(s[static_cast<size_t>(idx[j])]);

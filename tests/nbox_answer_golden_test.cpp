@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "tests/golden_record.h"
 #include "tools/nbox_answer_trace.h"
 #include "tools/nbox_boards.h"
 
@@ -96,7 +97,7 @@ TEST(NboxAnswerGolden, EveryVisibleResultIsKept) {
         nbox::BoxBoardState st = nboxgen::stateOf(p);
         const std::string trace = nboxgen::answerTrace(st, true);
         // nbox_answer_dump writes the whole traces, to compare before and after a change.
-        EXPECT_EQ(nboxgen::fnv64(trace), b.trace) << b.w << "x" << b.h << " " << b.givens;
+        EXPECT_EQ(golden::checksum(trace), std::string("#") + b.trace) << b.w << "x" << b.h << " " << b.givens;
     }
 }
 

@@ -3,8 +3,6 @@
 // board with its candidates. Two runs that differ in anything visible give different texts.
 #pragma once
 
-#include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "nbox_solver/solver.h"
@@ -44,17 +42,6 @@ inline std::string answerTrace(nbox::BoxBoardState& st, bool pause) {
         out += "\n";
     }
     return out;
-}
-
-inline std::string fnv64(const std::string& text) {
-    std::uint64_t h = 1469598103934665603ull;
-    for (unsigned char ch : text) {
-        h ^= ch;
-        h *= 1099511628211ull;
-    }
-    char buf[20];
-    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
-    return buf;
 }
 
 }  // namespace nboxgen

@@ -141,8 +141,29 @@ size_t digitsOf(unsigned mask, char* out) {
     return n;
 }
 
+// The digits of every 9-bit mask spelled once: the check below runs for every open cell of
+// every narrowing pass.
+struct Spelling {
+    char text[9];
+    unsigned char size;
+};
+constexpr std::array<Spelling, 512> kSpellings = [] {
+    std::array<Spelling, 512> t{};
+    for (unsigned m = 0; m < 512; ++m)
+        for (unsigned d = 0; d < 9; ++d)
+            if ((m >> d) & 1u) t[m].text[t[m].size++] = static_cast<char>('1' + d);
+    return t;
+}();
+
 // The text is exactly the digits of the mask in ascending order, as digitsOf spells them.
 bool spellsDigits(const std::string& text, unsigned mask) {
+    if (mask < kSpellings.size()) {
+        const Spelling& sp = kSpellings[mask];
+        if (text.size() != sp.size) return false;
+        for (size_t i = 0; i < sp.size; ++i)
+            if (text[i] != sp.text[i]) return false;
+        return true;
+    }
     for (const char ch : text) {
         if (mask == 0 || ch != static_cast<char>('1' + __builtin_ctz(mask))) return false;
         mask &= mask - 1;

@@ -232,6 +232,20 @@ private:
         return false;
     }
 
+    // The cell holds just d already and the exact counts show no other open cell of its box, column
+    // or row holding d: striking d from the peers would change nothing, nor would the recount.
+    bool aloneInUnits(const std::string& cand, char d) const {
+        if (!counts_ || !counts_->valid || !counts_->exact) return false;
+        if (cand.size() != 1 || cand[0] != d || d < '1' || d > '9' || !s_.cellDigit(col_, row_).empty()) return false;
+        if (s_.regionUnits && !s_.oddEvenMode && !s_.regionCode(col_, row_).empty()) return false;
+        const tech::DigitCounts& t = *counts_;
+        const unsigned bit = 1u << (d - '0');
+        if (t.cell[9 * col_ + row_] != bit) return false;
+        for (const int u : {3 * (row_ / 3) + col_ / 3, 9 + col_, 18 + row_})
+            if ((t.atLeastTwo(u) & bit) != 0) return false;
+        return true;
+    }
+
     void found(char d, const char* text) {
         if (s_.cellDigit(col_, row_).empty()) ++s_.placedCount;
         if (s_.explainMode != 0) {
@@ -243,6 +257,10 @@ private:
             out += tech::kLineEnd;
         }
         std::string& cand = s_.candText(col_, row_);
+        if (aloneInUnits(cand, d)) {  // the same find again from another unit
+            result_ = true;
+            return;
+        }
         cand.assign(1, d);
         getnumb2(x_, col_, row_);
         s_.candHidden(col_, row_) = s_.candText(col_, row_);

@@ -37,6 +37,22 @@ TEST(ListBoxSetItems, EndsAsClearingAndAddingEachText) {
     }
 }
 
+TEST(ListBoxSetItems, ShrinkingAndGrowingAgainShowsOnlyTheNewTexts) {
+    // The lines a shorter list dropped come back as storage only, never as text.
+    ui::ListBox l;
+    const std::vector<std::vector<std::string_view>> steps = {
+        {"(1,1)-5 a line longer than the short-string buffer", "(2,2) 34 another long line of the list", "c"},
+        {"(9,9)-1"},
+        {},
+        {"x", "a new second line, long enough to need its own storage", "z", "w", "(4,4)-4 the fifth"},
+        {"(1,1)-5"}};
+    for (const auto& texts : steps) {
+        l.setItems(texts);
+        ASSERT_EQ(l.listCount(), static_cast<int>(texts.size()));
+        for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(l.list(static_cast<int>(i)), texts[i]);
+    }
+}
+
 TEST(ClassicSemantics, IntRoundValMidInStr) {
     EXPECT_EQ(vb::Int(-0.5), -1);
     EXPECT_EQ(vb::RoundEven(2.5), 2);

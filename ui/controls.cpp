@@ -146,6 +146,16 @@ void ListBox::setItems(const std::vector<std::string_view>& texts) {
         for (const auto& t : texts) addItem(std::string(t));
         return;
     }
+    // A list refilled after every step grows and shrinks by a few lines: the strings of the lines
+    // it lost keep their storage for the lines it gains next.
+    while (items_.size() > texts.size()) {
+        spare_.push_back(std::move(items_.back()));
+        items_.pop_back();
+    }
+    while (items_.size() < texts.size() && !spare_.empty()) {
+        items_.push_back(std::move(spare_.back()));
+        spare_.pop_back();
+    }
     items_.resize(texts.size());
     for (size_t i = 0; i < texts.size(); ++i) items_[i].assign(texts[i]);
     dirty_ = false;

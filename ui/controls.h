@@ -162,6 +162,8 @@ private:
     bool sorted_;
     mutable bool dirty_ = false;
     mutable std::vector<std::string> items_;
+    // Items setItems dropped, kept with their storage for the next longer list.
+    std::vector<std::string> spare_;
     int listIndex_ = -1;
     bool visible_ = true;
 };

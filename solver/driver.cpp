@@ -98,16 +98,17 @@ float Formpz::reloadsf00(int limit) {
     const int offX = mod.subBoardX[static_cast<size_t>(cur)];
     const int offY = mod.subBoardY[static_cast<size_t>(cur)];
 
+    // The tables are stored row by row: the copies walk them in that order.
     auto savingExit = [&]() -> float {
         candSavedValid = true;
-        for (int c = 0; c <= 8; ++c)
-            for (int r = 0; r <= 8; ++r) {
-                solver::tech::copyIfChanged(candSaved(c, r), candText(c, r));
-                if (overlap) {
+        for (int r = 0; r <= 8; ++r)
+            for (int c = 0; c <= 8; ++c) solver::tech::copyIfChanged(candSaved(c, r), candText(c, r));
+        if (overlap)
+            for (int r = 0; r <= 8; ++r)
+                for (int c = 0; c <= 8; ++c) {
                     std::string& canvas = mod.sharedCand(c + offX, r + offY);
                     if (canvas.size() > candText(c, r).size()) canvas = candText(c, r);
                 }
-            }
         return 0;
     };
     const bool stopEarly = explainMode != 2;
@@ -122,8 +123,8 @@ float Formpz::reloadsf00(int limit) {
             }
         placedCount = 0;
     } else if (candSavedValid) {
-        for (int c = 0; c <= 8; ++c)
-            for (int r = 0; r <= 8; ++r) solver::tech::copyIfChanged(candText(c, r), candSaved(c, r));
+        for (int r = 0; r <= 8; ++r)
+            for (int c = 0; c <= 8; ++c) solver::tech::copyIfChanged(candText(c, r), candSaved(c, r));
         placedCount = calsfno(candText, 3);
     } else {
         for (int c = 0; c <= 8; ++c)

@@ -182,7 +182,9 @@ void Formpz::solveStep(int locateOnly) {
 
     const int count = List3.listCount();
     for (int i = 0; i < count; ++i) {
-        const std::string line = List3.list(i);
+        // Read in place: most lines are passed over; the one acted on is copied below before the
+        // entry can touch the list.
+        const std::string& line = List3.list(i);
         if (List1.listCount() < kSolveLogCap) List1.addItem(line);
         const int c = headIndex(line, 2), r = headIndex(line, 4);
         if (c < 0 || r < 0) continue;  // the summary lines name no cell
@@ -207,10 +209,11 @@ void Formpz::solveStep(int locateOnly) {
         if (i == 0 && (line.find("剩此數") != std::string::npos || line.find("不可填於") != std::string::npos))
             pts /= count;
         diffScore = static_cast<int>(vb::RoundEven(diffScore + pts));
+        const std::string placedLine = ratingMode ? std::string() : line;
         keyDigit(static_cast<unsigned char>(cand[0]));
         placedCount = calsfno(candText, 3);
         if (ratingMode) return;
-        form.setCaption(line + "           " + vb::Str(old) + "/" + vb::Str(diffScore) + "/");
+        form.setCaption(placedLine + "           " + vb::Str(old) + "/" + vb::Str(diffScore) + "/");
         List3.setListIndex(i);
         StpN__Wrt(cand);
         prtstatus(form.caption(), kRed);

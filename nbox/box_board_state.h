@@ -11,8 +11,17 @@
 
 namespace nbox {
 
+// Bits set in each byte value.
+inline constexpr std::array<std::uint8_t, 256> kByteBits = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (int i = 1; i < 256; ++i) t[static_cast<size_t>(i)] = static_cast<std::uint8_t>((i & 1) + t[static_cast<size_t>(i >> 1)]);
+    return t;
+}();
+
 // Bits set in a word, without a library call on targets built without a popcount instruction.
+// Symbol sets of boards up to 16 a side fit in two bytes, which a table answers at once.
 constexpr int bitCount(std::uint64_t v) {
+    if (v < 0x10000) return kByteBits[static_cast<size_t>(v & 0xFF)] + kByteBits[static_cast<size_t>(v >> 8)];
     v = v - ((v >> 1) & 0x5555555555555555ULL);
     v = (v & 0x3333333333333333ULL) + ((v >> 2) & 0x3333333333333333ULL);
     v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
@@ -49,7 +58,7 @@ public:
         if (n <= 64) lo_ &= ~(std::uint64_t{1} << (n - 1));
         else hi_ &= ~(std::uint64_t{1} << (n - 65));
     }
-    int count() const { return bitCount(lo_) + bitCount(hi_); }
+    int count() const { return hi_ ? bitCount(lo_) + bitCount(hi_) : bitCount(lo_); }
     bool empty() const { return (lo_ | hi_) == 0; }
     // Smallest member, 0 when empty.
     int first() const {

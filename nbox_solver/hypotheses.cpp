@@ -279,7 +279,7 @@ bool reloadsf067(Host& h) {
                     // Nothing its end holds was lost since: it ends there again.
                     if (from && endStillHolds(st, cache, hyp, n, *from)) continue;
                     PropagationEnd end;
-                    if (stErr1Var(st, hyp, st.sym(n), &cache, from, ends.on() ? &end : nullptr))
+                    if (stErr1Var(st, hyp, st.sym(n), &cache, from, ends.on() ? &end : nullptr, true))
                         return explainedRemoval(h, x, y, n, "]   單格直接假設數字 ", st.sym(n), MsgOrder::StatusFirst);
                     if (ends.on()) ends.keep(key, std::move(end));
                 }

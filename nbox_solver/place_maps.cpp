@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "nbox_solver/steps.h"
@@ -416,7 +417,7 @@ bool endStillHolds(const BoxBoardState& st, MapCache& cache, const PlaceMap& v, 
 }
 
 bool stErr1Var(const BoxBoardState& st, PlaceMap v, const std::string& d, MapCache* cache, const PropagationEnd* from,
-               PropagationEnd* end) {
+               PropagationEnd* end, bool reduced) {
     std::unique_ptr<MapCache> own;
     if (!cache) {
         own = std::make_unique<MapCache>(st);
@@ -427,7 +428,7 @@ bool stErr1Var(const BoxBoardState& st, PlaceMap v, const std::string& d, MapCac
     const int dn = st.symNum(d);
     if (from && (from->forced.size() != static_cast<size_t>(N * N) || from->rows.size() != static_cast<size_t>((N + 1) * N)))
         from = nullptr;
-    reduceInPlace(st, v);
+    if (!reduced) reduceInPlace(st, v);
     // The symbol that the hypothesis forces on a cell, by cell. A recorded cell is closed to every
     // other symbol before their lone places are looked for, so it is never recorded again for
     // another: the forced cells only grow.
@@ -470,7 +471,8 @@ bool stErr1Var(const BoxBoardState& st, PlaceMap v, const std::string& d, MapCac
         for (int e = 1; e <= N; ++e) {
             const SymSet* old = &from->rows[static_cast<size_t>(e * N)];
             if (e == dn) {
-                const PlaceMap hyp = v;
+                PlaceMap hyp;
+                std::copy(v.row.begin(), v.row.begin() + N, hyp.row.begin());
                 intersect(v, old, hyp, e);
             } else {
                 intersect(cache->work(e), old, cache->base(e), e);
@@ -533,7 +535,7 @@ bool stErr1Var(const BoxBoardState& st, PlaceMap v, const std::string& d, MapCac
         }
     }
     if (end) {
-        end->forced = forced;
+        end->forced = std::move(forced);
         end->rows.resize(static_cast<size_t>((N + 1) * N));
         for (int e = 1; e <= N; ++e) {
             const PlaceMap& m = e == dn ? v : state[static_cast<size_t>(e)] == 2 ? cache->work(e) : cache->reduced(e);

@@ -94,9 +94,10 @@ struct PropagationEnd {
 };
 // With from, the hypothesis starts where an earlier run of it ended, on a board whose maps have
 // only lost places since (each map of the board within the one that run started from); with end,
-// a run that finds no contradiction leaves its end there.
+// a run that finds no contradiction leaves its end there. With reduced, v is already reduced (as
+// onePlace gives it) and is not reduced again.
 bool stErr1Var(const BoxBoardState& st, PlaceMap v, const std::string& d, MapCache* cache = nullptr,
-               const PropagationEnd* from = nullptr, PropagationEnd* end = nullptr);
+               const PropagationEnd* from = nullptr, PropagationEnd* end = nullptr, bool reduced = false);
 // Whether a hypothesis whose reduced map is v (symbol dn) would end where end is, finding no
 // contradiction: no map of the board, nor v, lacks a place that the end's maps still hold.
 bool endStillHolds(const BoxBoardState& st, MapCache& cache, const PlaceMap& v, int dn, const PropagationEnd& end);

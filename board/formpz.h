@@ -108,6 +108,7 @@ public:
 
     // ---- banks, level pick, disguise ----
     void pickLvlQust(int lvl);
+    void showLoading();                      // hourglass, "讀取中" and the loading label
     void ranqt_Click(int index);
     void colors_Click();
     std::string Exangestr(const std::string& text);

@@ -16,17 +16,21 @@ constexpr int kBands = 7;
 
 }  // namespace
 
-void Formpz::pickLvlQust(int lvlIndex) {
-    tailText.clear();
-    // The sequence was seeded once at start-up: reseeding here from a clock that ticks in
-    // seconds would hand every pick of one second (a printed sheet) the same puzzle.
-    const int b = lvlIndex % 10;
+void Formpz::showLoading() {
     platform.setMousePointer(ui::PointerHourglass);
     form.setCaption("讀取中");
     Label1.setVisible(true);
     Label1.refresh();
     puzzleLevel = 0;
     rndArg = static_cast<int>(vb::RoundEven(platform.secondsSinceMidnight()));
+}
+
+void Formpz::pickLvlQust(int lvlIndex) {
+    tailText.clear();
+    // The sequence was seeded once at start-up: reseeding here from a clock that ticks in
+    // seconds would hand every pick of one second (a printed sheet) the same puzzle.
+    const int b = lvlIndex % 10;
+    showLoading();
 
     const int n = Listsort.listCount();
     if (n == 0) {  // nothing to pick from: leave the board as it is

@@ -32,12 +32,7 @@ void Formpz::ranqt44_Click() {
     // A new puzzle: undo must not walk back into the cells of the previous one.
     moveCount = 0;
 
-    platform.setMousePointer(ui::PointerHourglass);
-    form.setCaption("讀取中");
-    Label1.setVisible(true);
-    Label1.refresh();
-    puzzleLevel = 0;
-    rndArg = static_cast<int>(vb::RoundEven(platform.secondsSinceMidnight()));
+    showLoading();
 
     // The grid is chosen by the clock. The position is no level-list line.
     const int k = static_cast<int>(vb::RoundEven(platform.secondsSinceMidnight())) % kGrids;

@@ -30,6 +30,7 @@
 
 #include "board/formpz.h"
 #include "tools/exact_solver.h"
+#include "tools/random_grid.h"
 #include "ui/memory_backend.h"
 
 namespace {
@@ -42,21 +43,7 @@ constexpr Mask kAll = 0x1FF;
 int bits(Mask m) { return std::popcount(static_cast<unsigned>(m)); }
 Mask bit(int v) { return static_cast<Mask>(1u << (v - 1)); }
 
-// splitmix64: small, fast and the same on every platform (unlike the std distributions).
-struct Rng {
-    std::uint64_t s;
-    std::uint64_t next() {
-        std::uint64_t z = (s += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
-    int between(int lo, int hi) { return lo + below(hi - lo + 1); }
-    template <class T> void shuffle(std::vector<T>& v) {
-        for (size_t i = v.size(); i > 1; --i) std::swap(v[i - 1], v[static_cast<size_t>(below(static_cast<int>(i)))]);
-    }
-};
+using tools::Rng;
 
 // ---------------------------------------------------------------- units
 

@@ -93,6 +93,9 @@ public:
     int calsfno(StrTable& cand, int mode);   // single-candidate counts, pending explanation lines
     // Where the last count of pending lines stopped.
     PendingScan pendingScan;
+    // Set by the driver when it saves the candidates during a silent rating; the steps between
+    // two calls only read them, so the next call has nothing to restore.
+    bool ratingSaveInSync = false;
     // Overlapping boards: the current board's cells as text, and a trim of a canvas entry.
     std::string getGBry(int c1, int c2, int r1, int r2) const;
     void trimGbry(int x, int y, const std::string& keep);

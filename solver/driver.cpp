@@ -101,6 +101,7 @@ float Formpz::reloadsf00(int limit) {
     // The tables are stored row by row: the copies walk them in that order.
     auto savingExit = [&]() -> float {
         candSavedValid = true;
+        ratingSaveInSync = ratingMode && !overlap;
         for (int r = 0; r <= 8; ++r)
             for (int c = 0; c <= 8; ++c) solver::tech::copyIfChanged(candSaved(c, r), candText(c, r));
         if (overlap)
@@ -123,8 +124,9 @@ float Formpz::reloadsf00(int limit) {
             }
         placedCount = 0;
     } else if (candSavedValid) {
-        for (int r = 0; r <= 8; ++r)
-            for (int c = 0; c <= 8; ++c) solver::tech::copyIfChanged(candText(c, r), candSaved(c, r));
+        if (!(ratingSaveInSync && ratingMode))
+            for (int r = 0; r <= 8; ++r)
+                for (int c = 0; c <= 8; ++c) solver::tech::copyIfChanged(candText(c, r), candSaved(c, r));
         placedCount = calsfno(candText, 3);
     } else {
         for (int c = 0; c <= 8; ++c)
@@ -132,6 +134,8 @@ float Formpz::reloadsf00(int limit) {
         explainText.clear();
         placedCount = 0;
     }
+
+    ratingSaveInSync = false;  // this call changes the candidates from here on
 
     // Singles until the count settles.
     int prev = kNoCount;
@@ -159,15 +163,25 @@ float Formpz::reloadsf00(int limit) {
     // Every uncounted restart needs a smaller count, so at most 729 can happen with sound rungs;
     // the cap only keeps a faulty rung that adds candidates back from looping for ever.
     int restarts = 0;
+    // The count of the board as it is, kept from one reading to the next until a rung or a
+    // singles pass runs: most rungs find nothing, and each reading walks the whole board.
+    // The singles phase ended on a reading of the board as it stands (the strip rule of
+    // overlapping boards changes it after).
+    int known = overlap ? kNoCount : prev;
+    auto count = [&] {
+        if (known == kNoCount) known = getnn();
+        return known;
+    };
     for (int pass = 1; pass <= 19; ++pass) {
         if (overlap && pass == 5) return 0;
-        const int start = getnn();
+        const int start = count();
         for (int k = 1; k <= 14; ++k) {
             int before = -1;
             for (;;) {
-                const int n = getnn();
+                const int n = count();
                 if (n == before) break;
                 before = n;
+                known = kNoCount;
                 const bool found = rungs[static_cast<size_t>(k - 1)](x);
                 if (found) techTrail += kRungLetter[static_cast<size_t>(k - 1)];
                 // The hypothesis rungs hand over to the next rung at once after a success.
@@ -177,7 +191,7 @@ float Formpz::reloadsf00(int limit) {
                 if (pastLimit()) return savingExit();
                 if (solver::reloadsf003(x)) techTrail += ';';
                 if (pastLimit()) return savingExit();
-                if (getnn() == before) break;
+                if (count() == before) break;
             }
             const bool moved = start != before;
             if (overlap && k == 9) break;
@@ -187,7 +201,7 @@ float Formpz::reloadsf00(int limit) {
             }
             if (k >= 8 && moved) break;
         }
-        if (getnn() == start) return 0;
+        if (count() == start) return 0;
     }
     return 0;
 }

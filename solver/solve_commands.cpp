@@ -352,6 +352,7 @@ int Formpz::levelno3() {
 
     diffScore = 1;
     candSavedValid = false;
+    ratingSaveInSync = false;
     techTrail.clear();
     List1.clear();
     ui::Surface& s = form.surface;
@@ -373,6 +374,7 @@ int Formpz::levelno3() {
     }
     const int result = diffScore;
     ratingMode = false;
+    ratingSaveInSync = false;
     dataloading(text, 0);
     List3.move(List3.left, list3Top, List3.width, List3.height);
     s.box(150, 150, 245 + side, 245 + side, kBlack);

@@ -399,24 +399,6 @@ bool reloadsf002(Ctx& x) {
     return any;
 }
 
-bool reloadsf003(Ctx& x) {
-    MainBoardState& s = x.s;
-    bool any = false;
-    tech::DigitCounts counts;
-    for (int col = 0; col <= 8; ++col)
-        for (int row = 0; row <= 8; ++row) {
-            if (!s.cellDigit(col, row).empty()) continue;
-            if (reloadsf01(x, col, row, counts)) {
-                const std::string& t = s.candText(col, row);
-                s.candBoxLine(col, row) = t;
-                s.candSingles(col, row) = t;
-                s.candPairs(col, row) = t;
-                any = true;
-            }
-        }
-    return any;
-}
-
 bool getnumb2(Ctx& x, int col, int row) {
     MainBoardState& s = x.s;
     if (!onBoard(col, row)) return false;

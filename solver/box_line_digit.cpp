@@ -3,6 +3,7 @@
 // must hold it in those two places, so the two columns (rows) lose it everywhere else.
 #include <string>
 
+#include "solver/digit_map_ops.h"
 #include "solver/solver.h"
 #include "solver/technique_util.h"
 
@@ -20,19 +21,19 @@ public:
         for (int d = 1; d <= 9; ++d) {
             if (s_.placedCount >= 1 && s_.explainMode != 2) return result_;
             dc_ = static_cast<char>('0' + d);
-            DigitMap map = reloadsf051(x_, d);
+            mapmask::Mask map = mapmask::digitPlaces(x_, d);
             changed_ = false;
             if (!s_.noBoxes) boxLinePass(map);
             if (changed_) {
                 result_ = true;
-                map = reloadsf051(x_, d);
+                map = mapmask::digitPlaces(x_, d);
             }
             changed_ = false;
             // Both forms read the same map: the column form does not see the row form's cuts.
             if (rectangles(map, true) || rectangles(map, false)) return true;
             if (changed_) {
                 result_ = true;
-                reloadsf051(x_, d);  // for the hidden singles the cuts may have left
+                mapmask::digitPlaces(x_, d);  // for the hidden singles the cuts may have left
             }
         }
         return result_;
@@ -41,11 +42,21 @@ public:
 private:
     // The map is not refetched during the pass, so later cells still see places already cut.
     // The four tests read the places as row masks, which the cuts leave alone.
-    void boxLinePass(const DigitMap& map) {
+    void boxLinePass(const mapmask::Mask& places) {
         unsigned rows[9] = {};
-        for (int y = 0; y <= 8; ++y)
-            for (int x = 0; x <= 8; ++x)
-                if (!map(x, y).empty()) rows[y] |= 1u << x;
+        for (int y = 0; y <= 8; ++y) rows[y] = places.rows[static_cast<size_t>(y)];
+        // The cuts read the places as a table of texts, made only when a test asks for a cut.
+        DigitMap map;
+        bool mapMade = false;
+        auto cut = [&](int x, int y, int kind) {
+            if (!mapMade) {
+                for (int r = 0; r <= 8; ++r)
+                    for (int c = 0; c <= 8; ++c)
+                        if (places.at(c, r)) map(c, r) = std::string(1, dc_);
+                mapMade = true;
+            }
+            if (reloadsf052(x_, map, x, y, kind)) changed_ = true;
+        };
         for (int y = 0; y <= 8; ++y)
             for (int x = 0; x <= 8; ++x) {
                 if (!((rows[y] >> x) & 1u)) continue;
@@ -61,22 +72,22 @@ private:
                 // box outside column x.
                 const bool t1 = (rows[y] & ~stack) == 0, t3 = (boxOtherRows & stack) == 0;
                 if (t1 && !t3) {
-                    if (reloadsf052(x_, map, x, y, 7)) changed_ = true;
+                    cut(x, y, 7);
                 } else if (t3 && !t1) {
-                    if (reloadsf052(x_, map, x, y, 5)) changed_ = true;
+                    cut(x, y, 5);
                 }
                 const bool t2 = ((outsideBand >> x) & 1u) == 0, t4 = (box & stack & ~(1u << x)) == 0;
                 if (t2 && !t4) {
-                    if (reloadsf052(x_, map, x, y, 8)) changed_ = true;
+                    cut(x, y, 8);
                 } else if (t4 && !t2) {
-                    if (reloadsf052(x_, map, x, y, 6)) changed_ = true;
+                    cut(x, y, 6);
                 }
             }
     }
 
     // Row form (rows as lines, columns as positions) or column form. True when a propagated
     // single ends the whole call.
-    bool rectangles(const DigitMap& map, bool rowForm) {
+    bool rectangles(const mapmask::Mask& map, bool rowForm) {
         // The earliest line recorded for each pair of positions; a later line with the same pair
         // is always matched with it.
         int earliest[9][9];
@@ -85,7 +96,7 @@ private:
         for (int a = 0; a <= 8; ++a) {
             int pos[2] = {0, 0}, n = 0;
             for (int i = 0; i <= 8 && n <= 2; ++i)
-                if (!(rowForm ? map(i, a) : map(a, i)).empty()) {
+                if (rowForm ? map.at(i, a) : map.at(a, i)) {
                     if (n < 2) pos[n] = i;
                     ++n;
                 }

@@ -6,13 +6,12 @@
 #include <bit>
 #include <string>
 
+#include "solver/digit_map_ops.h"
 #include "solver/solver.h"
 #include "solver/technique_util.h"
 
 namespace solver {
 namespace {
-
-
 
 constexpr ui::Colour kDarkRed = 64;
 
@@ -28,21 +27,22 @@ public:
         for (int d = 1; d <= 9; ++d) {
             if (s_.placedCount >= 1 && s_.explainMode != 2) return result_;
             dc_ = static_cast<char>('0' + d);
-            pass(reloadsf051(x_, d), rowsFirst);
-            pass(reloadsf051(x_, d), !rowsFirst);
+            pass(mapmask::digitPlaces(x_, d), rowsFirst);
+            pass(mapmask::digitPlaces(x_, d), !rowsFirst);
         }
         return result_;
     }
 
 private:
     // The map is read once: removals of this pass do not change the places it tests.
-    void pass(const DigitMap& map, bool rows) {
+    void pass(const mapmask::Mask& map, bool rows) {
         rows_ = rows;
-        unsigned places[9];
-        for (int line = 0; line <= 8; ++line) {
-            places[line] = 0;
-            for (int p = 0; p <= 8; ++p)
-                if (!(rows ? map(p, line) : map(line, p)).empty()) places[line] |= 1u << p;
+        unsigned places[9] = {};
+        for (int r = 0; r <= 8; ++r) {
+            const unsigned bits = map.rows[static_cast<size_t>(r)];
+            if (rows) places[r] = bits;
+            else
+                for (int c = 0; c <= 8; ++c) places[c] |= ((bits >> c) & 1u) << r;
         }
         if (form_ == Form::BaseLine) {
             for (int a = 0; a <= 8; ++a) {

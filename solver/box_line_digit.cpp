@@ -57,17 +57,17 @@ private:
             }
             if (reloadsf052(x_, map, x, y, kind)) changed_ = true;
         };
-        for (int y = 0; y <= 8; ++y)
+        for (int y = 0; y <= 8; ++y) {
+            const int r0 = 3 * (y / 3);
+            unsigned boxOtherRows = 0, outsideBand = 0;
+            for (int r = 0; r <= 8; ++r) {
+                if (r / 3 != y / 3) outsideBand |= rows[r];
+                else if (r != y) boxOtherRows |= rows[r];
+            }
+            const unsigned box = rows[r0] | rows[r0 + 1] | rows[r0 + 2];
             for (int x = 0; x <= 8; ++x) {
                 if (!((rows[y] >> x) & 1u)) continue;
                 const unsigned stack = 7u << (3 * (x / 3));
-                const int r0 = 3 * (y / 3);
-                unsigned boxOtherRows = 0, outsideBand = 0;
-                for (int r = 0; r <= 8; ++r) {
-                    if (r / 3 != y / 3) outsideBand |= rows[r];
-                    else if (r != y) boxOtherRows |= rows[r];
-                }
-                const unsigned box = rows[r0] | rows[r0 + 1] | rows[r0 + 2];
                 // Row y outside the box; the box outside row y; column x outside the band; the
                 // box outside column x.
                 const bool t1 = (rows[y] & ~stack) == 0, t3 = (boxOtherRows & stack) == 0;
@@ -83,6 +83,7 @@ private:
                     cut(x, y, 6);
                 }
             }
+        }
     }
 
     // Row form (rows as lines, columns as positions) or column form. True when a propagated

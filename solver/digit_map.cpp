@@ -195,16 +195,13 @@ void unitHiddenSingleBits(MainBoardState& s, unsigned unitOpen, const int (&cell
     }
 }
 
-void hiddenSinglesBits(MainBoardState& s, const mapmask::Mask& map, const std::string& dt) {
+// open: the places on empty cells, the ones the counts see; only a unit with exactly one of
+// them can give a single.
+void hiddenSinglesBits(MainBoardState& s, const mapmask::Mask& map, const std::array<unsigned, 9>& open,
+                       const std::string& dt) {
     if (s.noBoxes) {
         hiddenSingles(s, DigitMap{}, dt, true);
     }
-    // open: the places on empty cells, the ones the counts see; only a unit with exactly one of
-    // them can give a single.
-    std::array<unsigned, 9> open{};
-    for (int r = 0; r <= 8; ++r)
-        for (int c = 0; c <= 8; ++c)
-            if (map.at(c, r) && s.cellDigit(c, r).empty()) open[static_cast<size_t>(r)] |= 1u << c;
     auto oneBit = [](unsigned v) { return v != 0 && (v & (v - 1)) == 0; };
     if (!s.noBoxes)
         for (int b = 0; b <= 8; ++b) {
@@ -253,16 +250,21 @@ mapmask::Mask mapmask::digitPlaces(Ctx& x, int d) {
     Mask m;
     if (d < 1 || d > 9) return m;
     const char dc = static_cast<char>('0' + d);
+    std::array<unsigned, 9> open{};
     for (int r = 0; r <= 8; ++r) {
-        unsigned bits = 0;
+        unsigned bits = 0, openBits = 0;
         for (int c = 0; c <= 8; ++c) {
             const std::string& placed = s.cellDigit(c, r);
-            if (placed.empty() ? tech::holds(s.candText(c, r), dc) : placed.size() == 1 && placed[0] == dc)
+            if (placed.empty()) {
+                if (tech::holds(s.candText(c, r), dc)) openBits |= 1u << c;
+            } else if (placed.size() == 1 && placed[0] == dc) {
                 bits |= 1u << c;
+            }
         }
-        m.rows[static_cast<size_t>(r)] = static_cast<std::uint16_t>(bits);
+        m.rows[static_cast<size_t>(r)] = static_cast<std::uint16_t>(bits | openBits);
+        open[static_cast<size_t>(r)] = openBits;
     }
-    hiddenSinglesBits(s, m, std::string(1, dc));
+    hiddenSinglesBits(s, m, open, std::string(1, dc));
     return m;
 }
 

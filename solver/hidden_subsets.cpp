@@ -79,21 +79,28 @@ private:
         if (!any) return false;
 
         int idx[4];
+        return choose(idx, 0, 0);
+    }
+
+    // The choices of k digit indexes in lexicographic order from idx[level] = from on; true when
+    // a subset ended the call. A choice whose first digits already span more than k places
+    // cannot become a subset, so its continuations are passed over; the places are read afresh
+    // at every step because a subset's cuts narrow them.
+    bool choose(int (&idx)[4], int level, int from) {
         const int k = set_.k;
-        for (int i = 0; i < k; ++i) idx[i] = i;
-        for (;;) {
+        for (int i = from; i <= n_ - k + level; ++i) {
+            idx[level] = i;
             unsigned places = 0;
-            for (int i = 0; i < k; ++i) places |= places_[idx[i]];
+            for (int t = 0; t <= level; ++t) places |= places_[idx[t]];
+            if (tech::bits9(places) > k) continue;
+            if (level < k - 1) {
+                if (choose(idx, level + 1, i + 1)) return true;
+                continue;
+            }
             if (tech::bits9(places) == k && mayCut(places, idx)) {
-                for (int i = 0; i < k; ++i) subset_[i] = digits_[idx[i]];
+                for (int t = 0; t < k; ++t) subset_[t] = digits_[idx[t]];
                 if (keepSubset(places)) return true;
             }
-            // Next choice of k indexes in lexicographic order.
-            int i = k - 1;
-            while (i >= 0 && idx[i] == n_ - k + i) --i;
-            if (i < 0) break;
-            ++idx[i];
-            for (int j = i + 1; j < k; ++j) idx[j] = idx[j - 1] + 1;
         }
         return false;
     }

@@ -1,6 +1,7 @@
 // Rung k8, one digit at a time: the box/line reductions read from the digit's map, then X-Wing
 // rectangles. Two rows (columns) that allow the digit in exactly the same two columns (rows)
 // must hold it in those two places, so the two columns (rows) lose it everywhere else.
+#include <optional>
 #include <string>
 
 #include "solver/digit_map_ops.h"
@@ -46,16 +47,15 @@ private:
         unsigned rows[9] = {};
         for (int y = 0; y <= 8; ++y) rows[y] = places.rows[static_cast<size_t>(y)];
         // The cuts read the places as a table of texts, made only when a test asks for a cut.
-        DigitMap map;
-        bool mapMade = false;
+        std::optional<DigitMap> map;
         auto cut = [&](int x, int y, int kind) {
-            if (!mapMade) {
+            if (!map) {
+                map.emplace();
                 for (int r = 0; r <= 8; ++r)
                     for (int c = 0; c <= 8; ++c)
-                        if (places.at(c, r)) map(c, r) = std::string(1, dc_);
-                mapMade = true;
+                        if (places.at(c, r)) (*map)(c, r) = std::string(1, dc_);
             }
-            if (reloadsf052(x_, map, x, y, kind)) changed_ = true;
+            if (reloadsf052(x_, *map, x, y, kind)) changed_ = true;
         };
         for (int y = 0; y <= 8; ++y) {
             const int r0 = 3 * (y / 3);

@@ -181,9 +181,11 @@ void hiddenSingles(MainBoardState& s, const DigitMap& map, const std::string& dt
 // The hidden singles on the digit's places as bits (bit c of rows[r]); the same scans as
 // unitHiddenSingle, with the counts read from the bits, as neither the places nor the placed
 // digits change on the way.
-void unitHiddenSingleBits(MainBoardState& s, unsigned unitOpen, const int (&cells)[9][2], const mapmask::Mask& map,
+// True when it wrote a candidate text.
+bool unitHiddenSingleBits(MainBoardState& s, unsigned unitOpen, const int (&cells)[9][2], const mapmask::Mask& map,
                           const std::string& dt, const char* words) {
-    if (unitOpen == 0 || (unitOpen & (unitOpen - 1)) != 0) return;
+    if (unitOpen == 0 || (unitOpen & (unitOpen - 1)) != 0) return false;
+    bool wrote = false;
     for (const auto& cell : cells) {
         const int c = cell[0], r = cell[1];
         if (!map.at(c, r)) continue;
@@ -192,15 +194,20 @@ void unitHiddenSingleBits(MainBoardState& s, unsigned unitOpen, const int (&cell
         if (s.cellDigit(c, r).empty()) ++s.placedCount;
         appendLine(s, cellHead(c, r) + "-" + dt + "  " + cand + words + dt + "  /  70");
         cand = dt;
+        wrote = true;
     }
+    return wrote;
 }
 
 // open: the places on empty cells, the ones the counts see; only a unit with exactly one of
-// them can give a single.
-void hiddenSinglesBits(MainBoardState& s, const mapmask::Mask& map, const std::array<unsigned, 9>& open,
+// them can give a single. False when it wrote nothing; the colour-region part without boxes
+// is not followed and counts as a write.
+bool hiddenSinglesBits(MainBoardState& s, const mapmask::Mask& map, const std::array<unsigned, 9>& open,
                        const std::string& dt) {
+    bool wrote = false;
     if (s.noBoxes) {
         hiddenSingles(s, DigitMap{}, dt, true);
+        wrote = true;
     }
     auto oneBit = [](unsigned v) { return v != 0 && (v & (v - 1)) == 0; };
     if (!s.noBoxes)
@@ -215,7 +222,7 @@ void hiddenSinglesBits(MainBoardState& s, const mapmask::Mask& map, const std::a
                 cells[k][0] = c0 + k % 3;
                 cells[k][1] = r0 + k / 3;
             }
-            unitHiddenSingleBits(s, bits, cells, map, dt, "  九宮格  唯一值 ");
+            if (unitHiddenSingleBits(s, bits, cells, map, dt, "  九宮格  唯一值 ")) wrote = true;
         }
     unsigned ones = 0, twos = 0;
     for (const unsigned row : open) {
@@ -230,22 +237,24 @@ void hiddenSinglesBits(MainBoardState& s, const mapmask::Mask& map, const std::a
             cells[r][0] = c;
             cells[r][1] = r;
         }
-        unitHiddenSingleBits(s, 1u, cells, map, dt, "  直行 唯一值 ");
+        if (unitHiddenSingleBits(s, 1u, cells, map, dt, "  直行 唯一值 ")) wrote = true;
     }
     for (int r = 0; r <= 8; ++r) {
         if (!oneBit(open[static_cast<size_t>(r)])) continue;
         int cells[9][2];
         for (int c = 0; c <= 8; ++c) { cells[c][0] = c; cells[c][1] = r; }
-        unitHiddenSingleBits(s, open[static_cast<size_t>(r)], cells, map, dt, "  橫列  唯一值 ");
+        if (unitHiddenSingleBits(s, open[static_cast<size_t>(r)], cells, map, dt, "  橫列  唯一值 ")) wrote = true;
     }
+    return wrote;
 }
 
 bool regionsOn(const MainBoardState& s) { return !s.oddEvenMode && s.regionUnits; }
 
 }  // namespace
 
-mapmask::Mask mapmask::digitPlaces(Ctx& x, int d) {
+mapmask::Mask mapmask::digitPlaces(Ctx& x, int d, bool* wrote) {
     MainBoardState& s = x.s;
+    if (wrote) *wrote = true;  // until shown otherwise
     if (regionsOn(s)) return fromMap(reloadsf051(x, d));
     Mask m;
     if (d < 1 || d > 9) return m;
@@ -264,7 +273,8 @@ mapmask::Mask mapmask::digitPlaces(Ctx& x, int d) {
         m.rows[static_cast<size_t>(r)] = static_cast<std::uint16_t>(bits | openBits);
         open[static_cast<size_t>(r)] = openBits;
     }
-    hiddenSinglesBits(s, m, open, std::string(1, dc));
+    const bool any = hiddenSinglesBits(s, m, open, std::string(1, dc));
+    if (wrote) *wrote = any;
     return m;
 }
 

@@ -70,8 +70,9 @@ void narrowMap(DigitMap& map, const Mask& m);
 void assume(const MainBoardState& s, Mask& m, int box, int place, const std::string& places);
 bool hasEmptyUnit(const MainBoardState& s, const Mask& m);
 
-// reloadsf051's places of digit d as a mask, with the same changes to the board.
-Mask digitPlaces(Ctx& x, int d);
+// reloadsf051's places of digit d as a mask, with the same changes to the board. `wrote`, when
+// given, is set false only when the board was left as it was.
+Mask digitPlaces(Ctx& x, int d, bool* wrote = nullptr);
 
 // The places of digit d fetched afresh (reloadsf051, which may narrow the board) for each trial.
 // With boxes, a fetch that changes nothing shortens some candidate string, so once a fetch leaves

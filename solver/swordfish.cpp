@@ -27,8 +27,12 @@ public:
         for (int d = 1; d <= 9; ++d) {
             if (s_.placedCount >= 1 && s_.explainMode != 2) return result_;
             dc_ = static_cast<char>('0' + d);
-            pass(mapmask::digitPlaces(x_, d), rowsFirst);
-            pass(mapmask::digitPlaces(x_, d), !rowsFirst);
+            bool wrote = true;
+            const mapmask::Mask first = mapmask::digitPlaces(x_, d, &wrote);
+            const int cutsBefore = cuts_;
+            pass(first, rowsFirst);
+            // A board left as it was gives the same map again, without writing.
+            pass(wrote || cuts_ != cutsBefore ? mapmask::digitPlaces(x_, d) : first, !rowsFirst);
         }
         return result_;
     }
@@ -88,6 +92,7 @@ private:
                 if (s_.explainMode != 0) old = cand;
                 // No look at how many candidates are left: a contradictory board can lose its last.
                 tech::cutDigit(cand, dc_);
+                ++cuts_;
                 result_ = true;
                 lineChanged = true;
                 if (s_.explainMode != 0) {
@@ -166,6 +171,7 @@ private:
     const Form form_;
     bool rows_ = true;
     char dc_ = '1';
+    int cuts_ = 0;
     bool result_ = false;
 };
 

@@ -19,22 +19,26 @@ public:
     explicit XWing(Ctx& x) : x_(x), s_(x.s) {}
 
     bool run() {
+        // Every write of this rung sets changed_.
+        mapmask::BoardPlaces places(x_);
         for (int d = 1; d <= 9; ++d) {
             if (s_.placedCount >= 1 && s_.explainMode != 2) return result_;
             dc_ = static_cast<char>('0' + d);
-            mapmask::Mask map = mapmask::digitPlaces(x_, d);
+            mapmask::Mask map = places.fetch(d);
             changed_ = false;
             if (!s_.noBoxes) boxLinePass(map);
             if (changed_) {
                 result_ = true;
-                map = mapmask::digitPlaces(x_, d);
+                places.markWritten();
+                map = places.fetch(d);
             }
             changed_ = false;
             // Both forms read the same map: the column form does not see the row form's cuts.
             if (rectangles(map, true) || rectangles(map, false)) return true;
             if (changed_) {
                 result_ = true;
-                mapmask::digitPlaces(x_, d);  // for the hidden singles the cuts may have left
+                places.markWritten();
+                places.fetch(d);  // for the hidden singles the cuts may have left
             }
         }
         return result_;

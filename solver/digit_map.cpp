@@ -278,6 +278,45 @@ mapmask::Mask mapmask::digitPlaces(Ctx& x, int d, bool* wrote) {
     return m;
 }
 
+void mapmask::BoardPlaces::read() {
+    const MainBoardState& s = x_.s;
+    all_ = {};
+    open_ = {};
+    for (int r = 0; r <= 8; ++r)
+        for (int c = 0; c <= 8; ++c) {
+            const auto bit = static_cast<std::uint16_t>(1u << c);
+            const std::string& placed = s.cellDigit(c, r);
+            if (placed.empty()) {
+                unsigned digits = 0;
+                for (const char ch : s.candText(c, r)) digits |= tech::digitBits(ch);
+                for (digits &= 0x3FEu; digits != 0; digits &= digits - 1) {
+                    const auto d = static_cast<size_t>(__builtin_ctz(digits));
+                    all_[d][static_cast<size_t>(r)] |= bit;
+                    open_[d][static_cast<size_t>(r)] |= bit;
+                }
+            } else if (placed.size() == 1 && placed[0] >= '1' && placed[0] <= '9') {
+                all_[static_cast<size_t>(placed[0] - '0')][static_cast<size_t>(r)] |= bit;
+            }
+        }
+    read_ = true;
+}
+
+mapmask::Mask mapmask::BoardPlaces::fetch(int d, bool* wrote) {
+    MainBoardState& s = x_.s;
+    if (regionsOn(s) || d < 1 || d > 9) return digitPlaces(x_, d, wrote);
+    if (!read_) read();
+    Mask m;
+    std::array<unsigned, 9> open{};
+    for (size_t r = 0; r <= 8; ++r) {
+        m.rows[r] = all_[static_cast<size_t>(d)][r];
+        open[r] = open_[static_cast<size_t>(d)][r];
+    }
+    const bool any = hiddenSinglesBits(s, m, open, std::string(1, static_cast<char>('0' + d)));
+    if (any) read_ = false;
+    if (wrote) *wrote = any;
+    return m;
+}
+
 DigitMap reloadsf051(Ctx& x, int d) {
     MainBoardState& s = x.s;
     DigitMap map;

@@ -284,7 +284,7 @@ Mask FreshMaps::fetch() {
     } else {
         // Without colour regions the fetch tells whether it wrote, and each write shortens a text.
         bool wrote = true;
-        kept_ = digitPlaces(x_, d_, &wrote);
+        kept_ = board_ ? board_->fetch(d_, &wrote) : digitPlaces(x_, d_, &wrote);
         settled_ = !s.noBoxes && !wrote;
     }
     return kept_;

@@ -29,7 +29,8 @@ public:
                 if (basePasses(bc, br)) return true;
             }
 
-        for (int d = 1; d <= 9; ++d) mapmask::digitPlaces(x_, d);  // for the hidden singles only
+        mapmask::BoardPlaces places(x_);
+        for (int d = 1; d <= 9; ++d) places.fetch(d);  // for the hidden singles only
         return result_;
     }
 

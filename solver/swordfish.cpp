@@ -24,15 +24,17 @@ public:
     bool run() {
         // The base line form looks at rows first, the two-place form at columns first.
         const bool rowsFirst = form_ == Form::BaseLine;
+        mapmask::BoardPlaces places(x_);
         for (int d = 1; d <= 9; ++d) {
             if (s_.placedCount >= 1 && s_.explainMode != 2) return result_;
             dc_ = static_cast<char>('0' + d);
             bool wrote = true;
-            const mapmask::Mask first = mapmask::digitPlaces(x_, d, &wrote);
+            const mapmask::Mask first = places.fetch(d, &wrote);
             const int cutsBefore = cuts_;
             pass(first, rowsFirst);
+            if (cuts_ != cutsBefore) places.markWritten();
             // A board left as it was gives the same map again, without writing.
-            pass(wrote || cuts_ != cutsBefore ? mapmask::digitPlaces(x_, d) : first, !rowsFirst);
+            pass(wrote || cuts_ != cutsBefore ? places.fetch(d) : first, !rowsFirst);
         }
         return result_;
     }

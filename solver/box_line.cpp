@@ -39,9 +39,11 @@ public:
 
     bool run() {
         for (int c = 0; c < 9; ++c)
-            for (int r = 0; r < 9; ++r) tech::copyIfChanged(s_.candBoxLine(c, r), s_.candText(c, r));
+            for (int r = 0; r < 9; ++r) {
+                tech::copyIfChanged(s_.candBoxLine(c, r), s_.candText(c, r));
+                read(c, r);
+            }
         if (s_.noBoxes) return false;
-        readAll();
         if (rowScan()) return true;
         colScan();
         return result_;
@@ -53,9 +55,11 @@ private:
     // holds none.
     void read(int c, int r) {
         unsigned m = 0;
-        if (s_.cellDigit(c, r).empty())
+        const bool open = s_.cellDigit(c, r).empty();
+        if (open)
             for (const char ch : s_.candText(c, r)) m |= tech::digitBits(ch);
         held_[c][r] = static_cast<std::uint16_t>((m >> 1) & 0x1FFu);
+        textless_[c][r] = !open || s_.candText(c, r).empty();
     }
     void readAll() {
         for (int c = 0; c < 9; ++c)
@@ -68,7 +72,7 @@ private:
         bool anyText = false;
         for (int i = 0; i < 3; ++i) {
             const int cc = c + i * dc, rr = r + i * dr;
-            if (!s_.cellDigit(cc, rr).empty() || s_.candText(cc, rr).empty()) continue;
+            if (textless_[cc][rr]) continue;
             anyText = true;
             all &= held_[cc][rr];
         }
@@ -215,6 +219,7 @@ private:
     Ctx& x_;
     MainBoardState& s_;
     std::uint16_t held_[9][9];
+    bool textless_[9][9];
     bool result_ = false;
 };
 

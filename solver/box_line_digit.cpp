@@ -98,14 +98,17 @@ private:
         int earliest[9][9];
         for (auto& row : earliest)
             for (int& v : row) v = -1;
+        // The places of each line by position.
+        unsigned lines[9] = {};
+        for (int r = 0; r <= 8; ++r) {
+            const unsigned bits = map.rows[static_cast<size_t>(r)] & 0x1FFu;
+            if (rowForm) lines[r] = bits;
+            else
+                for (int c = 0; c <= 8; ++c) lines[c] |= ((bits >> c) & 1u) << r;
+        }
         for (int a = 0; a <= 8; ++a) {
-            int pos[2] = {0, 0}, n = 0;
-            for (int i = 0; i <= 8 && n <= 2; ++i)
-                if (rowForm ? map.at(i, a) : map.at(a, i)) {
-                    if (n < 2) pos[n] = i;
-                    ++n;
-                }
-            if (n != 2) continue;
+            if (tech::bits9(lines[a]) != 2) continue;
+            const int pos[2] = {__builtin_ctz(lines[a]), __builtin_ctz(lines[a] & (lines[a] - 1))};
             const int a0 = earliest[pos[0]][pos[1]];
             if (a0 >= 0)
                 for (int m = 0; m < 2; ++m) {

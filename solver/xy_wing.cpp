@@ -48,16 +48,14 @@ public:
     explicit XyWing(Ctx& x) : x_(x), s_(x.s) {}
 
     bool run() {
+        // placedCount only rises right before a return, so the guard cannot change on the way.
+        if (stopped()) return result_;
         for (int n = 0; n <= 80; ++n) read(n);
         for (int i = 0; i <= 79; ++i) {
-            // placedCount only rises right before a return, so testing the guard here as well
-            // lets a first pincer that is not bivalue skip its whole row of pairs.
-            if (stopped()) return result_;
             if (size_[i] != 2) continue;
-            for (int j = i + 1; j <= 80; ++j) {
-                if (stopped()) return result_;
+            for (int j = nextPair(i + 1); j <= 80; j = nextPair(j + 1)) {
                 // Two texts without a common character make no pair.
-                if (size_[i] != 2 || size_[j] != 2 || (chars_[i] & chars_[j]) == 0 || reloadsf081(i, j)) continue;
+                if (size_[i] != 2 || (chars_[i] & chars_[j]) == 0 || reloadsf081(i, j)) continue;
                 const std::string r = reloadsf082(cand(i), cand(j));
                 // A pair that is not in ascending order can give fewer than three digits.
                 if (r.size() != 3) continue;
@@ -79,10 +77,22 @@ private:
     void read(int n) {
         const std::string& t = cand(n);
         size_[n] = t.size();
+        const std::uint64_t bit = std::uint64_t{1} << (n & 63);
+        if (t.size() == 2) twoOf_[n >> 6] |= bit;
+        else twoOf_[n >> 6] &= ~bit;
         digits_[n] = digitMask(t);
         std::uint64_t bits = 0;
         for (const char ch : t) bits |= std::uint64_t{1} << (static_cast<unsigned char>(ch) & 63u);
         chars_[n] = bits;
+    }
+
+    // The first cell from n on with two characters, 81 when none is left.
+    int nextPair(int n) const {
+        for (int w = n >> 6; w <= 1 && n <= 80; ++w, n = w << 6) {
+            const std::uint64_t rest = twoOf_[w] & (~std::uint64_t{0} << (n & 63));
+            if (rest) return (w << 6) + __builtin_ctzll(rest);
+        }
+        return 81;
     }
 
     static int col(int n) { return n % 9; }
@@ -170,6 +180,7 @@ private:
     size_t size_[81];
     unsigned digits_[81];
     std::uint64_t chars_[81];
+    std::uint64_t twoOf_[2] = {};  // bit n % 64 of word n / 64: cell n has two characters
     bool result_ = false;
 };
 

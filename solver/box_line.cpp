@@ -44,6 +44,7 @@ public:
                 read(c, r);
             }
         if (s_.noBoxes) return false;
+        joinParts();
         if (rowScan()) return true;
         colScan();
         return result_;
@@ -64,6 +65,15 @@ private:
     void readAll() {
         for (int c = 0; c < 9; ++c)
             for (int r = 0; r < 9; ++r) read(c, r);
+        joinParts();
+    }
+    // The digits of each three-cell part of a row or column, for the quick test of a segment.
+    void joinParts() {
+        for (int i = 0; i < 9; ++i)
+            for (int k = 0; k < 3; ++k) {
+                rowPart_[i][k] = held_[3 * k][i] | held_[3 * k + 1][i] | held_[3 * k + 2][i];
+                colPart_[i][k] = held_[i][3 * k] | held_[i][3 * k + 1] | held_[i][3 * k + 2];
+            }
     }
     bool has(int c, int r, unsigned bit) const { return (held_[c][r] & bit) != 0; }
     // get3same of the three cells: a cell without candidate text holds back no digit.
@@ -93,11 +103,9 @@ private:
                     // Taken once per segment: later cuts inside the segment do not narrow it.
                     const unsigned common = common3(x0, y, 1, 0);
                     if (common == 0) continue;
-                    unsigned boxRest = 0, lineRest = 0;
-                    for (int k = 0; k < 9; ++k) {
-                        if (k / 3 != x0 / 3) lineRest |= held_[k][y];
-                        if (k / 3 != r) boxRest |= held_[x0 + k % 3][y0 + k / 3];
-                    }
+                    const int bx = x0 / 3;
+                    const unsigned lineRest = rowPart_[y][(bx + 1) % 3] | rowPart_[y][(bx + 2) % 3];
+                    const unsigned boxRest = rowPart_[y0 + (r + 1) % 3][bx] | rowPart_[y0 + (r + 2) % 3][bx];
                     if (actionable(common, boxRest, lineRest) == 0) continue;
                     for (unsigned rest = common; rest != 0; rest &= rest - 1) {
                         const int digit = __builtin_ctz(rest);
@@ -131,11 +139,9 @@ private:
                     const int x = x0 + c;
                     const unsigned common = common3(x, y0, 0, 1);
                     if (common == 0) continue;
-                    unsigned boxRest = 0, lineRest = 0;
-                    for (int k = 0; k < 9; ++k) {
-                        if (k / 3 != y0 / 3) lineRest |= held_[x][k];
-                        if (k / 3 != c) boxRest |= held_[x0 + k / 3][y0 + k % 3];
-                    }
+                    const int by = y0 / 3;
+                    const unsigned lineRest = colPart_[x][(by + 1) % 3] | colPart_[x][(by + 2) % 3];
+                    const unsigned boxRest = colPart_[x0 + (c + 1) % 3][by] | colPart_[x0 + (c + 2) % 3][by];
                     if (actionable(common, boxRest, lineRest) == 0) continue;
                     for (unsigned rest = common; rest != 0; rest &= rest - 1) {
                         const int digit = __builtin_ctz(rest);
@@ -185,8 +191,12 @@ private:
         s_.candBoxLine(c, r) = cand;
         const bool ends = single && getnumb2(x_, c, r);
         // A new single's propagation may have cut its peers too.
-        if (single) readAll();
-        else read(c, r);
+        if (single) {
+            readAll();
+        } else {
+            read(c, r);
+            joinParts();
+        }
         return ends;
     }
 
@@ -220,6 +230,7 @@ private:
     MainBoardState& s_;
     std::uint16_t held_[9][9];
     bool textless_[9][9];
+    unsigned rowPart_[9][3], colPart_[9][3];  // [row][stack], [column][band]
     bool result_ = false;
 };
 

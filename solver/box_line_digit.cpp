@@ -61,16 +61,14 @@ private:
             }
             if (reloadsf052(x_, *map, x, y, kind)) changed_ = true;
         };
+        const unsigned bands[3] = {rows[0] | rows[1] | rows[2], rows[3] | rows[4] | rows[5], rows[6] | rows[7] | rows[8]};
         for (int y = 0; y <= 8; ++y) {
-            const int r0 = 3 * (y / 3);
-            unsigned boxOtherRows = 0, outsideBand = 0;
-            for (int r = 0; r <= 8; ++r) {
-                if (r / 3 != y / 3) outsideBand |= rows[r];
-                else if (r != y) boxOtherRows |= rows[r];
-            }
-            const unsigned box = rows[r0] | rows[r0 + 1] | rows[r0 + 2];
-            for (int x = 0; x <= 8; ++x) {
-                if (!((rows[y] >> x) & 1u)) continue;
+            const int band = y / 3, r0 = 3 * band;
+            const unsigned outsideBand = bands[(band + 1) % 3] | bands[(band + 2) % 3];
+            const unsigned boxOtherRows = rows[r0 + (y + 1) % 3] | rows[r0 + (y + 2) % 3];
+            const unsigned box = bands[band];
+            for (unsigned rest = rows[y]; rest != 0; rest &= rest - 1) {
+                const int x = __builtin_ctz(rest);
                 const unsigned stack = 7u << (3 * (x / 3));
                 // Row y outside the box; the box outside row y; column x outside the band; the
                 // box outside column x.
@@ -98,13 +96,22 @@ private:
         int earliest[9][9];
         for (auto& row : earliest)
             for (int& v : row) v = -1;
-        // The places of each line by position.
+        // The places by position of each line with exactly two; the columns with two are found
+        // by counting in bit planes before any is taken apart.
         unsigned lines[9] = {};
-        for (int r = 0; r <= 8; ++r) {
-            const unsigned bits = map.rows[static_cast<size_t>(r)] & 0x1FFu;
-            if (rowForm) lines[r] = bits;
-            else
-                for (int c = 0; c <= 8; ++c) lines[c] |= ((bits >> c) & 1u) << r;
+        if (rowForm) {
+            for (int r = 0; r <= 8; ++r) lines[r] = map.rows[static_cast<size_t>(r)] & 0x1FFu;
+        } else {
+            unsigned ones = 0, twos = 0, more = 0;
+            for (const auto row : map.rows) {
+                more |= twos & row;
+                twos |= ones & row;
+                ones |= row;
+            }
+            for (unsigned two = twos & ~more & 0x1FFu; two != 0; two &= two - 1) {
+                const int c = __builtin_ctz(two);
+                for (int r = 0; r <= 8; ++r) lines[c] |= ((map.rows[static_cast<size_t>(r)] >> c) & 1u) << r;
+            }
         }
         for (int a = 0; a <= 8; ++a) {
             if (tech::bits9(lines[a]) != 2) continue;

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <array>
 #include <bit>
-#include <bitset>
 #include <string>
 
 #include "solver/solver.h"
@@ -57,7 +56,7 @@ private:
     bool unit(Pass pass, int u) {
         pass_ = pass;
         // Unit digits at their first occurrence; any character of a damaged string counts as one.
-        std::bitset<256> seen;
+        for (int i = 0; i < n_; ++i) index_[static_cast<unsigned char>(digits_[i])] = -1;
         n_ = 0;
         for (int p = 0; p < 9; ++p) {
             cellAt(pass, u, p, cc_[p], rr_[p]);
@@ -65,8 +64,8 @@ private:
             if (!empty_[p]) continue;
             for (char ch : s_.candText(cc_[p], rr_[p])) {
                 const auto b = static_cast<unsigned char>(ch);
-                if (!seen.test(b)) {
-                    seen.set(b);
+                if (index_[b] < 0) {
+                    index_[b] = static_cast<std::int16_t>(n_);
                     digits_[n_++] = ch;
                 }
             }
@@ -114,11 +113,12 @@ private:
             if (!empty_[p]) continue;
             const std::string& cand = s_.candText(cc_[p], rr_[p]);
             cuttable_[p] = cand.size() > 1;
-            for (int d = 0; d < n_; ++d)
-                if (tech::holds(cand, digits_[d])) {
-                    places_[d] |= 1u << p;
-                    if (d < 32) held_[p] |= 1u << d;
-                }
+            // Every character of an empty cell is a unit digit with its index.
+            for (const char ch : cand) {
+                const int d = index_[static_cast<unsigned char>(ch)];
+                places_[d] |= 1u << p;
+                if (d < 32) held_[p] |= 1u << d;
+            }
         }
     }
 
@@ -208,6 +208,12 @@ private:
     int cc_[9] = {}, rr_[9] = {};
     bool empty_[9] = {};
     char digits_[256] = {};
+    // The index of each unit digit by its character, -1 for the others.
+    std::array<std::int16_t, 256> index_ = [] {
+        std::array<std::int16_t, 256> t{};
+        t.fill(-1);
+        return t;
+    }();
     unsigned places_[256] = {};
     unsigned held_[9] = {};      // digit indexes below 32 held by each cell
     bool cuttable_[9] = {};

@@ -1,5 +1,5 @@
-// Where the count of pending single-candidate lines stopped, so that the next count over the same
-// lines with more appended reads only the new ones.
+// Where the count of pending single-candidate lines stopped, so that the next count reads only the
+// lines added since, and goes on after a front trim of its own without reading the rest again.
 #pragma once
 
 #include <array>
@@ -10,20 +10,27 @@
 namespace board {
 
 struct PendingScan {
-    // A head "(c,r)-" met so far, by 10 * c + r.
-    std::array<bool, 100> seenHead{};
-    int count = 0;
-    size_t scanFrom = 0;  // the first "(" whose window of six was not complete
-    // The lines read, exactly; valid only while no line was dropped and no unusual head was met.
+    // The lines read, exactly: the next count goes on only while the text still begins with them.
     std::string text;
     bool valid = false;
-    // The first line of each board cell's head: the cell, still empty when it was read, and the
-    // end of its line. Filling the cell turns the line from pending to dropped.
+    // Each head "(c,r)-" in the lines read, also one split by a line end, in the order of its "(";
+    // slot is 10 * c + r. A line's head counts only where its mark is the first of its slot.
+    struct Mark {
+        size_t start;
+        unsigned char slot;
+        bool opensLine;
+    };
+    std::vector<Mark> marks;
+    std::array<bool, 100> seenHead{};
+    // The line of each first head that names a board cell.
     struct Head {
         int c, r;
-        size_t end;
+        size_t start;
     };
     std::vector<Head> heads;
+    // A head of another form was read: it was looked for in the text itself, so a trim reads the
+    // lines again.
+    bool unusualHead = false;
 };
 
 }  // namespace board

@@ -1,6 +1,7 @@
 // Rung k1: box/line intersections. Where a box meets a row or column, a digit held by every
 // candidate cell of the three shared cells either points out of the box along the line (no other
 // cell of the box takes it) or claims the box (no other cell of the line takes it).
+#include <cstdint>
 #include <string>
 
 #include "solver/solver.h"
@@ -38,20 +39,60 @@ public:
 
     bool run() {
         for (int c = 0; c < 9; ++c)
-            for (int r = 0; r < 9; ++r) tech::copyIfChanged(s_.candBoxLine(c, r), s_.candText(c, r));
+            for (int r = 0; r < 9; ++r) {
+                tech::copyIfChanged(s_.candBoxLine(c, r), s_.candText(c, r));
+                read(c, r);
+            }
         if (s_.noBoxes) return false;
+        joinParts();
         if (rowScan()) return true;
         colScan();
         return result_;
     }
 
 private:
-    // A filled cell may still carry the candidates it had before it was filled: it holds none.
-    const std::string& cand(int c, int r) const {
-        static const std::string none;
-        return s_.cellDigit(c, r).empty() ? s_.candText(c, r) : none;
+    // The search reads the digits '1'..'9' of each cell as bits (bit d - 1), refreshed after
+    // every cut; a filled cell may still carry the candidates it had before it was filled: it
+    // holds none.
+    void read(int c, int r) {
+        unsigned m = 0;
+        const bool open = s_.cellDigit(c, r).empty();
+        if (open)
+            for (const char ch : s_.candText(c, r)) m |= tech::digitBits(ch);
+        held_[c][r] = static_cast<std::uint16_t>((m >> 1) & 0x1FFu);
+        textless_[c][r] = !open || s_.candText(c, r).empty();
     }
-    bool has(int c, int r, char d) const { return tech::holds(cand(c, r), d); }
+    void readAll() {
+        for (int c = 0; c < 9; ++c)
+            for (int r = 0; r < 9; ++r) read(c, r);
+        joinParts();
+    }
+    // The digits of each three-cell part of a row or column, for the quick test of a segment.
+    void joinParts() {
+        for (int i = 0; i < 9; ++i)
+            for (int k = 0; k < 3; ++k) {
+                rowPart_[i][k] = held_[3 * k][i] | held_[3 * k + 1][i] | held_[3 * k + 2][i];
+                colPart_[i][k] = held_[i][3 * k] | held_[i][3 * k + 1] | held_[i][3 * k + 2];
+            }
+    }
+    bool has(int c, int r, unsigned bit) const { return (held_[c][r] & bit) != 0; }
+    // get3same of the three cells: a cell without candidate text holds back no digit.
+    unsigned common3(int c, int r, int dc, int dr) const {
+        unsigned all = 0x1FFu;
+        bool anyText = false;
+        for (int i = 0; i < 3; ++i) {
+            const int cc = c + i * dc, rr = r + i * dr;
+            if (textless_[cc][rr]) continue;
+            anyText = true;
+            all &= held_[cc][rr];
+        }
+        return anyText ? all : 0;
+    }
+    // Digits of the segment that point out of the box or claim it: the box without the segment
+    // lacks the digit while the line outside the box holds it, or the other way round.
+    static unsigned actionable(unsigned common, unsigned boxRest, unsigned lineRest) {
+        return common & ((~boxRest & lineRest) | (~lineRest & boxRest));
+    }
 
     // True when the call has to end at once.
     bool rowScan() {
@@ -60,26 +101,31 @@ private:
                 for (int r = 0; r < 3; ++r) {
                     const int y = y0 + r;
                     // Taken once per segment: later cuts inside the segment do not narrow it.
-                    const std::string common =
-                        get3same(cand(x0, y), cand(x0 + 1, y), cand(x0 + 2, y));
-                    if (common.empty()) continue;
-                    const std::string label = segmentLabel(x0, y, 1, 0);
-                    for (char d : common) {
+                    const unsigned common = common3(x0, y, 1, 0);
+                    if (common == 0) continue;
+                    const int bx = x0 / 3;
+                    const unsigned lineRest = rowPart_[y][(bx + 1) % 3] | rowPart_[y][(bx + 2) % 3];
+                    const unsigned boxRest = rowPart_[y0 + (r + 1) % 3][bx] | rowPart_[y0 + (r + 2) % 3][bx];
+                    if (actionable(common, boxRest, lineRest) == 0) continue;
+                    for (unsigned rest = common; rest != 0; rest &= rest - 1) {
+                        const int digit = __builtin_ctz(rest);
+                        const unsigned bit = 1u << digit;
+                        const char d = static_cast<char>('1' + digit);
                         bool inBox = false;
                         for (int t = 1; t <= 2 && !inBox; ++t)
-                            for (int a = 0; a < 3 && !inBox; ++a) inBox = has(x0 + a, y0 + (r + t) % 3, d);
+                            for (int a = 0; a < 3 && !inBox; ++a) inBox = has(x0 + a, y0 + (r + t) % 3, bit);
                         if (!inBox)
                             for (int k = 0; k < 9; ++k)
-                                if (k / 3 != x0 / 3 && has(k, y, d) && cut(k, y, d, kRowPointing, x0, y, label))
+                                if (k / 3 != x0 / 3 && has(k, y, bit) && cut(k, y, d, kRowPointing, x0, y))
                                     return true;
 
                         bool inLine = false;
-                        for (int k = 0; k < 9 && !inLine; ++k) inLine = k / 3 != x0 / 3 && has(k, y, d);
+                        for (int k = 0; k < 9 && !inLine; ++k) inLine = k / 3 != x0 / 3 && has(k, y, bit);
                         if (!inLine)
                             for (int a = 0; a < 3; ++a)
                                 for (int t = 1; t <= 2; ++t) {
                                     const int c = x0 + a, rr = y0 + (r + t) % 3;
-                                    if (has(c, rr, d) && cut(c, rr, d, kRowClaiming, x0, y, label)) return true;
+                                    if (has(c, rr, bit) && cut(c, rr, d, kRowClaiming, x0, y)) return true;
                                 }
                     }
                 }
@@ -91,26 +137,31 @@ private:
             for (int y0 = 0; y0 < 9; y0 += 3)
                 for (int c = 0; c < 3; ++c) {
                     const int x = x0 + c;
-                    const std::string common =
-                        get3same(cand(x, y0), cand(x, y0 + 1), cand(x, y0 + 2));
-                    if (common.empty()) continue;
-                    const std::string label = segmentLabel(x, y0, 0, 1);
-                    for (char d : common) {
+                    const unsigned common = common3(x, y0, 0, 1);
+                    if (common == 0) continue;
+                    const int by = y0 / 3;
+                    const unsigned lineRest = colPart_[x][(by + 1) % 3] | colPart_[x][(by + 2) % 3];
+                    const unsigned boxRest = colPart_[x0 + (c + 1) % 3][by] | colPart_[x0 + (c + 2) % 3][by];
+                    if (actionable(common, boxRest, lineRest) == 0) continue;
+                    for (unsigned rest = common; rest != 0; rest &= rest - 1) {
+                        const int digit = __builtin_ctz(rest);
+                        const unsigned bit = 1u << digit;
+                        const char d = static_cast<char>('1' + digit);
                         bool inBox = false;
                         for (int u = 1; u <= 2 && !inBox; ++u)
-                            for (int t = 0; t < 3 && !inBox; ++t) inBox = has(x0 + (c + u) % 3, y0 + t, d);
+                            for (int t = 0; t < 3 && !inBox; ++t) inBox = has(x0 + (c + u) % 3, y0 + t, bit);
                         if (!inBox)
                             for (int k = 0; k < 9; ++k)
-                                if (k / 3 != y0 / 3 && has(x, k, d) && cut(x, k, d, kColPointing, x, y0, label))
+                                if (k / 3 != y0 / 3 && has(x, k, bit) && cut(x, k, d, kColPointing, x, y0))
                                     return true;
 
                         bool inLine = false;
-                        for (int k = 0; k < 9 && !inLine; ++k) inLine = k / 3 != y0 / 3 && has(x, k, d);
+                        for (int k = 0; k < 9 && !inLine; ++k) inLine = k / 3 != y0 / 3 && has(x, k, bit);
                         if (!inLine)
                             for (int t = 0; t < 3; ++t)
                                 for (int u = 1; u <= 2; ++u) {
                                     const int cc = x0 + (c + u) % 3, r = y0 + t;
-                                    if (has(cc, r, d) && cut(cc, r, d, kColClaiming, x, y0, label)) return true;
+                                    if (has(cc, r, bit) && cut(cc, r, d, kColClaiming, x, y0)) return true;
                                 }
                     }
                 }
@@ -119,7 +170,7 @@ private:
 
     // Removes d from (c, r); (sc, sr) is the first cell of the segment. True when the
     // propagation of a new single produced a further single, which ends the call.
-    bool cut(int c, int r, char d, Kind kind, int sc, int sr, const std::string& label) {
+    bool cut(int c, int r, char d, Kind kind, int sc, int sr) {
         std::string& cand = s_.candText(c, r);
         const std::string old = cand;
         tech::cutDigit(cand, d);
@@ -130,7 +181,7 @@ private:
             std::string& out = s_.explainText;
             tech::appendCutHead(out, c, r, cand, old);
             out += kWords[kind].before;
-            out += label;
+            out += kind == kRowPointing || kind == kRowClaiming ? segmentLabel(sc, sr, 1, 0) : segmentLabel(sc, sr, 0, 1);
             out += kWords[kind].after;
             out += d;
             if (single) out += "  剩此數  /  50";
@@ -138,7 +189,15 @@ private:
             if (s_.drawMarks && s_.placedCount < 2) draw(kind, sc, sr, d - '0');
         }
         s_.candBoxLine(c, r) = cand;
-        return single && getnumb2(x_, c, r);
+        const bool ends = single && getnumb2(x_, c, r);
+        // A new single's propagation may have cut its peers too.
+        if (single) {
+            readAll();
+        } else {
+            read(c, r);
+            joinParts();
+        }
+        return ends;
     }
 
     void draw(Kind kind, int sc, int sr, int d) {
@@ -169,6 +228,9 @@ private:
 
     Ctx& x_;
     MainBoardState& s_;
+    std::uint16_t held_[9][9];
+    bool textless_[9][9];
+    unsigned rowPart_[9][3], colPart_[9][3];  // [row][stack], [column][band]
     bool result_ = false;
 };
 

@@ -1,8 +1,10 @@
 // Rung k8, one digit at a time: the box/line reductions read from the digit's map, then X-Wing
 // rectangles. Two rows (columns) that allow the digit in exactly the same two columns (rows)
 // must hold it in those two places, so the two columns (rows) lose it everywhere else.
+#include <optional>
 #include <string>
 
+#include "solver/digit_map_ops.h"
 #include "solver/solver.h"
 #include "solver/technique_util.h"
 
@@ -17,22 +19,26 @@ public:
     explicit XWing(Ctx& x) : x_(x), s_(x.s) {}
 
     bool run() {
+        // Every write of this rung sets changed_.
+        mapmask::BoardPlaces places(x_);
         for (int d = 1; d <= 9; ++d) {
             if (s_.placedCount >= 1 && s_.explainMode != 2) return result_;
             dc_ = static_cast<char>('0' + d);
-            DigitMap map = reloadsf051(x_, d);
+            mapmask::Mask map = places.fetch(d);
             changed_ = false;
             if (!s_.noBoxes) boxLinePass(map);
             if (changed_) {
                 result_ = true;
-                map = reloadsf051(x_, d);
+                places.markWritten();
+                map = places.fetch(d);
             }
             changed_ = false;
             // Both forms read the same map: the column form does not see the row form's cuts.
             if (rectangles(map, true) || rectangles(map, false)) return true;
             if (changed_) {
                 result_ = true;
-                reloadsf051(x_, d);  // for the hidden singles the cuts may have left
+                places.markWritten();
+                places.fetch(d);  // for the hidden singles the cuts may have left
             }
         }
         return result_;
@@ -41,55 +47,75 @@ public:
 private:
     // The map is not refetched during the pass, so later cells still see places already cut.
     // The four tests read the places as row masks, which the cuts leave alone.
-    void boxLinePass(const DigitMap& map) {
+    void boxLinePass(const mapmask::Mask& places) {
         unsigned rows[9] = {};
-        for (int y = 0; y <= 8; ++y)
-            for (int x = 0; x <= 8; ++x)
-                if (!map(x, y).empty()) rows[y] |= 1u << x;
-        for (int y = 0; y <= 8; ++y)
-            for (int x = 0; x <= 8; ++x) {
-                if (!((rows[y] >> x) & 1u)) continue;
+        for (int y = 0; y <= 8; ++y) rows[y] = places.rows[static_cast<size_t>(y)];
+        // The cuts read the places as a table of texts, made only when a test asks for a cut.
+        std::optional<DigitMap> map;
+        auto cut = [&](int x, int y, int kind) {
+            if (!map) {
+                map.emplace();
+                for (int r = 0; r <= 8; ++r)
+                    for (int c = 0; c <= 8; ++c)
+                        if (places.at(c, r)) (*map)(c, r) = std::string(1, dc_);
+            }
+            if (reloadsf052(x_, *map, x, y, kind)) changed_ = true;
+        };
+        const unsigned bands[3] = {rows[0] | rows[1] | rows[2], rows[3] | rows[4] | rows[5], rows[6] | rows[7] | rows[8]};
+        for (int y = 0; y <= 8; ++y) {
+            const int band = y / 3, r0 = 3 * band;
+            const unsigned outsideBand = bands[(band + 1) % 3] | bands[(band + 2) % 3];
+            const unsigned boxOtherRows = rows[r0 + (y + 1) % 3] | rows[r0 + (y + 2) % 3];
+            const unsigned box = bands[band];
+            for (unsigned rest = rows[y]; rest != 0; rest &= rest - 1) {
+                const int x = __builtin_ctz(rest);
                 const unsigned stack = 7u << (3 * (x / 3));
-                const int r0 = 3 * (y / 3);
-                unsigned boxOtherRows = 0, outsideBand = 0;
-                for (int r = 0; r <= 8; ++r) {
-                    if (r / 3 != y / 3) outsideBand |= rows[r];
-                    else if (r != y) boxOtherRows |= rows[r];
-                }
-                const unsigned box = rows[r0] | rows[r0 + 1] | rows[r0 + 2];
                 // Row y outside the box; the box outside row y; column x outside the band; the
                 // box outside column x.
                 const bool t1 = (rows[y] & ~stack) == 0, t3 = (boxOtherRows & stack) == 0;
                 if (t1 && !t3) {
-                    if (reloadsf052(x_, map, x, y, 7)) changed_ = true;
+                    cut(x, y, 7);
                 } else if (t3 && !t1) {
-                    if (reloadsf052(x_, map, x, y, 5)) changed_ = true;
+                    cut(x, y, 5);
                 }
                 const bool t2 = ((outsideBand >> x) & 1u) == 0, t4 = (box & stack & ~(1u << x)) == 0;
                 if (t2 && !t4) {
-                    if (reloadsf052(x_, map, x, y, 8)) changed_ = true;
+                    cut(x, y, 8);
                 } else if (t4 && !t2) {
-                    if (reloadsf052(x_, map, x, y, 6)) changed_ = true;
+                    cut(x, y, 6);
                 }
             }
+        }
     }
 
     // Row form (rows as lines, columns as positions) or column form. True when a propagated
     // single ends the whole call.
-    bool rectangles(const DigitMap& map, bool rowForm) {
+    bool rectangles(const mapmask::Mask& map, bool rowForm) {
         // The earliest line recorded for each pair of positions; a later line with the same pair
         // is always matched with it.
         int earliest[9][9];
         for (auto& row : earliest)
             for (int& v : row) v = -1;
+        // The places by position of each line with exactly two; the columns with two are found
+        // by counting in bit planes before any is taken apart.
+        unsigned lines[9] = {};
+        if (rowForm) {
+            for (int r = 0; r <= 8; ++r) lines[r] = map.rows[static_cast<size_t>(r)] & 0x1FFu;
+        } else {
+            unsigned ones = 0, twos = 0, more = 0;
+            for (const auto row : map.rows) {
+                more |= twos & row;
+                twos |= ones & row;
+                ones |= row;
+            }
+            for (unsigned two = twos & ~more & 0x1FFu; two != 0; two &= two - 1) {
+                const int c = __builtin_ctz(two);
+                for (int r = 0; r <= 8; ++r) lines[c] |= ((map.rows[static_cast<size_t>(r)] >> c) & 1u) << r;
+            }
+        }
         for (int a = 0; a <= 8; ++a) {
-            int pos[2] = {0, 0}, n = 0;
-            for (int i = 0; i <= 8 && n <= 2; ++i)
-                if (!(rowForm ? map(i, a) : map(a, i)).empty()) {
-                    if (n < 2) pos[n] = i;
-                    ++n;
-                }
-            if (n != 2) continue;
+            if (tech::bits9(lines[a]) != 2) continue;
+            const int pos[2] = {__builtin_ctz(lines[a]), __builtin_ctz(lines[a] & (lines[a] - 1))};
             const int a0 = earliest[pos[0]][pos[1]];
             if (a0 >= 0)
                 for (int m = 0; m < 2; ++m) {

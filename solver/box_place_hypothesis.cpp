@@ -50,10 +50,12 @@ bool reloadsf072(Ctx& x) {
     MainBoardState& s = x.s;
     if (s.noBoxes) return false;
 
+    // The board is written only by the removal that ends the call.
+    mapmask::BoardPlaces board(x);
     for (int d = 1; d <= 9; ++d) {
         if (s.placedCount > 0 && s.explainMode != 2) return false;
         const char dch = static_cast<char>('0' + d);
-        mapmask::FreshMaps source(x, d);
+        mapmask::FreshMaps source(x, d, &board);
         const mapmask::Mask first = source.fetch();
 
         for (int b = 0; b <= 8; ++b) {

@@ -3,6 +3,7 @@
 // drawing and the techniques share.
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -155,14 +156,29 @@ constexpr std::array<Spelling, 512> kSpellings = [] {
     return t;
 }();
 
+// Whether the n characters (at most 9) at a and b agree: a first and a last load of the same width
+// cover them, overlapping in the middle, instead of a loop over each character.
+template <class Word>
+bool sameEnds(const char* a, const char* b, size_t n) {
+    Word wa, wb, ea, eb;
+    std::memcpy(&wa, a, sizeof(Word));
+    std::memcpy(&wb, b, sizeof(Word));
+    std::memcpy(&ea, a + n - sizeof(Word), sizeof(Word));
+    std::memcpy(&eb, b + n - sizeof(Word), sizeof(Word));
+    return wa == wb && ea == eb;
+}
+bool sameChars(const char* a, const char* b, size_t n) {
+    if (n >= 8) return sameEnds<std::uint64_t>(a, b, n);
+    if (n >= 4) return sameEnds<std::uint32_t>(a, b, n);
+    if (n >= 2) return sameEnds<std::uint16_t>(a, b, n);
+    return n == 0 || *a == *b;
+}
+
 // The text is exactly the digits of the mask in ascending order, as digitsOf spells them.
-bool spellsDigits(const std::string& text, unsigned mask) {
+[[gnu::always_inline]] inline bool spellsDigits(const std::string& text, unsigned mask) {
     if (mask < kSpellings.size()) {
         const Spelling& sp = kSpellings[mask];
-        if (text.size() != sp.size) return false;
-        for (size_t i = 0; i < sp.size; ++i)
-            if (text[i] != sp.text[i]) return false;
-        return true;
+        return text.size() == sp.size && sameChars(text.data(), sp.text, sp.size);
     }
     for (const char ch : text) {
         if (mask == 0 || ch != static_cast<char>('1' + __builtin_ctz(mask))) return false;
@@ -184,20 +200,115 @@ constexpr PropagationUnit kRowUnit{" 隱性橫列 刪除:", " 剩此數 /  15"};
 
 namespace {
 
-// The candidates of one cell from what the rules forbid there.
-bool candidatesFrom(Ctx& x, int col, int row, const RuleScan& u) {
+// Every character as a candidate bit: "1".."9" as bits 0 to 8, any other character as kOddChar.
+constexpr unsigned kOddChar = 0x200u;
+constexpr std::array<std::uint16_t, 256> kCharBits = [] {
+    std::array<std::uint16_t, 256> t{};
+    t.fill(static_cast<std::uint16_t>(kOddChar));
+    for (unsigned d = 0; d < 9; ++d) t['1' + d] = static_cast<std::uint16_t>(1u << d);
+    return t;
+}();
+unsigned charBit(char ch) { return kCharBits[static_cast<unsigned char>(ch)]; }
+
+// The cells of a table in its one array, column + 11 * row: a whole-board pass reads the tables
+// by index, without a bounds test per access.
+static_assert(board::StrTable::kSide == 11);
+template <class T>
+T* cellsOf(board::CellTable<T>& t) { return &t(0, 0); }
+int cellAt(int col, int row) { return col + 11 * row; }
+
+// The candidate bits of a text, kOddChar among them for any character but "1".."9". Unrolled:
+// the passes take this for every open cell, and candidate texts are a few characters long.
+[[gnu::always_inline]] inline unsigned bitsOf(const std::string& text) {
+    const char* p = text.data();
+    unsigned m = 0;
+    switch (text.size()) {
+        case 9: m |= charBit(p[8]); [[fallthrough]];
+        case 8: m |= charBit(p[7]); [[fallthrough]];
+        case 7: m |= charBit(p[6]); [[fallthrough]];
+        case 6: m |= charBit(p[5]); [[fallthrough]];
+        case 5: m |= charBit(p[4]); [[fallthrough]];
+        case 4: m |= charBit(p[3]); [[fallthrough]];
+        case 3: m |= charBit(p[2]); [[fallthrough]];
+        case 2: m |= charBit(p[1]); [[fallthrough]];
+        case 1: m |= charBit(p[0]); [[fallthrough]];
+        case 0: return m;
+        default:
+            for (char ch : text) m |= charBit(ch);
+            return m;
+    }
+}
+
+// The usual board (no regions, no parity, every placed digit one of "1".."9"): the placed digits
+// of each unit as 9-bit masks, and the open cells.
+struct UsualBoard {
+    unsigned rows[9] = {}, cols[9] = {}, boxes[9] = {};
+    unsigned openRows[9] = {};  // per column, the rows of its open cells
+    unsigned openCols[9] = {};  // per row, the columns of its open cells
+    bool noBoxes = false;
+
+    static int boxOf(int col, int row) { return row / 3 * 3 + col / 3; }
+
+    // False, with the masks unusable, for any other board. The table is read in its own order,
+    // a row at a time, and the row unrolled: this runs for every narrowing pass.
+    bool read(MainBoardState& s) {
+        if (s.oddEvenMode || s.regionUnits) return false;
+        noBoxes = s.noBoxes;
+        const std::string* digits = cellsOf(s.cellDigit);
+        unsigned odd = 0;
+        for (int r = 0; r <= 8; ++r) {
+            const std::string* line = digits + cellAt(0, r);
+            unsigned* box = boxes + r / 3 * 3;
+            unsigned row = 0, open = 0;
+#pragma GCC unroll 9
+            for (int c = 0; c <= 8; ++c) {
+                const std::string& d = line[c];
+                if (d.empty()) {
+                    openRows[c] |= 1u << r;
+                    open |= 1u << c;
+                    continue;
+                }
+                if (d.size() != 1) return false;
+                const unsigned bit = charBit(d[0]);
+                odd |= bit;
+                row |= bit;
+                cols[c] |= bit;
+                box[c / 3] |= bit;
+            }
+            rows[r] = row;
+            openCols[r] = open;
+        }
+        if (noBoxes)
+            for (unsigned& b : boxes) b = 0;
+        return (odd & kOddChar) == 0;
+    }
+
+    unsigned forbidden(int col, int row, int box) const { return rows[row] | cols[col] | boxes[box]; }
+
+    // Points of a single found by the rules at (col, row): the filled cells of its units, each
+    // holding one character, counted from the open ones.
+    int points(int col, int row, int box) const {
+        unsigned boxOpen = 0;
+        for (int r = box / 3 * 3; r < box / 3 * 3 + 3; ++r) boxOpen += tech::bits9(openCols[r] >> (box % 3 * 3) & 7u);
+        return singlePoints(9 - tech::bits9(openCols[row]), 9 - tech::bits9(openRows[col]),
+                            noBoxes ? 0 : 9 - static_cast<int>(boxOpen));
+    }
+};
+
+// The candidates of one cell from the digits the rules leave open there (bit 0 for "1").
+template <class Points>
+bool candidatesFrom(Ctx& x, int col, int row, unsigned open, Points points) {
     MainBoardState& s = x.s;
-    char buf[9];
-    const std::string cand(buf, digitsOf(openDigits(u.forbidden), buf));
-    s.candRules(col, row) = cand;
-    s.candText(col, row) = cand;
-    const bool single = cand.size() == 1;
+    const Spelling& cand = kSpellings[open & 0x1FFu];
+    s.candRules(col, row).assign(cand.text, cand.size);
+    s.candText(col, row).assign(cand.text, cand.size);
+    const bool single = cand.size == 1;
     if (single && s.explainMode != 0) {
         appendHead(s.explainText, col, row);
         s.explainText += '-';
-        s.explainText += cand;
+        s.explainText += cand.text[0];
         s.explainText += " 橫直九宮格 只剩此數字 /    ";
-        s.explainText += static_cast<char>('0' + singlePoints(u));
+        s.explainText += static_cast<char>('0' + points());
         s.explainText += '\r';
     }
     if (single && s.cellDigit(col, row).empty()) {
@@ -205,6 +316,32 @@ bool candidatesFrom(Ctx& x, int col, int row, const RuleScan& u) {
         return true;
     }
     return false;
+}
+
+bool candidatesFrom(Ctx& x, int col, int row, const RuleScan& u) {
+    return candidatesFrom(x, col, row, openDigits(u.forbidden), [&u] { return singlePoints(u); });
+}
+
+// reloadsf004 on the usual board: the rules as masks, the tables by index.
+void candidatesByMasks(Ctx& x, const UsualBoard& b, bool& any) {
+    MainBoardState& s = x.s;
+    const std::string* digits = cellsOf(s.cellDigit);
+    const std::string* excluded = cellsOf(s.candExcluded);
+    std::string* tables[] = {cellsOf(s.candText), cellsOf(s.candRules), cellsOf(s.candHidden),
+                             cellsOf(s.candBoxLine), cellsOf(s.candSingles), cellsOf(s.candPairs)};
+    for (int col = 0; col <= 8; ++col)
+        for (int row = 0; row <= 8; ++row) {
+            const int at = cellAt(col, row);
+            if (!digits[at].empty()) {
+                for (std::string* t : tables) t[at].clear();
+                continue;
+            }
+            const int box = UsualBoard::boxOf(col, row);
+            const unsigned forbid = b.forbidden(col, row, box) | bitsOf(excluded[at]);
+            if (candidatesFrom(x, col, row, ~forbid, [&] { return b.points(col, row, box); })) any = true;
+            const std::string& t = tables[0][at];
+            for (int i = 2; i < 6; ++i) tables[i][at] = t;
+        }
 }
 
 }  // namespace
@@ -217,6 +354,10 @@ bool getnumb(Ctx& x, int col, int row) {
 bool reloadsf004(Ctx& x) {
     MainBoardState& s = x.s;
     bool any = false;
+    if (UsualBoard b; b.read(s)) {
+        candidatesByMasks(x, b, any);
+        return any;
+    }
     // Only candidates change on the way, so the placed digits of every unit are read once.
     const PlacedUnits units(s);
     for (int col = 0; col <= 8; ++col)
@@ -252,6 +393,19 @@ bool reloadsf001(Ctx& x, int col, int row) {
 }
 
 namespace {
+
+// The words of a single left by the rules, between the candidates and the points.
+constexpr std::string_view kWords = "   橫,直,九宮格 只剩此數字 /    ";
+
+// The line of a cell that was single before the rules and still is: fixed in length, so it is
+// put together in a buffer and appended in one go.
+void appendStillSingle(std::string& out, int col, int row, char digit, int points) {
+    char line[7 + kWords.size() + 2] = {'(', static_cast<char>('1' + col), ',', static_cast<char>('1' + row), ')', '-', digit};
+    kWords.copy(line + 7, kWords.size());
+    line[sizeof line - 2] = static_cast<char>('0' + points);
+    line[sizeof line - 1] = '\r';
+    out.append(line, sizeof line);
+}
 
 // Narrows one cell: `forbidden(ch)` tells a character the rules rule out, `open` holds the digits
 // they leave (bit 0 for "1"), `points()` the points of a single.
@@ -289,7 +443,6 @@ bool narrowCellWith(Ctx& x, int col, int row, Forbidden forbidden, unsigned open
         // Only a cell that was single already is counted; one narrowed to one here is not.
         if (wasSingle) ++s.placedCount;
         if (s.explainMode != 0) {
-            static constexpr std::string_view kWords = "   橫,直,九宮格 只剩此數字 /    ";
             // Written in place in one go: the text grows once per line, not once per piece.
             std::string& out = s.explainText;
             const size_t at = out.size();
@@ -322,67 +475,53 @@ bool narrowCell(Ctx& x, int col, int row, const RuleScan& u) {
 // The digit of a one-character text "1".."9" as a bit (bit 0 for "1"), 0 for anything else.
 unsigned digitBit(char ch) { return tech::digitBits(ch) >> 1; }
 
-// The usual board (no regions, no parity, every placed digit one of "1".."9"): the rules are
-// 9-bit masks per unit. False, with nothing done, for any other board.
+// reloadsf002 on the usual board: false, with nothing done, for any other board. The usual cell
+// (the rules take nothing, not a single, its rule candidates already right) costs two short
+// reads and no write.
+// A cell of narrowByMasks the rules narrow, or that holds odd characters: kept out of the pass so
+// that the pass itself stays small.
+[[gnu::noinline]] bool narrowUsualCell(Ctx& x, const UsualBoard& b, int col, int row, int box, unsigned forbid) {
+    const unsigned open = ~forbid & 0x1FFu;
+    auto points = [&b, col, row, box] { return b.points(col, row, box); };
+    if ((forbid & kOddChar) == 0)
+        return narrowCellWith(x, col, row, [forbid](char ch) { return (forbid & charBit(ch)) != 0; }, open, points);
+    RuleScan u;  // as on any board
+    u.forbidden.bits[0] = static_cast<std::uint64_t>(forbid & 0x1FFu) << '1';
+    u.forbidden.add(x.s.candExcluded(col, row));
+    return narrowCellWith(x, col, row, [&u](char ch) { return u.forbidden.has(ch); }, open, points);
+}
+
 bool narrowByMasks(Ctx& x, bool& any) {
+    static constexpr std::uint8_t kBand[9] = {0, 0, 0, 3, 3, 3, 6, 6, 6};
     MainBoardState& s = x.s;
-    if (s.oddEvenMode || s.regionUnits) return false;
-    unsigned rows[9] = {}, cols[9] = {}, boxes[9] = {};
-    int rowLen[9] = {}, colLen[9] = {}, boxLen[9] = {};
-    for (int c = 0; c <= 8; ++c)
-        for (int r = 0; r <= 8; ++r) {
-            const std::string& d = s.cellDigit(c, r);
-            if (d.empty()) continue;
-            const unsigned bit = d.size() == 1 ? digitBit(d[0]) : 0u;
-            if (bit == 0) return false;
-            const int b = 3 * (r / 3) + c / 3;
-            rows[r] |= bit;
-            cols[c] |= bit;
-            boxes[b] |= bit;
-            ++rowLen[r];
-            ++colLen[c];
-            ++boxLen[b];
+    UsualBoard b;
+    if (!b.read(s)) return false;
+    for (int col = 0; col <= 8; ++col) {
+        const std::string* texts = cellsOf(s.candText) + col;
+        std::string* rules = cellsOf(s.candRules) + col;
+        const std::string* excluded = cellsOf(s.candExcluded) + col;
+        const unsigned* boxes = b.boxes + col / 3;
+        for (unsigned m = b.openRows[col]; m != 0; m &= m - 1) {
+            const int row = __builtin_ctz(m), box = kBand[row] + col / 3, at = cellAt(0, row);
+            const std::string& ex = excluded[at];
+            const unsigned forbid = b.rows[row] | b.cols[col] | boxes[kBand[row]] | (ex.empty() ? 0 : bitsOf(ex));
+            const std::string& cand = texts[at];
+            const unsigned held = bitsOf(cand);
+            if (((held & forbid) | ((held | forbid) & kOddChar)) != 0) {
+                if (narrowUsualCell(x, b, col, row, box, forbid)) any = true;
+                continue;
+            }
+            // The rules take nothing: only the rule candidates may be behind, and a single has its line.
+            const unsigned open = ~forbid & 0x1FFu;
+            std::string& shown = rules[at];
+            if (!spellsDigits(shown, open)) shown.assign(kSpellings[open].text, kSpellings[open].size);
+            if (cand.size() == 1) {
+                ++s.placedCount;
+                if (s.explainMode != 0) appendStillSingle(s.explainText, col, row, cand[0], b.points(col, row, box));
+                any = true;
+            }
         }
-    for (int col = 0; col <= 8; ++col)
-        for (int row = 0; row <= 8; ++row) {
-            if (!s.cellDigit(col, row).empty()) continue;
-            const int b = 3 * (row / 3) + col / 3;
-            unsigned forbid = rows[row] | cols[col];
-            int unitBoxLen = 0;
-            if (!s.noBoxes) {
-                forbid |= boxes[b];
-                unitBoxLen = boxLen[b];
-            }
-            bool plain = true;
-            for (char ch : s.candExcluded(col, row)) {
-                const unsigned bit = digitBit(ch);
-                forbid |= bit;
-                plain = plain && bit != 0;
-            }
-            unsigned held = 0;
-            for (char ch : s.candText(col, row)) {
-                const unsigned bit = digitBit(ch);
-                held |= bit;
-                plain = plain && bit != 0;
-            }
-            bool single;
-            auto points = [&] { return singlePoints(rowLen[row], colLen[col], unitBoxLen); };
-            if (plain && (held & forbid) == 0) {  // the usual cell: the rules take nothing away
-                single = narrowCellWith(x, col, row, [](char) { return false; }, ~forbid & 0x1FFu, points);
-            } else if (plain) {
-                single = narrowCellWith(
-                    x, col, row, [forbid](char ch) { return (forbid & digitBit(ch)) != 0; }, ~forbid & 0x1FFu, points);
-            } else {
-                RuleScan u;
-                u.rowLen = rowLen[row];
-                u.colLen = colLen[col];
-                u.boxLen = unitBoxLen;
-                u.forbidden.bits[0] = static_cast<std::uint64_t>(forbid) << '1';
-                u.forbidden.add(s.candExcluded(col, row));
-                single = narrowCell(x, col, row, u);
-            }
-            if (single) any = true;
-        }
+    }
     return true;
 }
 
@@ -396,24 +535,6 @@ bool reloadsf002(Ctx& x) {
     for (int col = 0; col <= 8; ++col)
         for (int row = 0; row <= 8; ++row)
             if (x.s.cellDigit(col, row).empty() && narrowCell(x, col, row, units.scan(x.s, col, row, true))) any = true;
-    return any;
-}
-
-bool reloadsf003(Ctx& x) {
-    MainBoardState& s = x.s;
-    bool any = false;
-    tech::DigitCounts counts;
-    for (int col = 0; col <= 8; ++col)
-        for (int row = 0; row <= 8; ++row) {
-            if (!s.cellDigit(col, row).empty()) continue;
-            if (reloadsf01(x, col, row, counts)) {
-                const std::string& t = s.candText(col, row);
-                s.candBoxLine(col, row) = t;
-                s.candSingles(col, row) = t;
-                s.candPairs(col, row) = t;
-                any = true;
-            }
-        }
     return any;
 }
 

@@ -181,9 +181,11 @@ void hiddenSingles(MainBoardState& s, const DigitMap& map, const std::string& dt
 // The hidden singles on the digit's places as bits (bit c of rows[r]); the same scans as
 // unitHiddenSingle, with the counts read from the bits, as neither the places nor the placed
 // digits change on the way.
-void unitHiddenSingleBits(MainBoardState& s, unsigned unitOpen, const int (&cells)[9][2], const mapmask::Mask& map,
+// True when it wrote a candidate text.
+bool unitHiddenSingleBits(MainBoardState& s, unsigned unitOpen, const int (&cells)[9][2], const mapmask::Mask& map,
                           const std::string& dt, const char* words) {
-    if (unitOpen == 0 || (unitOpen & (unitOpen - 1)) != 0) return;
+    if (unitOpen == 0 || (unitOpen & (unitOpen - 1)) != 0) return false;
+    bool wrote = false;
     for (const auto& cell : cells) {
         const int c = cell[0], r = cell[1];
         if (!map.at(c, r)) continue;
@@ -192,19 +194,21 @@ void unitHiddenSingleBits(MainBoardState& s, unsigned unitOpen, const int (&cell
         if (s.cellDigit(c, r).empty()) ++s.placedCount;
         appendLine(s, cellHead(c, r) + "-" + dt + "  " + cand + words + dt + "  /  70");
         cand = dt;
+        wrote = true;
     }
+    return wrote;
 }
 
-void hiddenSinglesBits(MainBoardState& s, const mapmask::Mask& map, const std::string& dt) {
+// open: the places on empty cells, the ones the counts see; only a unit with exactly one of
+// them can give a single. False when it wrote nothing; the colour-region part without boxes
+// is not followed and counts as a write.
+bool hiddenSinglesBits(MainBoardState& s, const mapmask::Mask& map, const std::array<unsigned, 9>& open,
+                       const std::string& dt) {
+    bool wrote = false;
     if (s.noBoxes) {
         hiddenSingles(s, DigitMap{}, dt, true);
+        wrote = true;
     }
-    // open: the places on empty cells, the ones the counts see; only a unit with exactly one of
-    // them can give a single.
-    std::array<unsigned, 9> open{};
-    for (int r = 0; r <= 8; ++r)
-        for (int c = 0; c <= 8; ++c)
-            if (map.at(c, r) && s.cellDigit(c, r).empty()) open[static_cast<size_t>(r)] |= 1u << c;
     auto oneBit = [](unsigned v) { return v != 0 && (v & (v - 1)) == 0; };
     if (!s.noBoxes)
         for (int b = 0; b <= 8; ++b) {
@@ -218,7 +222,7 @@ void hiddenSinglesBits(MainBoardState& s, const mapmask::Mask& map, const std::s
                 cells[k][0] = c0 + k % 3;
                 cells[k][1] = r0 + k / 3;
             }
-            unitHiddenSingleBits(s, bits, cells, map, dt, "  九宮格  唯一值 ");
+            if (unitHiddenSingleBits(s, bits, cells, map, dt, "  九宮格  唯一值 ")) wrote = true;
         }
     unsigned ones = 0, twos = 0;
     for (const unsigned row : open) {
@@ -233,36 +237,83 @@ void hiddenSinglesBits(MainBoardState& s, const mapmask::Mask& map, const std::s
             cells[r][0] = c;
             cells[r][1] = r;
         }
-        unitHiddenSingleBits(s, 1u, cells, map, dt, "  直行 唯一值 ");
+        if (unitHiddenSingleBits(s, 1u, cells, map, dt, "  直行 唯一值 ")) wrote = true;
     }
     for (int r = 0; r <= 8; ++r) {
         if (!oneBit(open[static_cast<size_t>(r)])) continue;
         int cells[9][2];
         for (int c = 0; c <= 8; ++c) { cells[c][0] = c; cells[c][1] = r; }
-        unitHiddenSingleBits(s, open[static_cast<size_t>(r)], cells, map, dt, "  橫列  唯一值 ");
+        if (unitHiddenSingleBits(s, open[static_cast<size_t>(r)], cells, map, dt, "  橫列  唯一值 ")) wrote = true;
     }
+    return wrote;
 }
 
 bool regionsOn(const MainBoardState& s) { return !s.oddEvenMode && s.regionUnits; }
 
 }  // namespace
 
-mapmask::Mask mapmask::digitPlaces(Ctx& x, int d) {
+mapmask::Mask mapmask::digitPlaces(Ctx& x, int d, bool* wrote) {
     MainBoardState& s = x.s;
+    if (wrote) *wrote = true;  // until shown otherwise
     if (regionsOn(s)) return fromMap(reloadsf051(x, d));
     Mask m;
     if (d < 1 || d > 9) return m;
     const char dc = static_cast<char>('0' + d);
+    std::array<unsigned, 9> open{};
     for (int r = 0; r <= 8; ++r) {
-        unsigned bits = 0;
+        unsigned bits = 0, openBits = 0;
         for (int c = 0; c <= 8; ++c) {
             const std::string& placed = s.cellDigit(c, r);
-            if (placed.empty() ? tech::holds(s.candText(c, r), dc) : placed.size() == 1 && placed[0] == dc)
+            if (placed.empty()) {
+                if (tech::holds(s.candText(c, r), dc)) openBits |= 1u << c;
+            } else if (placed.size() == 1 && placed[0] == dc) {
                 bits |= 1u << c;
+            }
         }
-        m.rows[static_cast<size_t>(r)] = static_cast<std::uint16_t>(bits);
+        m.rows[static_cast<size_t>(r)] = static_cast<std::uint16_t>(bits | openBits);
+        open[static_cast<size_t>(r)] = openBits;
     }
-    hiddenSinglesBits(s, m, std::string(1, dc));
+    const bool any = hiddenSinglesBits(s, m, open, std::string(1, dc));
+    if (wrote) *wrote = any;
+    return m;
+}
+
+void mapmask::BoardPlaces::read() {
+    const MainBoardState& s = x_.s;
+    all_ = {};
+    open_ = {};
+    for (int r = 0; r <= 8; ++r)
+        for (int c = 0; c <= 8; ++c) {
+            const auto bit = static_cast<std::uint16_t>(1u << c);
+            const std::string& placed = s.cellDigit(c, r);
+            if (placed.empty()) {
+                unsigned digits = 0;
+                for (const char ch : s.candText(c, r)) digits |= tech::digitBits(ch);
+                for (digits &= 0x3FEu; digits != 0; digits &= digits - 1) {
+                    const auto d = static_cast<size_t>(__builtin_ctz(digits));
+                    all_[d][static_cast<size_t>(r)] |= bit;
+                    open_[d][static_cast<size_t>(r)] |= bit;
+                }
+            } else if (placed.size() == 1 && placed[0] >= '1' && placed[0] <= '9') {
+                all_[static_cast<size_t>(placed[0] - '0')][static_cast<size_t>(r)] |= bit;
+            }
+        }
+    read_ = true;
+}
+
+mapmask::Mask mapmask::BoardPlaces::fetch(int d, bool* wrote) {
+    MainBoardState& s = x_.s;
+    if (regionsOn(s) || d < 1 || d > 9) return digitPlaces(x_, d, wrote);
+    if (!read_) read();
+    Mask m;
+    std::array<unsigned, 9> open{};
+    for (size_t r = 0; r <= 8; ++r) {
+        m.rows[r] = all_[static_cast<size_t>(d)][r];
+        open[r] = open_[static_cast<size_t>(d)][r];
+    }
+    const bool any = hiddenSinglesBits(s, m, open, std::string(1, static_cast<char>('0' + d)));
+    if (any) read_ = false;
+    if (wrote) *wrote = any;
     return m;
 }
 

@@ -276,9 +276,17 @@ int candLength(const MainBoardState& s) {
 
 Mask FreshMaps::fetch() {
     if (settled_) return kept_;
-    const int before = candLength(x_.s);
-    kept_ = digitPlaces(x_, d_);
-    settled_ = !x_.s.noBoxes && candLength(x_.s) == before;
+    const MainBoardState& s = x_.s;
+    if (!s.oddEvenMode && s.regionUnits) {
+        const int before = candLength(s);
+        kept_ = digitPlaces(x_, d_);
+        settled_ = !s.noBoxes && candLength(s) == before;
+    } else {
+        // Without colour regions the fetch tells whether it wrote, and each write shortens a text.
+        bool wrote = true;
+        kept_ = board_ ? board_->fetch(d_, &wrote) : digitPlaces(x_, d_, &wrote);
+        settled_ = !s.noBoxes && !wrote;
+    }
     return kept_;
 }
 

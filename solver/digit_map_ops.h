@@ -70,20 +70,42 @@ void narrowMap(DigitMap& map, const Mask& m);
 void assume(const MainBoardState& s, Mask& m, int box, int place, const std::string& places);
 bool hasEmptyUnit(const MainBoardState& s, const Mask& m);
 
-// reloadsf051's places of digit d as a mask, with the same changes to the board.
-Mask digitPlaces(Ctx& x, int d);
+// reloadsf051's places of digit d as a mask, with the same changes to the board. `wrote`, when
+// given, is set false only when the board was left as it was.
+Mask digitPlaces(Ctx& x, int d, bool* wrote = nullptr);
+
+// digitPlaces of the nine digits in turn from one reading of the board. A fetch that writes
+// the board renews the reading; so does markWritten(), which the owner calls after writing the
+// board itself, as nothing else may write while it fetches. With colour regions every fetch is
+// digitPlaces itself.
+class BoardPlaces {
+public:
+    explicit BoardPlaces(Ctx& x) : x_(x) {}
+    Mask fetch(int d, bool* wrote = nullptr);
+    void markWritten() { read_ = false; }
+
+private:
+    void read();
+
+    Ctx& x_;
+    bool read_ = false;
+    // Bit c of row r of digit d: a place (any cell), a place on an empty cell.
+    std::array<std::array<std::uint16_t, 9>, 10> all_{}, open_{};
+};
 
 // The places of digit d fetched afresh (reloadsf051, which may narrow the board) for each trial.
 // With boxes, a fetch that changes nothing shortens some candidate string, so once a fetch leaves
 // the total length as it was the next fetches would too, and the kept mask stands in for them.
+// `board`, when given, serves the fetches: the caller writes nothing while it does.
 class FreshMaps {
 public:
-    FreshMaps(Ctx& x, int d) : x_(x), d_(d) {}
+    FreshMaps(Ctx& x, int d, BoardPlaces* board = nullptr) : x_(x), d_(d), board_(board) {}
     Mask fetch();
 
 private:
     Ctx& x_;
     int d_;
+    BoardPlaces* board_;
     bool settled_ = false;
     Mask kept_;
 };

@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "board/formpz.h"
 #include "solver/solver.h"
@@ -226,124 +227,104 @@ int Formpz::getnn() const {
 
 int Formpz::calsfno(StrTable& cand, int mode) {
     if (mode != 3) {
-        int count = 0;
-        for (int c = 0; c <= 8; ++c)
-            for (int r = 0; r <= 8; ++r) {
+        int ones = 0, more = 0;
+        bool dead = false;
+        // The tables are stored row by row; the order does not change the result.
+        for (int r = 0; r <= 8; ++r)
+            for (int c = 0; c <= 8; ++c) {
                 if (!cellDigit(c, r).empty()) continue;
                 const size_t len = cand(c, r).size();
-                if (len == 0) return -1;
-                if (mode == 1 && len == 1) ++count;
-                if (mode == 2 && len > 1) ++count;
+                dead |= len == 0;
+                ones += len == 1;
+                more += len > 1;
             }
-        return count;
+        if (dead) return -1;
+        return mode == 1 ? ones : mode == 2 ? more : 0;
     }
     // Pending single-candidate lines: the first line of each head whose cell is still empty.
     // Lines up to the last one whose cell has been filled since are dropped.
-    // "Seen" means anywhere in the lines before, not only at their starts. A head "(c,r)-" can
-    // only begin at a "(", so the heads of that form met so far are kept in a table; any other
-    // head is looked for in the text itself.
+    // "Seen" means anywhere in the lines before, joined without their ends, not only at their
+    // starts. A head "(c,r)-" ends at a "-", so the "-" of the new lines are looked up and each
+    // head found is marked; a line's head is its first appearance when no mark of its slot comes
+    // before. Any other head is looked for in the text itself.
     // The count goes on from where the last one stopped when the text still begins with the lines
-    // it read: the rating calls it again after each step adds lines or fills a cell.
+    // it read: the rating calls it again after each step adds lines, fills a cell or trims.
     PendingScan& st = pendingScan;
-    int count = 0;
-    std::array<bool, 100> seenHead{};
-    auto headSlot = [](std::string_view t, size_t i) -> int {
-        auto dig = [](char ch) { return ch >= '0' && ch <= '9'; };
-        if (i + 6 > t.size() || t[i] != '(' || !dig(t[i + 1]) || t[i + 2] != ',' || !dig(t[i + 3]) || t[i + 4] != ')' ||
-            t[i + 5] != '-')
-            return -1;
-        return (t[i + 1] - '0') * 10 + (t[i + 3] - '0');
-    };
-    size_t pos = 0;
-    size_t dropTo = 0;
-    const std::string& text = explainText;
-    size_t scanFrom = 0;  // the first "(" whose window of six is not complete yet
+    std::string& text = explainText;
     const bool resumed = st.valid && text.size() >= st.text.size() && text.compare(0, st.text.size(), st.text) == 0;
-    if (resumed) {
-        count = st.count;
-        seenHead = st.seenHead;
-        scanFrom = st.scanFrom;
-        pos = st.text.size();
-        for (const PendingScan::Head& h : st.heads)
-            if (!cellDigit(h.c, h.r).empty()) {
-                --count;
-                dropTo = std::max(dropTo, h.end + 1);
-            }
-    } else {
-        st.heads.clear();
-    }
-    std::string seen;  // the lines before, joined; only built when an unusual head needs it
-    bool seenBuilt = false;
-    for (;;) {
-        const size_t end = text.find('\r', pos);
-        if (end == std::string::npos) break;
-        const std::string_view line(text.data() + pos, end - pos);
-        if (line.size() >= 6 && line[5] == '-') {
-            const int slot = headSlot(line, 0);
-            bool wasSeen;
-            if (slot >= 0) {
-                wasSeen = seenHead[static_cast<size_t>(slot)];
-            } else {
-                if (!seenBuilt) {
-                    // Everything before this line, without the line ends.
-                    for (size_t p = 0, e; p < pos && (e = text.find('\r', p)) != std::string::npos; p = e + 1)
-                        seen.append(text, p, e - p);
-                    seenBuilt = true;
-                }
-                wasSeen = seen.find(line.substr(0, 6)) != std::string::npos;
-            }
-            if (!wasSeen) {
-                const int c = (line[1] >= '0' && line[1] <= '9' ? line[1] - '0' : 0) - 1;
-                const int r = (line[3] >= '0' && line[3] <= '9' ? line[3] - '0' : 0) - 1;
-                // A head that names no board cell is neither pending nor filled.
-                if (c >= 0 && c <= 8 && r >= 0 && r <= 8) {
-                    if (cellDigit(c, r).empty()) {
-                        ++count;
-                        st.heads.push_back({c, r, end});
-                    } else {
-                        dropTo = end + 1;
-                    }
-                }
-            }
+    if (!resumed) st = PendingScan{};
+    auto isDigit = [](char ch) { return ch >= '0' && ch <= '9'; };
+    auto digit = [&](char ch) { return isDigit(ch) ? ch - '0' : 0; };
+    auto headBody = [&](const char* w) { return w[0] == '(' && isDigit(w[1]) && w[2] == ',' && isDigit(w[3]) && w[4] == ')'; };
+    // A head naming no board cell is neither pending nor filled.
+    auto addHead = [&](int c, int r, size_t lineStart) {
+        if (c >= 0 && c <= 8 && r >= 0 && r <= 8) st.heads.push_back({c, r, lineStart});
+    };
+    const size_t from = st.text.size();
+    const size_t lastEnd = text.rfind('\r');
+    const size_t to = lastEnd == std::string::npos ? from : std::max(from, lastEnd + 1);  // past the last whole line
+    const std::string_view lines(text.data(), to);
+    for (size_t j = lines.find('-', from); j != std::string::npos; j = lines.find('-', j + 1)) {
+        // The five characters before, skipping line ends; k ends at the first of them. Most are
+        // the rest of a head within one line.
+        char w[5];
+        size_t k = j, n = 5;
+        const bool plain = j >= 5 && headBody(text.data() + j - 5);
+        if (plain) {
+            k = j - 5;
+            n = 0;
+            std::copy_n(text.data() + k, 5, w);
         }
-        // The heads this line brings into the joined text, also those that began in an earlier
-        // line and run on into this one (the joined text has no line ends).
-        if (seenBuilt) seen.append(line);
-        size_t pending = end + 1;  // the first "(" whose window runs past this line
-        const std::string_view upToEnd(text.data(), end);
-        for (size_t i = upToEnd.find('(', scanFrom); i != std::string::npos; i = upToEnd.find('(', i + 1)) {
-            int s;
-            if (i + 6 <= end && i >= pos) {
-                s = headSlot(upToEnd, i);  // the window lies in this line
-            } else {
-                char w[6];
-                size_t n = 0;
-                for (size_t k = i; k < end && n < 6; ++k)
-                    if (text[k] != '\r') w[n++] = text[k];
-                if (n < 6) {
-                    pending = i;
-                    break;
-                }
-                s = headSlot(std::string_view(w, 6), 0);
-            }
-            if (s >= 0) seenHead[static_cast<size_t>(s)] = true;
+        while (n > 0 && k > 0)
+            if (text[--k] != '\r') w[--n] = text[k];
+        if (n > 0) continue;
+        const bool opensLine = j - k == 5 && (k == 0 || text[k - 1] == '\r');
+        if (plain || headBody(w)) {
+            const int slot = (w[1] - '0') * 10 + (w[3] - '0');
+            st.marks.push_back({k, static_cast<unsigned char>(slot), opensLine});
+            if (st.seenHead[static_cast<size_t>(slot)]) continue;
+            st.seenHead[static_cast<size_t>(slot)] = true;
+            if (opensLine) addHead(w[1] - '0' - 1, w[3] - '0' - 1, k);
+        } else if (opensLine) {
+            st.unusualHead = true;
+            const int c = digit(w[1]) - 1, r = digit(w[3]) - 1;
+            if (c < 0 || c > 8 || r < 0 || r > 8) continue;
+            std::string seen;  // the lines before, joined
+            for (size_t p = 0, e; p < k && (e = text.find('\r', p)) != std::string::npos; p = e + 1)
+                seen.append(text, p, e - p);
+            if (seen.find(std::string_view(text.data() + k, 6)) == std::string::npos) addHead(c, r, k);
         }
-        scanFrom = pending;
-        pos = end + 1;
     }
-    // Dropped lines or a head read from the joined text leave nothing to go on from.
-    st.valid = dropTo == 0 && !seenBuilt;
-    if (st.valid) {
-        if (resumed) st.text.append(text, st.text.size(), pos - st.text.size());
-        else st.text.assign(text, 0, pos);
-        st.count = count;
-        st.seenHead = seenHead;
-        st.scanFrom = scanFrom;
-    } else {
-        st.text.clear();
-        st.heads.clear();
+    st.text.append(text, from, to - from);
+    st.valid = true;
+
+    int count = 0;
+    size_t lastFilled = std::string::npos;  // the start of the last line whose cell is filled
+    for (const PendingScan::Head& h : st.heads) {
+        if (cellDigit(h.c, h.r).empty()) ++count;
+        else if (lastFilled == std::string::npos || h.start > lastFilled) lastFilled = h.start;
     }
-    if (dropTo > 0) explainText.erase(0, dropTo);
+    if (lastFilled == std::string::npos) return count;
+    const size_t dropTo = text.find('\r', lastFilled) + 1;
+    text.erase(0, dropTo);
+    if (st.unusualHead) {
+        st.valid = false;
+        return count;
+    }
+    // The lines kept: their marks tell again which heads come first.
+    st.text.erase(0, dropTo);
+    st.seenHead = {};
+    st.heads.clear();
+    st.marks.erase(st.marks.begin(), std::partition_point(st.marks.begin(), st.marks.end(), [&](const PendingScan::Mark& m) {
+                       return m.start < dropTo;
+                   }));
+    for (PendingScan::Mark& m : st.marks) {
+        m.start -= dropTo;
+        if (st.seenHead[m.slot]) continue;
+        st.seenHead[m.slot] = true;
+        const int c = m.slot / 10 - 1, r = m.slot % 10 - 1;
+        if (m.opensLine && c >= 0 && r >= 0) st.heads.push_back({c, r, m.start});
+    }
     return count;
 }
 

@@ -84,9 +84,11 @@ bool caseTest(Ctx& x, mapmask::FreshMaps& source, int d, int b, const std::strin
 bool reloadsf07(Ctx& x) {
     MainBoardState& s = x.s;
     if (s.noBoxes) return false;
+    // The board is written only by the removal that ends the call.
+    mapmask::BoardPlaces board(x);
     for (int d = 1; d <= 9; ++d) {
         if (s.placedCount >= 1 && s.explainMode != 2) return false;
-        mapmask::FreshMaps source(x, d);
+        mapmask::FreshMaps source(x, d, &board);
         const mapmask::Mask base = source.fetch();
         for (int b = 0; b <= 8; ++b) {
             std::string places;

@@ -29,28 +29,28 @@ public:
                 // Region cells are taken whether empty or not: a filled cell has no candidates.
                 for (int c = 0; c < 9; ++c)
                     for (int r = 0; r < 9; ++r)
-                        if (ScIsSame(group, s_.regionCode(c, r))) addPlaces(s_.candText(c, r), c, r, true);
-                findPairs(kRegion, 0, 0);
+                        if (ScIsSame(group, s_.regionCode(c, r))) addPlaces(s_.candText(c, r), c, r);
+                findRegionPairs();
             }
 
         if (!s_.noBoxes)
             for (int ox = 0; ox < 9; ox += 3)
                 for (int oy = 0; oy < 9; oy += 3) {
-                    clearPlaces();
-                    for (int p = 0; p < 9; ++p) addEmpty(ox + p % 3, oy + p / 3, p);
-                    findPairs(kBox, ox, oy);
+                    UnitPlaces u;
+                    for (int p = 0; p < 9; ++p) u.add(s_, ox + p % 3, oy + p / 3, p);
+                    findPairs(kBox, ox, oy, u);
                 }
 
         for (int c = 0; c < 9; ++c) {
-            clearPlaces();
-            for (int r = 0; r < 9; ++r) addEmpty(c, r, r);
-            findPairs(kColumn, c, 0);
+            UnitPlaces u;
+            for (int r = 0; r < 9; ++r) u.add(s_, c, r, r);
+            findPairs(kColumn, c, 0, u);
         }
 
         for (int r = 0; r < 9; ++r) {
-            clearPlaces();
-            for (int c = 0; c < 9; ++c) addEmpty(c, r, c);
-            findPairs(kRow, 0, r);
+            UnitPlaces u;
+            for (int c = 0; c < 9; ++c) u.add(s_, c, r, c);
+            findPairs(kRow, 0, r, u);
         }
         return result_;
     }
@@ -61,40 +61,64 @@ private:
     }
 
     // Each candidate digit of the cell records the place; characters other than 1..9 name no digit.
-    void addPlaces(const std::string& cand, int a, int b, bool twoChars) {
+    void addPlaces(const std::string& cand, int a, int b) {
         for (char ch : cand) {
             if (ch < '1' || ch > '9') continue;
             std::string& p = places_[static_cast<size_t>(ch - '0')];
             p += static_cast<char>('0' + a);
-            if (twoChars) p += static_cast<char>('0' + b);
+            p += static_cast<char>('0' + b);
         }
     }
 
-    void addEmpty(int c, int r, int place) {
-        if (s_.cellDigit(c, r).empty()) addPlaces(s_.candText(c, r), place, 0, false);
-    }
+    // A box, column or row: for each digit the places of the empty cells that hold it, and how
+    // often it was met (a damaged text may hold a digit twice, which names its place twice).
+    struct UnitPlaces {
+        unsigned at[10] = {};
+        int count[10] = {};
+        void add(const MainBoardState& s, int c, int r, int place) {
+            if (!s.cellDigit(c, r).empty()) return;
+            for (const char ch : s.candText(c, r)) {
+                if (ch < '1' || ch > '9') continue;
+                at[ch - '0'] |= 1u << place;
+                ++count[ch - '0'];
+            }
+        }
+    };
 
-    void findPairs(Unit unit, int ox, int oy) {
-        const size_t width = unit == kRegion ? 2 : 1;
+    // The pairs of a box, column or row, read as places from the unit's first cell; the same
+    // pairs in the same order as the text form, as two digits met twice each have the same
+    // places in the same order exactly when their masks agree.
+    void findPairs(Unit unit, int ox, int oy, const UnitPlaces& u) {
         for (int d1 = 1; d1 <= 9; ++d1) {
-            const std::string& p1 = places_[static_cast<size_t>(d1)];
-            if (p1.size() != 2 * width) continue;
+            if (u.count[d1] != 2) continue;
             for (int d2 = 1; d2 <= 9; ++d2) {
-                if (d2 == d1) continue;
-                const std::string& p2 = places_[static_cast<size_t>(d2)];
-                const bool same = unit == kRegion ? sort2str(p1) == sort2str(p2) : p1 == p2;
-                if (!same || p2.size() != 2 * width) continue;
-                for (size_t i = 0; i < 2; ++i) {
+                if (d2 == d1 || u.count[d2] != 2 || u.at[d2] != u.at[d1]) continue;
+                const unsigned at = u.at[d2];
+                const int first = __builtin_ctz(at);
+                const int places[2] = {first, (at & (at - 1)) ? __builtin_ctz(at & (at - 1)) : first};
+                for (const int a : places) {
                     int c, r;
-                    const int a = p2[i * width] - '0';
                     switch (unit) {
-                        case kRegion: c = a; r = p2[i * width + 1] - '0'; break;
                         case kBox: c = ox + a % 3; r = oy + a / 3; break;
                         case kColumn: c = ox; r = a; break;
                         default: c = a; r = oy; break;
                     }
                     keepPair(unit, c, r, d1, d2);
                 }
+            }
+        }
+    }
+
+    // The pairs of a region group, whose places are (column, row) character pairs.
+    void findRegionPairs() {
+        for (int d1 = 1; d1 <= 9; ++d1) {
+            const std::string& p1 = places_[static_cast<size_t>(d1)];
+            if (p1.size() != 4) continue;
+            for (int d2 = 1; d2 <= 9; ++d2) {
+                if (d2 == d1) continue;
+                const std::string& p2 = places_[static_cast<size_t>(d2)];
+                if (sort2str(p1) != sort2str(p2) || p2.size() != 4) continue;
+                for (size_t i = 0; i < 2; ++i) keepPair(kRegion, p2[i * 2] - '0', p2[i * 2 + 1] - '0', d1, d2);
             }
         }
     }

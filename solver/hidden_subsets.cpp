@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <array>
 #include <bit>
-#include <bitset>
 #include <string>
 
 #include "solver/solver.h"
@@ -57,7 +56,7 @@ private:
     bool unit(Pass pass, int u) {
         pass_ = pass;
         // Unit digits at their first occurrence; any character of a damaged string counts as one.
-        std::bitset<256> seen;
+        for (int i = 0; i < n_; ++i) index_[static_cast<unsigned char>(digits_[i])] = -1;
         n_ = 0;
         for (int p = 0; p < 9; ++p) {
             cellAt(pass, u, p, cc_[p], rr_[p]);
@@ -65,8 +64,8 @@ private:
             if (!empty_[p]) continue;
             for (char ch : s_.candText(cc_[p], rr_[p])) {
                 const auto b = static_cast<unsigned char>(ch);
-                if (!seen.test(b)) {
-                    seen.set(b);
+                if (index_[b] < 0) {
+                    index_[b] = static_cast<std::int16_t>(n_);
                     digits_[n_++] = ch;
                 }
             }
@@ -79,21 +78,28 @@ private:
         if (!any) return false;
 
         int idx[4];
+        return choose(idx, 0, 0);
+    }
+
+    // The choices of k digit indexes in lexicographic order from idx[level] = from on; true when
+    // a subset ended the call. A choice whose first digits already span more than k places
+    // cannot become a subset, so its continuations are passed over; the places are read afresh
+    // at every step because a subset's cuts narrow them.
+    bool choose(int (&idx)[4], int level, int from) {
         const int k = set_.k;
-        for (int i = 0; i < k; ++i) idx[i] = i;
-        for (;;) {
+        for (int i = from; i <= n_ - k + level; ++i) {
+            idx[level] = i;
             unsigned places = 0;
-            for (int i = 0; i < k; ++i) places |= places_[idx[i]];
+            for (int t = 0; t <= level; ++t) places |= places_[idx[t]];
+            if (tech::bits9(places) > k) continue;
+            if (level < k - 1) {
+                if (choose(idx, level + 1, i + 1)) return true;
+                continue;
+            }
             if (tech::bits9(places) == k && mayCut(places, idx)) {
-                for (int i = 0; i < k; ++i) subset_[i] = digits_[idx[i]];
+                for (int t = 0; t < k; ++t) subset_[t] = digits_[idx[t]];
                 if (keepSubset(places)) return true;
             }
-            // Next choice of k indexes in lexicographic order.
-            int i = k - 1;
-            while (i >= 0 && idx[i] == n_ - k + i) --i;
-            if (i < 0) break;
-            ++idx[i];
-            for (int j = i + 1; j < k; ++j) idx[j] = idx[j - 1] + 1;
         }
         return false;
     }
@@ -107,11 +113,12 @@ private:
             if (!empty_[p]) continue;
             const std::string& cand = s_.candText(cc_[p], rr_[p]);
             cuttable_[p] = cand.size() > 1;
-            for (int d = 0; d < n_; ++d)
-                if (tech::holds(cand, digits_[d])) {
-                    places_[d] |= 1u << p;
-                    if (d < 32) held_[p] |= 1u << d;
-                }
+            // Every character of an empty cell is a unit digit with its index.
+            for (const char ch : cand) {
+                const int d = index_[static_cast<unsigned char>(ch)];
+                places_[d] |= 1u << p;
+                if (d < 32) held_[p] |= 1u << d;
+            }
         }
     }
 
@@ -201,6 +208,12 @@ private:
     int cc_[9] = {}, rr_[9] = {};
     bool empty_[9] = {};
     char digits_[256] = {};
+    // The index of each unit digit by its character, -1 for the others.
+    std::array<std::int16_t, 256> index_ = [] {
+        std::array<std::int16_t, 256> t{};
+        t.fill(-1);
+        return t;
+    }();
     unsigned places_[256] = {};
     unsigned held_[9] = {};      // digit indexes below 32 held by each cell
     bool cuttable_[9] = {};

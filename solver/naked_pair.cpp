@@ -2,6 +2,7 @@
 // empty cell of that unit loses both digits. Keeps the snapshot candPairs.
 #include <string>
 
+#include "solver/digit_map_ops.h"
 #include "solver/solver.h"
 #include "solver/technique_util.h"
 
@@ -20,7 +21,7 @@ public:
 
     bool run() {
         for (int c = 0; c < 9; ++c)
-            for (int r = 0; r < 9; ++r) s_.candPairs(c, r) = s_.candText(c, r);
+            for (int r = 0; r < 9; ++r) tech::copyIfChanged(s_.candPairs(c, r), s_.candText(c, r));
 
         for (int bc = 0; bc < 9; ++bc)
             for (int br = 0; br < 9; ++br) {
@@ -28,7 +29,8 @@ public:
                 if (basePasses(bc, br)) return true;
             }
 
-        for (int d = 1; d <= 9; ++d) reloadsf051(x_, d);
+        mapmask::BoardPlaces places(x_);
+        for (int d = 1; d <= 9; ++d) places.fetch(d);  // for the hidden singles only
         return result_;
     }
 

@@ -79,8 +79,20 @@ private:
         }
         if (!open) return false;
 
-        for (int i = 0; i < n - 2; ++i)
-            for (int j = i + 1; j < n - 1; ++j)
+        // The digit masks of the unit's empty cells; a cell or pair already spanning more than
+        // three digits is no part of a triple, and nothing changes before the find that ends
+        // the call, so those choices are passed over.
+        unsigned mask[9];
+        for (int i = 0; i < n; ++i) {
+            int c, r;
+            cellAt(pass, u, pos[i], c, r);
+            mask[i] = digits_[c][r];
+        }
+        auto tooMany = [](unsigned m) { return !(m & kNotPlain) && tech::bits9(m) > 3; };
+        for (int i = 0; i < n - 2; ++i) {
+            if (tooMany(mask[i])) continue;
+            for (int j = i + 1; j < n - 1; ++j) {
+                if (tooMany(mask[i] | mask[j])) continue;
                 for (int k = j + 1; k < n; ++k) {
                     const int three[3] = {pos[i], pos[j], pos[k]};
                     int cc[3], rr[3];
@@ -96,6 +108,8 @@ private:
                     if (!joinedMayCut(pass, u, three, joined)) continue;
                     if (cutOthers(pass, u, three, cc, rr)) return true;
                 }
+            }
+        }
         return false;
     }
 

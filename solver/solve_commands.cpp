@@ -1,6 +1,8 @@
 // The driver turned into commands: the deduction list under the board, one explained step, the
 // solve-to-the-end command, the explained solution, and the silent rating built on the step.
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -104,46 +106,69 @@ void Formpz::Lst3fsh(int group) {
     // is dropped. So the lines of one head stay together: the first, then the later ones newest
     // first, and the heads keep the order in which they first came.
     // The lists are short: a plain search of the heads beats a hash table. A head of up to
-    // seven bytes is compared as one number.
+    // seven bytes is compared as one number, its bytes from the lowest up.
     auto keyOf = [](std::string_view head) -> std::uint64_t {
         if (head.size() > 7) return 0;
-        std::uint64_t k = head.size();
-        for (char ch : head) k = (k << 8) | static_cast<unsigned char>(ch);
-        return k | (std::uint64_t{1} << 63);
+        std::uint64_t k = std::uint64_t{1} << 63 | std::uint64_t{head.size()} << 56;
+        for (size_t i = 0; i < head.size(); ++i) k |= std::uint64_t{static_cast<unsigned char>(head[i])} << (8 * i);
+        return k;
     };
     struct Line {
-        std::string_view text, head;
-        std::uint64_t key;  // 0 for a long head, compared as text
-        size_t prev;        // the line of the same group before this one; the group's first has none
+        std::string_view text;
+        size_t prev;  // the line of the same group before this one; the group's first has none
     };
     struct Group {
+        std::string_view head;
         size_t first, last;
     };
     // Rebuilt after every step of a rating: the buffers keep their room from one call to the next.
     thread_local std::vector<Line> lines;
-    thread_local std::vector<Group> groups;  // in the order they first came
+    thread_local std::vector<Group> groups;      // in the order they first came
+    thread_local std::vector<std::uint64_t> keys;  // of each group; 0 for a long head, compared as text
     thread_local std::vector<std::string_view> items;
     lines.clear();
     groups.clear();
+    keys.clear();
     items.clear();
     size_t pos = 0;
     for (size_t end; (end = text.find('\r', pos)) != std::string::npos; pos = end + 1) {
         const std::string_view item(text.data() + pos, end - pos);
-        const std::string_view head = leftChars(item, 6);
-        const std::uint64_t key = keyOf(head);
-        size_t g = 0;
-        for (; g < groups.size(); ++g) {
-            const Line& first = lines[groups[g].first];
-            if (key != 0 ? first.key == key : first.head == head) break;
+        std::string_view head;
+        std::uint64_t key = 0;
+        // Most heads are six single-byte characters: then the bytes after the first are plain ASCII.
+        // Eight bytes can be read: the line end follows the seventh.
+        std::uint64_t w = 0;
+        bool plain = false;
+        if constexpr (std::endian::native == std::endian::little) {
+            if (item.size() >= 7) {
+                std::memcpy(&w, item.data(), 8);
+                plain = (w & 0x0080808080808000) == 0;
+            }
         }
-        if (g == groups.size()) {
-            groups.push_back({lines.size(), lines.size()});
-            lines.push_back({item, head, key, 0});
+        if (plain) {
+            head = item.substr(0, 6);
+            key = std::uint64_t{1} << 63 | std::uint64_t{6} << 56 | (w & 0xFFFFFFFFFFFF);
+        } else {
+            head = leftChars(item, 6);
+            key = keyOf(head);
+        }
+        const size_t count = keys.size();
+        size_t g = 0;
+        if (key != 0) {
+            while (g < count && keys[g] != key) ++g;
+        } else {
+            while (g < count && !(keys[g] == 0 && groups[g].head == head)) ++g;
+        }
+        if (g == count) {
+            keys.push_back(key);
+            groups.push_back({head, lines.size(), lines.size()});
+            lines.push_back({item, 0});
             continue;
         }
-        if (lines[groups[g].first].text == item) continue;
-        lines.push_back({item, head, key, groups[g].last});
-        groups[g].last = lines.size() - 1;
+        Group& grp = groups[g];
+        if (lines[grp.first].text == item) continue;
+        lines.push_back({item, grp.last});
+        grp.last = lines.size() - 1;
     }
     for (const Group& grp : groups) {
         items.push_back(lines[grp.first].text);

@@ -6,13 +6,12 @@
 #include <bit>
 #include <string>
 
+#include "solver/digit_map_ops.h"
 #include "solver/solver.h"
 #include "solver/technique_util.h"
 
 namespace solver {
 namespace {
-
-
 
 constexpr ui::Colour kDarkRed = 64;
 
@@ -25,24 +24,31 @@ public:
     bool run() {
         // The base line form looks at rows first, the two-place form at columns first.
         const bool rowsFirst = form_ == Form::BaseLine;
+        mapmask::BoardPlaces places(x_);
         for (int d = 1; d <= 9; ++d) {
             if (s_.placedCount >= 1 && s_.explainMode != 2) return result_;
             dc_ = static_cast<char>('0' + d);
-            pass(reloadsf051(x_, d), rowsFirst);
-            pass(reloadsf051(x_, d), !rowsFirst);
+            bool wrote = true;
+            const mapmask::Mask first = places.fetch(d, &wrote);
+            const int cutsBefore = cuts_;
+            pass(first, rowsFirst);
+            if (cuts_ != cutsBefore) places.markWritten();
+            // A board left as it was gives the same map again, without writing.
+            pass(wrote || cuts_ != cutsBefore ? places.fetch(d) : first, !rowsFirst);
         }
         return result_;
     }
 
 private:
     // The map is read once: removals of this pass do not change the places it tests.
-    void pass(const DigitMap& map, bool rows) {
+    void pass(const mapmask::Mask& map, bool rows) {
         rows_ = rows;
-        unsigned places[9];
-        for (int line = 0; line <= 8; ++line) {
-            places[line] = 0;
-            for (int p = 0; p <= 8; ++p)
-                if (!(rows ? map(p, line) : map(line, p)).empty()) places[line] |= 1u << p;
+        unsigned places[9] = {};
+        for (int r = 0; r <= 8; ++r) {
+            const unsigned bits = map.rows[static_cast<size_t>(r)];
+            if (rows) places[r] = bits;
+            else
+                for (int c = 0; c <= 8; ++c) places[c] |= ((bits >> c) & 1u) << r;
         }
         if (form_ == Form::BaseLine) {
             for (int a = 0; a <= 8; ++a) {
@@ -88,6 +94,7 @@ private:
                 if (s_.explainMode != 0) old = cand;
                 // No look at how many candidates are left: a contradictory board can lose its last.
                 tech::cutDigit(cand, dc_);
+                ++cuts_;
                 result_ = true;
                 lineChanged = true;
                 if (s_.explainMode != 0) {
@@ -166,6 +173,7 @@ private:
     const Form form_;
     bool rows_ = true;
     char dc_ = '1';
+    int cuts_ = 0;
     bool result_ = false;
 };
 

@@ -90,28 +90,8 @@ inline bool cutDigit(std::string& cand, char d) {
     return false;
 }
 
-// For each unit (boxes 0-8, columns 9-17, rows 18-26), the digits '0' + k that one or more, and
-// two or more, open cells hold, for a pass of hidden-single tests. Once `exact`, how many: bit k
-// of plane p is bit p of that count, and with the digits each cell was counted with a find
-// updates only the cells it touched. A find that reaches further leaves the table to be rebuilt.
-struct DigitCounts {
-    std::uint16_t one[27] = {}, two[27] = {};
-    // Written whole when the counts are made exact, before anything reads them.
-    std::uint16_t plane[27][4];
-    std::uint16_t cell[81];  // the digits counted for cell (c, r) at 9 * c + r; 0 when filled
-    bool valid = false;
-    bool exact = false;
-    unsigned atLeastOne(int u) const { return one[u]; }
-    unsigned atLeastTwo(int u) const { return two[u]; }
-};
-
 // Drawing positions are products in floating point handed over as single-precision twips.
 int twips(double v);
 
 }  // namespace solver::tech
 
-namespace solver {
-struct Ctx;
-// The hidden single of one cell, reading the unit table while it is valid.
-bool reloadsf01(Ctx& x, int col, int row, tech::DigitCounts& counts);
-}  // namespace solver

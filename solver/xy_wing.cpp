@@ -4,6 +4,7 @@
 //
 // Cells are scanned by index n = 9 * row + column; the order of pincers, pivots and victims
 // decides which deduction is written first.
+#include <cstdint>
 #include <string>
 
 #include "solver/solver.h"
@@ -47,23 +48,20 @@ public:
     explicit XyWing(Ctx& x) : x_(x), s_(x.s) {}
 
     bool run() {
+        // placedCount only rises right before a return, so the guard cannot change on the way.
+        if (stopped()) return result_;
+        for (int n = 0; n <= 80; ++n) read(n);
         for (int i = 0; i <= 79; ++i) {
-            // placedCount only rises right before a return, so testing the guard here as well
-            // lets a first pincer that is not bivalue skip its whole row of pairs.
-            if (stopped()) return result_;
-            if (cand(i).size() != 2) continue;
-            for (int j = i + 1; j <= 80; ++j) {
-                if (stopped()) return result_;
-                const std::string& p = cand(i);
-                const std::string& q = cand(j);
-                if (p.size() != 2 || q.size() != 2 || reloadsf081(i, j)) continue;
-                const std::string r = reloadsf082(p, q);
+            if (size_[i] != 2) continue;
+            for (int j = nextPair(i + 1); j <= 80; j = nextPair(j + 1)) {
+                // Two texts without a common character make no pair.
+                if (size_[i] != 2 || (chars_[i] & chars_[j]) == 0 || reloadsf081(i, j)) continue;
+                const std::string r = reloadsf082(cand(i), cand(j));
                 // A pair that is not in ascending order can give fewer than three digits.
                 if (r.size() != 3) continue;
                 const unsigned xy = digitMask(r.substr(0, 2));
                 for (int k = 0; k <= 80; ++k)
-                    if (digitMask(cand(k)) == xy && reloadsf081(k, i) && reloadsf081(k, j) &&
-                        removals(i, j, k, r[2]))
+                    if (digits_[k] == xy && reloadsf081(k, i) && reloadsf081(k, j) && removals(i, j, k, r[2]))
                         return true;
             }
         }
@@ -73,6 +71,29 @@ public:
 private:
     // A cell brought down to one candidate waits for the step, unless explainMode 2 goes on.
     bool stopped() const { return s_.placedCount >= 1 && s_.explainMode != 2; }
+
+    // The search reads each cell's length, digits and characters (by their low six bits), kept
+    // up to date with every cut.
+    void read(int n) {
+        const std::string& t = cand(n);
+        size_[n] = t.size();
+        const std::uint64_t bit = std::uint64_t{1} << (n & 63);
+        if (t.size() == 2) twoOf_[n >> 6] |= bit;
+        else twoOf_[n >> 6] &= ~bit;
+        digits_[n] = digitMask(t);
+        std::uint64_t bits = 0;
+        for (const char ch : t) bits |= std::uint64_t{1} << (static_cast<unsigned char>(ch) & 63u);
+        chars_[n] = bits;
+    }
+
+    // The first cell from n on with two characters, 81 when none is left.
+    int nextPair(int n) const {
+        for (int w = n >> 6; w <= 1 && n <= 80; ++w, n = w << 6) {
+            const std::uint64_t rest = twoOf_[w] & (~std::uint64_t{0} << (n & 63));
+            if (rest) return (w << 6) + __builtin_ctzll(rest);
+        }
+        return 81;
+    }
 
     static int col(int n) { return n % 9; }
     static int row(int n) { return n / 9; }
@@ -106,6 +127,7 @@ private:
             if (!tech::holds(cm, z)) continue;
             const std::string old = cm;
             tech::cutDigit(cm, z);
+            read(m);
             result_ = true;
             const bool single = cm.size() == 1;
             if (single) ++s_.placedCount;
@@ -155,6 +177,10 @@ private:
 
     Ctx& x_;
     MainBoardState& s_;
+    size_t size_[81];
+    unsigned digits_[81];
+    std::uint64_t chars_[81];
+    std::uint64_t twoOf_[2] = {};  // bit n % 64 of word n / 64: cell n has two characters
     bool result_ = false;
 };
 

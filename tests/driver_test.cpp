@@ -338,6 +338,7 @@ struct RecountCase {
     const char* name;
     std::string first;
     std::function<void(board::Formpz&)> change;
+    std::vector<std::pair<int, int>> filledFirst = {};  // cells filled before the first count, so it trims
 };
 
 TEST_F(DriverTest, PendingLinesCountedAgainAfterAChange) {
@@ -355,9 +356,16 @@ TEST_F(DriverTest, PendingLinesCountedAgainAfterAChange) {
              w.cellDigit(0, 0) = "5";
              w.explainText += c;
          }},
+        // After a trim the heads of the kept lines come first where they first appear in them.
+        {"a head seen only in trimmed lines", a + b + "(1,1)-5 again\r", [&](board::Formpz& w) { w.explainText += c; },
+         {{1, 0}}},
+        {"a kept first head already filled", a + "(1,1)-5 again\r" + b, [](board::Formpz&) {}, {{0, 0}}},
+        {"a head split by the trim", "(1,1)-5 a(2\r,1)-3 x\r" + b, [](board::Formpz&) {}, {{0, 0}}},
+        {"an unusual head kept after a trim", a + "[2,1]-3 u\rx [3,1]-4\r[3,1]-4 v\r", [](board::Formpz&) {}, {{0, 0}}},
     };
     for (const auto& k : cases) {
         loadGrid(f, kEmpty);
+        for (auto [col, row] : k.filledFirst) f.cellDigit(col, row) = "5";
         f.explainText = k.first;
         f.calsfno(f.candText, 3);
         k.change(f);

@@ -90,6 +90,9 @@ TEST_F(SolveCommandsTest, DeductionListGroupsLinesByCell) {
          {"(1,1) a", "(1,1) c", "(1,1) c"}},
         {"the head is six characters", "(1,1)-5 x\r(1,1) 56 y\r(1,1)-5 z\r", 1, {"(1,1)-5 x", "(1,1)-5 z", "(1,1) 56 y"}},
         {"text after the last return is no line", "(1,1) a\r(2,1) b", 1, {"(1,1) a"}},
+        {"a line no longer than its head", "(1,1) \r(2,1) b\r(1,1) c\r", 1, {"(1,1) ", "(1,1) c", "(2,1) b"}},
+        {"heads of wide characters", "(1,1)中 a\r(2,1) b\r(1,1)中 c\r(1,1)文 d\r中文字詞語 e\r中文字詞語 f\r", 1,
+         {"(1,1)中 a", "(1,1)中 c", "(2,1) b", "(1,1)文 d", "中文字詞語 e", "中文字詞語 f"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -80,6 +80,15 @@ public:
 private:
     using Word = std::uint64_t;       // four masks, one in each 16-bit lane
     using Line = std::uint16_t[12];  // nine lanes used, the last three stay empty
+    // For each lane of a line, the three words that keep every other lane.
+    static constexpr std::array<std::array<Word, 3>, 9> kKeepLanes = [] {
+        std::array<std::array<Word, 3>, 9> t{};
+        for (int k = 0; k < 9; ++k) {
+            t[k] = {~Word{0}, ~Word{0}, ~Word{0}};
+            t[k][k / 4] &= ~(Word{0xFFFFu} << (16 * (k % 4)));
+        }
+        return t;
+    }();
 
     // The digits of an open cell; a filled cell counts for nothing.
     std::uint16_t read(int c, int r) const {
@@ -107,8 +116,8 @@ private:
     static unsigned mergedWithout(const Line& line, int skip) {
         Word w[3];
         std::memcpy(w, line, sizeof w);
-        w[skip / 4] &= ~(Word{0xFFFFu} << (16 * (skip % 4)));
-        Word m = w[0] | w[1] | w[2];
+        const std::array<Word, 3>& keep = kKeepLanes[static_cast<size_t>(skip)];
+        Word m = (w[0] & keep[0]) | (w[1] & keep[1]) | (w[2] & keep[2]);
         m |= m >> 32;
         m |= m >> 16;
         return static_cast<unsigned>(m) & 0xFFFFu;

@@ -48,7 +48,10 @@ class HiddenSingles {
 public:
     explicit HiddenSingles(Ctx& x) : x_(x), s_(x.s), regions_(!s_.oddEvenMode && s_.regionUnits) {
         for (int r = 0; r < 9; ++r)
-            for (int c = 0; c < 9; ++c) store(c, r, read(c, r));
+            for (int c = 0; c < 9; ++c) {
+                open_[c + 9 * r] = s_.cellDigit(c, r).empty();
+                store(c, r, read(c, r));
+            }
     }
 
     bool cell(int col, int row) {
@@ -67,7 +70,8 @@ public:
         bool any = false;
         for (int col = 0; col <= 8; ++col)
             for (int row = 0; row <= 8; ++row) {
-                if (!s_.cellDigit(col, row).empty() || !cell(col, row)) continue;
+                // Neither a find nor its cuts fill a cell.
+                if (!open_[col + 9 * row] || !cell(col, row)) continue;
                 const std::string& t = s_.candText(col, row);
                 s_.candBoxLine(col, row) = t;
                 s_.candSingles(col, row) = t;
@@ -92,7 +96,7 @@ private:
 
     // The digits of an open cell; a filled cell counts for nothing.
     std::uint16_t read(int c, int r) const {
-        if (!s_.cellDigit(c, r).empty()) return 0;
+        if (!open_[c + 9 * r]) return 0;
         unsigned m = 0;
         for (const char ch : s_.candText(c, r)) m |= kCharMask[static_cast<unsigned char>(ch)];
         return static_cast<std::uint16_t>(m);
@@ -206,28 +210,31 @@ private:
         result_ = true;
         std::string& cand = s_.candText(col_, row_);
         if (aloneInUnits(cand, d)) return;  // the same find again from another unit
+        // The units where the cut can reach a peer: one holding d, or a character no digit.
+        const unsigned reached = tech::digitBits(d) | kForeign;
+        const unsigned* p = peers();
+        const bool box = (p[kBox] & reached) != 0, col = (p[kCol] & reached) != 0, row = (p[kRow] & reached) != 0;
         cand.assign(1, d);
         getnumb2(x_, col_, row_);
         s_.candHidden(col_, row_) = s_.candText(col_, row_);
-        // What the cut may have reached: the peers holding d, or every cell through a region.
         reread(col_, row_);
-        if (inRegion()) {
+        if (inRegion()) {  // the cut went through the region too
             for (int r = 0; r < 9; ++r)
                 for (int c = 0; c < 9; ++c) reread(c, r);
             return;
         }
-        const unsigned reached = tech::digitBits(d) | kForeign;
         const int b = boxOf(col_, row_);
         for (int k = 0; k < 9; ++k) {
-            if (lines_[18 + row_][k] & reached) reread(k, row_);
-            if (lines_[9 + col_][k] & reached) reread(col_, k);
-            if (lines_[b][k] & reached) reread(b % 3 * 3 + k % 3, b / 3 * 3 + k / 3);
+            if (row && (lines_[18 + row_][k] & reached)) reread(k, row_);
+            if (col && (lines_[9 + col_][k] & reached)) reread(col_, k);
+            if (box && (lines_[b][k] & reached)) reread(b % 3 * 3 + k % 3, b / 3 * 3 + k / 3);
         }
     }
 
     Ctx& x_;
     MainBoardState& s_;
     const bool regions_;
+    bool open_[81];
     Line lines_[27] = {};
     int col_ = 0, row_ = 0;
     unsigned peers_[3] = {};

@@ -41,14 +41,17 @@ constexpr std::array<std::uint8_t, 81> kPlaceOf = [] {
 }();
 
 // The hidden-single tests of a pass over the board. Each open cell's candidates are kept as a
-// mask, read again from the strings a find rewrote. The masks are laid out four ways, nine lines
-// of lanes each, so that both what the other cells of a unit hold and which digits two or more
-// cells of each unit hold come from whole lines, four lanes at a time.
+// mask, read again from the strings a find rewrote, in one line of lanes per unit (boxes 0-8 by
+// place, columns 9-17 by row, rows 18-26 by column), so that what the other cells of a unit hold
+// comes from one line, four lanes at a time.
 class HiddenSingles {
 public:
     explicit HiddenSingles(Ctx& x) : x_(x), s_(x.s), regions_(!s_.oddEvenMode && s_.regionUnits) {
         for (int r = 0; r < 9; ++r)
-            for (int c = 0; c < 9; ++c) store(c, r, read(c, r));
+            for (int c = 0; c < 9; ++c) {
+                open_[c + 9 * r] = s_.cellDigit(c, r).empty();
+                store(c, r, read(c, r));
+            }
     }
 
     bool cell(int col, int row) {
@@ -57,36 +60,43 @@ public:
         if (current.size() < 2) return false;
         col_ = col;
         row_ = row;
-        result_ = false;
         peersValid_ = false;
         if (!regions_ && nothingHidden()) return false;
-        // Every unit in which d is hidden gives its own line and count; the tests go on after
-        // a success, as the units that follow normally confirm it once the peers are struck.
-        // A find rewrites the cell's text while its digits are still being tested.
-        const std::string entry = current;
-        const std::string code = regions_ ? s_.regionCode(col, row) : std::string();
-        for (char d : entry) {
-            if (regions_)
-                for (char ch : code)
-                    if (!regionBlocked(std::string(1, ch), d)) found(d, kRegionText);
-            if (!s_.noBoxes && !otherHolds(kBox, d)) found(d, kBoxText);
-            if (!otherHolds(kCol, d)) found(d, kColText);
-            if (!otherHolds(kRow, d)) found(d, kRowText);
-        }
-        return result_;
+        return test();
+    }
+
+    // Every open cell in turn, column by column.
+    bool pass() {
+        bool any = false;
+        for (int col = 0; col <= 8; ++col)
+            for (int row = 0; row <= 8; ++row) {
+                // Neither a find nor its cuts fill a cell.
+                if (!open_[col + 9 * row] || !cell(col, row)) continue;
+                const std::string& t = s_.candText(col, row);
+                s_.candBoxLine(col, row) = t;
+                s_.candSingles(col, row) = t;
+                s_.candPairs(col, row) = t;
+                any = true;
+            }
+        return any;
     }
 
 private:
-    using Word = std::uint64_t;  // four masks, one in each 16-bit lane
+    using Word = std::uint64_t;       // four masks, one in each 16-bit lane
     using Line = std::uint16_t[12];  // nine lanes used, the last three stay empty
-    static constexpr Word kDigitLanes = 0x03FF03FF03FF03FFu;
-    // The layouts: lines by row (lanes by column), by column (lanes by row), by box (lanes by
-    // place in the box) and by place in the box (lanes by box).
-    enum Layout { kByRow, kByCol, kByBox, kByPlace };
+    // For each lane of a line, the three words that keep every other lane.
+    static constexpr std::array<std::array<Word, 3>, 9> kKeepLanes = [] {
+        std::array<std::array<Word, 3>, 9> t{};
+        for (int k = 0; k < 9; ++k) {
+            t[k] = {~Word{0}, ~Word{0}, ~Word{0}};
+            t[k][k / 4] &= ~(Word{0xFFFFu} << (16 * (k % 4)));
+        }
+        return t;
+    }();
 
     // The digits of an open cell; a filled cell counts for nothing.
     std::uint16_t read(int c, int r) const {
-        if (!s_.cellDigit(c, r).empty()) return 0;
+        if (!open_[c + 9 * r]) return 0;
         unsigned m = 0;
         for (const char ch : s_.candText(c, r)) m |= kCharMask[static_cast<unsigned char>(ch)];
         return static_cast<std::uint16_t>(m);
@@ -96,72 +106,64 @@ private:
     static int placeOf(int c, int r) { return kPlaceOf[static_cast<size_t>(c + 9 * r)]; }
 
     void store(int c, int r, std::uint16_t m) {
-        const int b = boxOf(c, r), k = placeOf(c, r);
-        lines_[kByRow][r][c] = lines_[kByCol][c][r] = lines_[kByBox][b][k] = lines_[kByPlace][k][b] = m;
+        lines_[boxOf(c, r)][placeOf(c, r)] = lines_[9 + c][r] = lines_[18 + r][c] = m;
     }
 
     void reread(int c, int r) {
         const std::uint16_t now = read(c, r);
-        if (now == lines_[kByRow][r][c]) return;
+        if (now == lines_[18 + r][c]) return;
         store(c, r, now);
-        stale_ = true;
         peersValid_ = false;
     }
 
-    // The lanes of one line merged, leaving out lane `skip`.
+    // The lanes of a line merged, leaving out lane `skip`.
     static unsigned mergedWithout(const Line& line, int skip) {
         Word w[3];
         std::memcpy(w, line, sizeof w);
-        w[skip / 4] &= ~(Word{0xFFFFu} << (16 * (skip % 4)));
-        Word m = w[0] | w[1] | w[2];
+        const std::array<Word, 3>& keep = kKeepLanes[static_cast<size_t>(skip)];
+        Word m = (w[0] & keep[0]) | (w[1] & keep[1]) | (w[2] & keep[2]);
         m |= m >> 32;
         m |= m >> 16;
         return static_cast<unsigned>(m) & 0xFFFFu;
     }
 
-    // Lane by lane over the nine lines of a layout: the digits held twice or more.
-    static void twiceOver(const Line (&lines)[9], Line& twice) {
-        Word once0 = 0, once1 = 0, once2 = 0, two0 = 0, two1 = 0, two2 = 0;
-        for (const Line& line : lines) {
-            Word m[3];
-            std::memcpy(m, line, sizeof m);
-            two0 |= once0 & m[0];
-            two1 |= once1 & m[1];
-            two2 |= once2 & m[2];
-            once0 |= m[0];
-            once1 |= m[1];
-            once2 |= m[2];
-        }
-        const Word two[3] = {two0 & kDigitLanes, two1 & kDigitLanes, two2 & kDigitLanes};
-        std::memcpy(twice, two, sizeof two);
-    }
-
-    // The common case: every digit of the open cell is held by another open cell of each of its
-    // units, so no test below could find anything. A filled cell's own mask is empty: it is
-    // tested in full.
-    bool nothingHidden() {
-        const unsigned own = lines_[kByRow][row_][col_];
-        if (own == 0 || (own & kForeign)) return false;
-        if (stale_) {
-            twiceOver(lines_[kByRow], twiceInCol_);
-            twiceOver(lines_[kByCol], twiceInRow_);
-            twiceOver(lines_[kByPlace], twiceInBox_);
-            stale_ = false;
-        }
-        unsigned held = twiceInCol_[col_] & twiceInRow_[row_];
-        if (!s_.noBoxes) held &= twiceInBox_[boxOf(col_, row_)];
-        return (own & ~held) == 0;
-    }
-
     // The masks of the other cells of the cell's box, column and row, merged unit by unit.
     const unsigned* peers() {
         if (!peersValid_) {
-            peers_[kBox] = mergedWithout(lines_[kByBox][boxOf(col_, row_)], placeOf(col_, row_));
-            peers_[kCol] = mergedWithout(lines_[kByCol][col_], row_);
-            peers_[kRow] = mergedWithout(lines_[kByRow][row_], col_);
+            peers_[kBox] = mergedWithout(lines_[boxOf(col_, row_)], placeOf(col_, row_));
+            peers_[kCol] = mergedWithout(lines_[9 + col_], row_);
+            peers_[kRow] = mergedWithout(lines_[18 + row_], col_);
             peersValid_ = true;
         }
         return peers_;
+    }
+
+    // The common case: every digit of the open cell is held by another open cell of each of its
+    // units, so no test could find anything. A filled cell's own mask is empty: it is tested in
+    // full.
+    bool nothingHidden() {
+        const unsigned own = lines_[18 + row_][col_];
+        if (own == 0 || (own & kForeign)) return false;
+        const unsigned* p = peers();
+        return (own & ~(p[kCol] & p[kRow] & (s_.noBoxes ? ~0u : p[kBox]))) == 0;
+    }
+
+    bool test() {
+        result_ = false;
+        // Every unit in which d is hidden gives its own line and count; the tests go on after
+        // a success, as the units that follow normally confirm it once the peers are struck.
+        // A find rewrites the cell's text while its digits are still being tested.
+        const std::string entry = s_.candText(col_, row_);
+        const std::string code = regions_ ? s_.regionCode(col_, row_) : std::string();
+        for (char d : entry) {
+            if (regions_)
+                for (char ch : code)
+                    if (!regionBlocked(std::string(1, ch), d)) found(d, kRegionText);
+            if (!s_.noBoxes && !otherHolds(kBox, d)) found(d, kBoxText);
+            if (!otherHolds(kCol, d)) found(d, kColText);
+            if (!otherHolds(kRow, d)) found(d, kRowText);
+        }
+        return result_;
     }
 
     // Some other open cell of the cell's box, column or row holds d.
@@ -196,7 +198,7 @@ private:
     bool aloneInUnits(const std::string& cand, char d) {
         if (cand.size() != 1 || cand[0] != d || tech::digitBits(d) == 0 || inRegion()) return false;
         const unsigned* p = peers();
-        return ((s_.noBoxes ? 0 : p[kBox]) | p[kCol] | p[kRow]) & tech::digitBits(d) ? false : true;
+        return (((s_.noBoxes ? 0 : p[kBox]) | p[kCol] | p[kRow]) & tech::digitBits(d)) == 0;
     }
 
     void found(char d, std::string_view text) {
@@ -208,31 +210,32 @@ private:
         result_ = true;
         std::string& cand = s_.candText(col_, row_);
         if (aloneInUnits(cand, d)) return;  // the same find again from another unit
+        // The units where the cut can reach a peer: one holding d, or a character no digit.
+        const unsigned reached = tech::digitBits(d) | kForeign;
+        const unsigned* p = peers();
+        const bool box = (p[kBox] & reached) != 0, col = (p[kCol] & reached) != 0, row = (p[kRow] & reached) != 0;
         cand.assign(1, d);
         getnumb2(x_, col_, row_);
         s_.candHidden(col_, row_) = s_.candText(col_, row_);
-        // What the cut may have reached: the peers holding d, or every cell through a region.
         reread(col_, row_);
-        if (inRegion()) {
+        if (inRegion()) {  // the cut went through the region too
             for (int r = 0; r < 9; ++r)
                 for (int c = 0; c < 9; ++c) reread(c, r);
             return;
         }
-        const unsigned reached = tech::digitBits(d) | kForeign;
         const int b = boxOf(col_, row_);
         for (int k = 0; k < 9; ++k) {
-            if (lines_[kByRow][row_][k] & reached) reread(k, row_);
-            if (lines_[kByCol][col_][k] & reached) reread(col_, k);
-            if (lines_[kByBox][b][k] & reached) reread(b % 3 * 3 + k % 3, b / 3 * 3 + k / 3);
+            if (row && (lines_[18 + row_][k] & reached)) reread(k, row_);
+            if (col && (lines_[9 + col_][k] & reached)) reread(col_, k);
+            if (box && (lines_[b][k] & reached)) reread(b % 3 * 3 + k % 3, b / 3 * 3 + k / 3);
         }
     }
 
     Ctx& x_;
     MainBoardState& s_;
     const bool regions_;
-    Line lines_[4][9] = {};
-    Line twiceInCol_ = {}, twiceInRow_ = {}, twiceInBox_ = {};
-    bool stale_ = true;
+    bool open_[81];
+    Line lines_[27] = {};
     int col_ = 0, row_ = 0;
     unsigned peers_[3] = {};
     bool peersValid_ = false;
@@ -246,22 +249,6 @@ bool reloadsf01(Ctx& x, int col, int row) {
     return HiddenSingles(x).cell(col, row);
 }
 
-bool reloadsf003(Ctx& x) {
-    MainBoardState& s = x.s;
-    HiddenSingles pass(x);
-    bool any = false;
-    for (int col = 0; col <= 8; ++col)
-        for (int row = 0; row <= 8; ++row) {
-            if (!s.cellDigit(col, row).empty()) continue;
-            if (pass.cell(col, row)) {
-                const std::string& t = s.candText(col, row);
-                s.candBoxLine(col, row) = t;
-                s.candSingles(col, row) = t;
-                s.candPairs(col, row) = t;
-                any = true;
-            }
-        }
-    return any;
-}
+bool reloadsf003(Ctx& x) { return HiddenSingles(x).pass(); }
 
 }  // namespace solver

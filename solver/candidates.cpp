@@ -167,7 +167,7 @@ bool sameEnds(const char* a, const char* b, size_t n) {
     std::memcpy(&eb, b + n - sizeof(Word), sizeof(Word));
     return wa == wb && ea == eb;
 }
-bool sameChars(const char* a, const char* b, size_t n) {
+[[gnu::always_inline]] inline bool sameChars(const char* a, const char* b, size_t n) {
     if (n >= 8) return sameEnds<std::uint64_t>(a, b, n);
     if (n >= 4) return sameEnds<std::uint32_t>(a, b, n);
     if (n >= 2) return sameEnds<std::uint16_t>(a, b, n);
@@ -556,6 +556,39 @@ bool reloadsf003(Ctx& x) {
     return any;
 }
 
+namespace {
+
+// A peer of getnumb2 that still holds the digit loses it, with its line: out of line, as most
+// peers hold nothing to cut.
+[[gnu::noinline]] bool cutPeer(Ctx& x, int i, int j, char digit, const PropagationUnit& unit) {
+    MainBoardState& s = x.s;
+    std::string& cand = s.candText(i, j);
+    tech::cutDigit(cand, digit);
+    const bool single = cand.size() == 1;
+    if (s.explainMode != 0) {
+        // Written in place in one go, as the lines of the rule narrowing.
+        const std::string_view text = unit.text, tail = single ? unit.tail : "";
+        std::string& out = s.explainText;
+        const size_t at = out.size();
+        out.resize(at + 6 + cand.size() + text.size() + 3 + tail.size() + 1);
+        char* p = out.data() + at;
+        const char head[] = {'(', static_cast<char>('1' + i), ',', static_cast<char>('1' + j), ')', single ? '-' : ' '};
+        p += std::string_view(head, sizeof head).copy(p, sizeof head);
+        p += std::string_view(cand).copy(p, cand.size());
+        p += text.copy(p, text.size());
+        *p++ = digit;
+        *p++ = ' ';
+        *p++ = ' ';
+        p += tail.copy(p, tail.size());
+        *p = '\r';
+    }
+    if (!single) return false;
+    ++s.placedCount;
+    return true;
+}
+
+}  // namespace
+
 bool getnumb2(Ctx& x, int col, int row) {
     MainBoardState& s = x.s;
     if (!onBoard(col, row)) return false;
@@ -563,32 +596,15 @@ bool getnumb2(Ctx& x, int col, int row) {
     const char digit = s.candText(col, row)[0];
     bool result = false;
 
+    const std::string* digits = cellsOf(s.cellDigit);
+    const std::string* texts = cellsOf(s.candText);
+    // Every (i, j) is a board cell.
     auto visit = [&](int i, int j, const PropagationUnit& unit) {
-        std::string& cand = s.candText(i, j);
+        const int at = cellAt(i, j);
+        const std::string& cand = texts[at];
         // A filled cell may still carry the candidates it had before it was filled.
-        if (!s.cellDigit(i, j).empty() || cand.size() < 2 || !tech::cutDigit(cand, digit)) return;
-        const bool single = cand.size() == 1;
-        if (s.explainMode != 0) {
-            // Written in place in one go, as the lines of the rule narrowing.
-            const std::string_view text = unit.text, tail = single ? unit.tail : "";
-            std::string& out = s.explainText;
-            const size_t at = out.size();
-            out.resize(at + 6 + cand.size() + text.size() + 3 + tail.size() + 1);
-            char* p = out.data() + at;
-            const char head[] = {'(', static_cast<char>('1' + i), ',', static_cast<char>('1' + j), ')', single ? '-' : ' '};
-            p += std::string_view(head, sizeof head).copy(p, sizeof head);
-            p += std::string_view(cand).copy(p, cand.size());
-            p += text.copy(p, text.size());
-            *p++ = digit;
-            *p++ = ' ';
-            *p++ = ' ';
-            p += tail.copy(p, tail.size());
-            *p = '\r';
-        }
-        if (single && s.cellDigit(i, j).empty()) {
-            ++s.placedCount;
+        if (cand.size() >= 2 && tech::holds(cand, digit) && digits[at].empty() && cutPeer(x, i, j, digit, unit))
             result = true;
-        }
     };
 
     if (s.regionUnits && !s.oddEvenMode && !s.regionCode(col, row).empty()) {

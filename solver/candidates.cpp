@@ -475,11 +475,8 @@ bool narrowCell(Ctx& x, int col, int row, const RuleScan& u) {
 // The digit of a one-character text "1".."9" as a bit (bit 0 for "1"), 0 for anything else.
 unsigned digitBit(char ch) { return tech::digitBits(ch) >> 1; }
 
-// reloadsf002 on the usual board: false, with nothing done, for any other board. The usual cell
-// (the rules take nothing, not a single, its rule candidates already right) costs two short
-// reads and no write.
-// A cell of narrowByMasks the rules narrow, or that holds odd characters: kept out of the pass so
-// that the pass itself stays small.
+// A cell of narrowByMasks the rules may narrow: kept out of the pass so that the pass itself stays
+// small.
 [[gnu::noinline]] bool narrowUsualCell(Ctx& x, const UsualBoard& b, int col, int row, int box, unsigned forbid) {
     const unsigned open = ~forbid & 0x1FFu;
     auto points = [&b, col, row, box] { return b.points(col, row, box); };
@@ -491,6 +488,9 @@ unsigned digitBit(char ch) { return tech::digitBits(ch) >> 1; }
     return narrowCellWith(x, col, row, [&u](char ch) { return u.forbidden.has(ch); }, open, points);
 }
 
+// reloadsf002 on the usual board: false, with nothing done, for any other board. The usual cell
+// (the rules take nothing, not a single, its rule candidates already right) costs two short
+// reads and no write.
 bool narrowByMasks(Ctx& x, bool& any) {
     static constexpr std::uint8_t kBand[9] = {0, 0, 0, 3, 3, 3, 6, 6, 6};
     MainBoardState& s = x.s;
@@ -507,7 +507,8 @@ bool narrowByMasks(Ctx& x, bool& any) {
             const unsigned forbid = b.rows[row] | b.cols[col] | boxes[kBand[row]] | (ex.empty() ? 0 : bitsOf(ex));
             const std::string& cand = texts[at];
             const unsigned held = bitsOf(cand);
-            if (((held & forbid) | ((held | forbid) & kOddChar)) != 0) {
+            // Odd characters on both sides meet at kOddChar: such a cell goes the careful way.
+            if ((held & forbid) != 0) {
                 if (narrowUsualCell(x, b, col, row, box, forbid)) any = true;
                 continue;
             }

@@ -249,38 +249,38 @@ struct UsualBoard {
 
     static int boxOf(int col, int row) { return row / 3 * 3 + col / 3; }
 
-    // False, with the masks unusable, for any other board. The table is read in its own order,
-    // a row at a time, and the row unrolled: this runs for every narrowing pass.
+    // False, with the masks unusable, for any other board. A column at a time, unrolled, as the
+    // passes take the cells: this runs for every narrowing pass.
     bool read(MainBoardState& s) {
         if (s.oddEvenMode || s.regionUnits) return false;
         noBoxes = s.noBoxes;
         const std::string* digits = cellsOf(s.cellDigit);
-        unsigned odd = 0;
-        for (int r = 0; r <= 8; ++r) {
-            const std::string* line = digits + cellAt(0, r);
-            unsigned* box = boxes + r / 3 * 3;
-            unsigned row = 0, open = 0;
+        size_t sizes = 0;  // 1 exactly when every placed digit is one character
+        unsigned all = 0;
+        for (int c = 0; c <= 8; ++c) {
+            unsigned* box = boxes + c / 3;
+            unsigned col = 0, open = 0;
 #pragma GCC unroll 9
-            for (int c = 0; c <= 8; ++c) {
-                const std::string& d = line[c];
+            for (int r = 0; r <= 8; ++r) {
+                const std::string& d = digits[cellAt(c, r)];
                 if (d.empty()) {
-                    openRows[c] |= 1u << r;
-                    open |= 1u << c;
+                    open |= 1u << r;
+                    openCols[r] |= 1u << c;
                     continue;
                 }
-                if (d.size() != 1) return false;
+                sizes |= d.size();
                 const unsigned bit = charBit(d[0]);
-                odd |= bit;
-                row |= bit;
-                cols[c] |= bit;
-                box[c / 3] |= bit;
+                col |= bit;
+                rows[r] |= bit;
+                box[r / 3 * 3] |= bit;
             }
-            rows[r] = row;
-            openCols[r] = open;
+            cols[c] = col;
+            all |= col;
+            openRows[c] = open;
         }
         if (noBoxes)
             for (unsigned& b : boxes) b = 0;
-        return (odd & kOddChar) == 0;
+        return sizes <= 1 && (all & kOddChar) == 0;
     }
 
     unsigned forbidden(int col, int row, int box) const { return rows[row] | cols[col] | boxes[box]; }
@@ -288,10 +288,11 @@ struct UsualBoard {
     // Points of a single found by the rules at (col, row): the filled cells of its units, each
     // holding one character, counted from the open ones.
     int points(int col, int row, int box) const {
-        unsigned boxOpen = 0;
-        for (int r = box / 3 * 3; r < box / 3 * 3 + 3; ++r) boxOpen += tech::bits9(openCols[r] >> (box % 3 * 3) & 7u);
-        return singlePoints(9 - tech::bits9(openCols[row]), 9 - tech::bits9(openRows[col]),
-                            noBoxes ? 0 : 9 - static_cast<int>(boxOpen));
+        const unsigned boxCols = 7u << (box % 3 * 3);
+        const int boxRow = box / 3 * 3;
+        const int boxOpen = tech::bits9(openCols[boxRow] & boxCols) + tech::bits9(openCols[boxRow + 1] & boxCols) +
+                            tech::bits9(openCols[boxRow + 2] & boxCols);
+        return singlePoints(9 - tech::bits9(openCols[row]), 9 - tech::bits9(openRows[col]), noBoxes ? 0 : 9 - boxOpen);
     }
 };
 

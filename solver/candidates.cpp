@@ -498,15 +498,14 @@ bool narrowByMasks(Ctx& x, bool& any) {
     UsualBoard b;
     if (!b.read(s)) return false;
     for (int col = 0; col <= 8; ++col) {
-        const std::string* texts = cellsOf(s.candText) + col;
-        std::string* rules = cellsOf(s.candRules) + col;
-        const std::string* excluded = cellsOf(s.candExcluded) + col;
-        const unsigned* boxes = b.boxes + col / 3;
+        const unsigned colForbids = b.cols[col];
         for (unsigned m = b.openRows[col]; m != 0; m &= m - 1) {
-            const int row = __builtin_ctz(m), box = kBand[row] + col / 3, at = cellAt(0, row);
-            const std::string& ex = excluded[at];
-            const unsigned forbid = b.rows[row] | b.cols[col] | boxes[kBand[row]] | (ex.empty() ? 0 : bitsOf(ex));
-            const std::string& cand = texts[at];
+            const int row = __builtin_ctz(m), box = kBand[row] + col / 3;
+            // The tables are reached from the state itself, one register for all of them.
+            const size_t at = static_cast<size_t>(cellAt(col, row));
+            const std::string& ex = cellsOf(s.candExcluded)[at];
+            const unsigned forbid = b.rows[row] | colForbids | b.boxes[box] | (ex.empty() ? 0 : bitsOf(ex));
+            const std::string& cand = cellsOf(s.candText)[at];
             const unsigned held = bitsOf(cand);
             // Odd characters on both sides meet at kOddChar: such a cell goes the careful way.
             if ((held & forbid) != 0) {
@@ -515,7 +514,7 @@ bool narrowByMasks(Ctx& x, bool& any) {
             }
             // The rules take nothing: only the rule candidates may be behind, and a single has its line.
             const unsigned open = ~forbid & 0x1FFu;
-            std::string& shown = rules[at];
+            std::string& shown = cellsOf(s.candRules)[at];
             if (!spellsDigits(shown, open)) shown.assign(kSpellings[open].text, kSpellings[open].size);
             if (cand.size() == 1) {
                 ++s.placedCount;

@@ -121,11 +121,8 @@ void scanCellRules(const MainBoardState& s, int col, int row, bool withExcluded,
 
 // Points of a single found by the rules: the fullest unit decides.
 int singlePoints(int rowLen, int colLen, int boxLen) {
-    int pts = 7;
-    static constexpr std::array<std::array<int, 2>, 3> kByFill{{{6, 2}, {7, 1}, {8, 0}}};
-    for (const auto& [fill, p] : kByFill)
-        if (rowLen == fill || colLen == fill || boxLen == fill) pts = p;
-    return pts;
+    auto any = [&](int fill) { return rowLen == fill || colLen == fill || boxLen == fill; };
+    return any(8) ? 0 : any(7) ? 1 : any(6) ? 2 : 7;
 }
 int singlePoints(const RuleScan& u) { return singlePoints(u.rowLen, u.colLen, u.boxLen); }
 

@@ -475,9 +475,33 @@ unsigned digitBit(char ch) { return tech::digitBits(ch) >> 1; }
 
 // A cell of narrowByMasks the rules may narrow: kept out of the pass so that the pass itself stays
 // small.
-[[gnu::noinline]] bool narrowUsualCell(Ctx& x, const UsualBoard& b, int col, int row, int box, unsigned forbid) {
+[[gnu::noinline]] bool narrowUsualCell(Ctx& x, const UsualBoard& b, int col, int row, int box, unsigned forbid,
+                                       unsigned held) {
+    MainBoardState& s = x.s;
     const unsigned open = ~forbid & 0x1FFu;
     auto points = [&b, col, row, box] { return b.points(col, row, box); };
+    std::string& cand = s.candText(col, row);
+    const Spelling& was = kSpellings[held & 0x1FFu];
+    if (((held | forbid) & kOddChar) == 0 && cand.size() == was.size && sameChars(cand.data(), was.text, was.size)) {
+        // Digits in ascending order, as the rules write them: what is kept is a spelling too.
+        const Spelling& now = kSpellings[held & open];
+        std::string& shown = s.candRules(col, row);
+        if (!spellsDigits(shown, open)) shown.assign(kSpellings[open].text, kSpellings[open].size);
+        const bool single = now.size == 1;
+        if (single && s.explainMode != 0) {
+            // The text narrowed to one, shown after the digit: "(c,r)-d>old".
+            char line[7 + 1 + 9 + kWords.size() + 2] = {'(', static_cast<char>('1' + col), ',',
+                                                          static_cast<char>('1' + row), ')', '-', now.text[0], '>'};
+            char* p = line + 8;
+            p += cand.copy(p, cand.size());
+            p += kWords.copy(p, kWords.size());
+            *p++ = static_cast<char>('0' + points());
+            *p++ = '\r';
+            s.explainText.append(line, static_cast<size_t>(p - line));
+        }
+        cand.assign(now.text, now.size);
+        return single;
+    }
     if ((forbid & kOddChar) == 0)
         return narrowCellWith(x, col, row, [forbid](char ch) { return (forbid & charBit(ch)) != 0; }, open, points);
     RuleScan u;  // as on any board
@@ -506,7 +530,7 @@ bool narrowByMasks(Ctx& x, bool& any) {
             const unsigned held = bitsOf(cand);
             // Odd characters on both sides meet at kOddChar: such a cell goes the careful way.
             if ((held & forbid) != 0) {
-                if (narrowUsualCell(x, b, col, row, box, forbid)) any = true;
+                if (narrowUsualCell(x, b, col, row, box, forbid, held)) any = true;
                 continue;
             }
             // The rules take nothing: only the rule candidates may be behind, and a single has its line.

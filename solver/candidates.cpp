@@ -121,11 +121,8 @@ void scanCellRules(const MainBoardState& s, int col, int row, bool withExcluded,
 
 // Points of a single found by the rules: the fullest unit decides.
 int singlePoints(int rowLen, int colLen, int boxLen) {
-    int pts = 7;
-    static constexpr std::array<std::array<int, 2>, 3> kByFill{{{6, 2}, {7, 1}, {8, 0}}};
-    for (const auto& [fill, p] : kByFill)
-        if (rowLen == fill || colLen == fill || boxLen == fill) pts = p;
-    return pts;
+    auto any = [&](int fill) { return rowLen == fill || colLen == fill || boxLen == fill; };
+    return any(8) ? 0 : any(7) ? 1 : any(6) ? 2 : 7;
 }
 int singlePoints(const RuleScan& u) { return singlePoints(u.rowLen, u.colLen, u.boxLen); }
 
@@ -167,7 +164,7 @@ bool sameEnds(const char* a, const char* b, size_t n) {
     std::memcpy(&eb, b + n - sizeof(Word), sizeof(Word));
     return wa == wb && ea == eb;
 }
-bool sameChars(const char* a, const char* b, size_t n) {
+[[gnu::always_inline]] inline bool sameChars(const char* a, const char* b, size_t n) {
     if (n >= 8) return sameEnds<std::uint64_t>(a, b, n);
     if (n >= 4) return sameEnds<std::uint32_t>(a, b, n);
     if (n >= 2) return sameEnds<std::uint16_t>(a, b, n);
@@ -249,38 +246,38 @@ struct UsualBoard {
 
     static int boxOf(int col, int row) { return row / 3 * 3 + col / 3; }
 
-    // False, with the masks unusable, for any other board. The table is read in its own order,
-    // a row at a time, and the row unrolled: this runs for every narrowing pass.
+    // False, with the masks unusable, for any other board. A column at a time, unrolled, as the
+    // passes take the cells: this runs for every narrowing pass.
     bool read(MainBoardState& s) {
         if (s.oddEvenMode || s.regionUnits) return false;
         noBoxes = s.noBoxes;
         const std::string* digits = cellsOf(s.cellDigit);
-        unsigned odd = 0;
-        for (int r = 0; r <= 8; ++r) {
-            const std::string* line = digits + cellAt(0, r);
-            unsigned* box = boxes + r / 3 * 3;
-            unsigned row = 0, open = 0;
+        size_t sizes = 0;  // 1 exactly when every placed digit is one character
+        unsigned all = 0;
+        for (int c = 0; c <= 8; ++c) {
+            unsigned* box = boxes + c / 3;
+            unsigned col = 0, open = 0;
 #pragma GCC unroll 9
-            for (int c = 0; c <= 8; ++c) {
-                const std::string& d = line[c];
+            for (int r = 0; r <= 8; ++r) {
+                const std::string& d = digits[cellAt(c, r)];
                 if (d.empty()) {
-                    openRows[c] |= 1u << r;
-                    open |= 1u << c;
+                    open |= 1u << r;
+                    openCols[r] |= 1u << c;
                     continue;
                 }
-                if (d.size() != 1) return false;
+                sizes |= d.size();
                 const unsigned bit = charBit(d[0]);
-                odd |= bit;
-                row |= bit;
-                cols[c] |= bit;
-                box[c / 3] |= bit;
+                col |= bit;
+                rows[r] |= bit;
+                box[r / 3 * 3] |= bit;
             }
-            rows[r] = row;
-            openCols[r] = open;
+            cols[c] = col;
+            all |= col;
+            openRows[c] = open;
         }
         if (noBoxes)
             for (unsigned& b : boxes) b = 0;
-        return (odd & kOddChar) == 0;
+        return sizes <= 1 && (all & kOddChar) == 0;
     }
 
     unsigned forbidden(int col, int row, int box) const { return rows[row] | cols[col] | boxes[box]; }
@@ -288,10 +285,11 @@ struct UsualBoard {
     // Points of a single found by the rules at (col, row): the filled cells of its units, each
     // holding one character, counted from the open ones.
     int points(int col, int row, int box) const {
-        unsigned boxOpen = 0;
-        for (int r = box / 3 * 3; r < box / 3 * 3 + 3; ++r) boxOpen += tech::bits9(openCols[r] >> (box % 3 * 3) & 7u);
-        return singlePoints(9 - tech::bits9(openCols[row]), 9 - tech::bits9(openRows[col]),
-                            noBoxes ? 0 : 9 - static_cast<int>(boxOpen));
+        const unsigned boxCols = 7u << (box % 3 * 3);
+        const int boxRow = box / 3 * 3;
+        const int boxOpen = tech::bits9(openCols[boxRow] & boxCols) + tech::bits9(openCols[boxRow + 1] & boxCols) +
+                            tech::bits9(openCols[boxRow + 2] & boxCols);
+        return singlePoints(9 - tech::bits9(openCols[row]), 9 - tech::bits9(openRows[col]), noBoxes ? 0 : 9 - boxOpen);
     }
 };
 
@@ -475,14 +473,35 @@ bool narrowCell(Ctx& x, int col, int row, const RuleScan& u) {
 // The digit of a one-character text "1".."9" as a bit (bit 0 for "1"), 0 for anything else.
 unsigned digitBit(char ch) { return tech::digitBits(ch) >> 1; }
 
-// reloadsf002 on the usual board: false, with nothing done, for any other board. The usual cell
-// (the rules take nothing, not a single, its rule candidates already right) costs two short
-// reads and no write.
-// A cell of narrowByMasks the rules narrow, or that holds odd characters: kept out of the pass so
-// that the pass itself stays small.
-[[gnu::noinline]] bool narrowUsualCell(Ctx& x, const UsualBoard& b, int col, int row, int box, unsigned forbid) {
+// A cell of narrowByMasks the rules may narrow: kept out of the pass so that the pass itself stays
+// small.
+[[gnu::noinline]] bool narrowUsualCell(Ctx& x, const UsualBoard& b, int col, int row, int box, unsigned forbid,
+                                       unsigned held) {
+    MainBoardState& s = x.s;
     const unsigned open = ~forbid & 0x1FFu;
     auto points = [&b, col, row, box] { return b.points(col, row, box); };
+    std::string& cand = s.candText(col, row);
+    const Spelling& was = kSpellings[held & 0x1FFu];
+    if (((held | forbid) & kOddChar) == 0 && cand.size() == was.size && sameChars(cand.data(), was.text, was.size)) {
+        // Digits in ascending order, as the rules write them: what is kept is a spelling too.
+        const Spelling& now = kSpellings[held & open];
+        std::string& shown = s.candRules(col, row);
+        if (!spellsDigits(shown, open)) shown.assign(kSpellings[open].text, kSpellings[open].size);
+        const bool single = now.size == 1;
+        if (single && s.explainMode != 0) {
+            // The text narrowed to one, shown after the digit: "(c,r)-d>old".
+            char line[7 + 1 + 9 + kWords.size() + 2] = {'(', static_cast<char>('1' + col), ',',
+                                                          static_cast<char>('1' + row), ')', '-', now.text[0], '>'};
+            char* p = line + 8;
+            p += cand.copy(p, cand.size());
+            p += kWords.copy(p, kWords.size());
+            *p++ = static_cast<char>('0' + points());
+            *p++ = '\r';
+            s.explainText.append(line, static_cast<size_t>(p - line));
+        }
+        cand.assign(now.text, now.size);
+        return single;
+    }
     if ((forbid & kOddChar) == 0)
         return narrowCellWith(x, col, row, [forbid](char ch) { return (forbid & charBit(ch)) != 0; }, open, points);
     RuleScan u;  // as on any board
@@ -491,29 +510,32 @@ unsigned digitBit(char ch) { return tech::digitBits(ch) >> 1; }
     return narrowCellWith(x, col, row, [&u](char ch) { return u.forbidden.has(ch); }, open, points);
 }
 
+// reloadsf002 on the usual board: false, with nothing done, for any other board. The usual cell
+// (the rules take nothing, not a single, its rule candidates already right) costs two short
+// reads and no write.
 bool narrowByMasks(Ctx& x, bool& any) {
     static constexpr std::uint8_t kBand[9] = {0, 0, 0, 3, 3, 3, 6, 6, 6};
     MainBoardState& s = x.s;
     UsualBoard b;
     if (!b.read(s)) return false;
     for (int col = 0; col <= 8; ++col) {
-        const std::string* texts = cellsOf(s.candText) + col;
-        std::string* rules = cellsOf(s.candRules) + col;
-        const std::string* excluded = cellsOf(s.candExcluded) + col;
-        const unsigned* boxes = b.boxes + col / 3;
+        const unsigned colForbids = b.cols[col];
         for (unsigned m = b.openRows[col]; m != 0; m &= m - 1) {
-            const int row = __builtin_ctz(m), box = kBand[row] + col / 3, at = cellAt(0, row);
-            const std::string& ex = excluded[at];
-            const unsigned forbid = b.rows[row] | b.cols[col] | boxes[kBand[row]] | (ex.empty() ? 0 : bitsOf(ex));
-            const std::string& cand = texts[at];
+            const int row = __builtin_ctz(m), box = kBand[row] + col / 3;
+            // The tables are reached from the state itself, one register for all of them.
+            const size_t at = static_cast<size_t>(cellAt(col, row));
+            const std::string& ex = cellsOf(s.candExcluded)[at];
+            const unsigned forbid = b.rows[row] | colForbids | b.boxes[box] | (ex.empty() ? 0 : bitsOf(ex));
+            const std::string& cand = cellsOf(s.candText)[at];
             const unsigned held = bitsOf(cand);
-            if (((held & forbid) | ((held | forbid) & kOddChar)) != 0) {
-                if (narrowUsualCell(x, b, col, row, box, forbid)) any = true;
+            // Odd characters on both sides meet at kOddChar: such a cell goes the careful way.
+            if ((held & forbid) != 0) {
+                if (narrowUsualCell(x, b, col, row, box, forbid, held)) any = true;
                 continue;
             }
             // The rules take nothing: only the rule candidates may be behind, and a single has its line.
             const unsigned open = ~forbid & 0x1FFu;
-            std::string& shown = rules[at];
+            std::string& shown = cellsOf(s.candRules)[at];
             if (!spellsDigits(shown, open)) shown.assign(kSpellings[open].text, kSpellings[open].size);
             if (cand.size() == 1) {
                 ++s.placedCount;
@@ -538,6 +560,39 @@ bool reloadsf002(Ctx& x) {
     return any;
 }
 
+namespace {
+
+// A peer of getnumb2 that still holds the digit loses it, with its line: out of line, as most
+// peers hold nothing to cut.
+[[gnu::noinline]] bool cutPeer(Ctx& x, int i, int j, char digit, const PropagationUnit& unit) {
+    MainBoardState& s = x.s;
+    std::string& cand = s.candText(i, j);
+    tech::cutDigit(cand, digit);
+    const bool single = cand.size() == 1;
+    if (s.explainMode != 0) {
+        // Written in place in one go, as the lines of the rule narrowing.
+        const std::string_view text = unit.text, tail = single ? unit.tail : "";
+        std::string& out = s.explainText;
+        const size_t at = out.size();
+        out.resize(at + 6 + cand.size() + text.size() + 3 + tail.size() + 1);
+        char* p = out.data() + at;
+        const char head[] = {'(', static_cast<char>('1' + i), ',', static_cast<char>('1' + j), ')', single ? '-' : ' '};
+        p += std::string_view(head, sizeof head).copy(p, sizeof head);
+        p += std::string_view(cand).copy(p, cand.size());
+        p += text.copy(p, text.size());
+        *p++ = digit;
+        *p++ = ' ';
+        *p++ = ' ';
+        p += tail.copy(p, tail.size());
+        *p = '\r';
+    }
+    if (!single) return false;
+    ++s.placedCount;
+    return true;
+}
+
+}  // namespace
+
 bool getnumb2(Ctx& x, int col, int row) {
     MainBoardState& s = x.s;
     if (!onBoard(col, row)) return false;
@@ -545,32 +600,15 @@ bool getnumb2(Ctx& x, int col, int row) {
     const char digit = s.candText(col, row)[0];
     bool result = false;
 
+    const std::string* digits = cellsOf(s.cellDigit);
+    const std::string* texts = cellsOf(s.candText);
+    // Every (i, j) is a board cell.
     auto visit = [&](int i, int j, const PropagationUnit& unit) {
-        std::string& cand = s.candText(i, j);
+        const int at = cellAt(i, j);
+        const std::string& cand = texts[at];
         // A filled cell may still carry the candidates it had before it was filled.
-        if (!s.cellDigit(i, j).empty() || cand.size() < 2 || !tech::cutDigit(cand, digit)) return;
-        const bool single = cand.size() == 1;
-        if (s.explainMode != 0) {
-            // Written in place in one go, as the lines of the rule narrowing.
-            const std::string_view text = unit.text, tail = single ? unit.tail : "";
-            std::string& out = s.explainText;
-            const size_t at = out.size();
-            out.resize(at + 6 + cand.size() + text.size() + 3 + tail.size() + 1);
-            char* p = out.data() + at;
-            const char head[] = {'(', static_cast<char>('1' + i), ',', static_cast<char>('1' + j), ')', single ? '-' : ' '};
-            p += std::string_view(head, sizeof head).copy(p, sizeof head);
-            p += std::string_view(cand).copy(p, cand.size());
-            p += text.copy(p, text.size());
-            *p++ = digit;
-            *p++ = ' ';
-            *p++ = ' ';
-            p += tail.copy(p, tail.size());
-            *p = '\r';
-        }
-        if (single && s.cellDigit(i, j).empty()) {
-            ++s.placedCount;
+        if (cand.size() >= 2 && tech::holds(cand, digit) && digits[at].empty() && cutPeer(x, i, j, digit, unit))
             result = true;
-        }
     };
 
     if (s.regionUnits && !s.oddEvenMode && !s.regionCode(col, row).empty()) {

@@ -43,12 +43,20 @@ size_t charOffset(std::string_view s, size_t n) {
 std::string_view leftChars(std::string_view s, size_t n) { return s.substr(0, charOffset(s, n)); }
 
 std::string_view rightChars(std::string_view s, size_t n) {
+    // From the end: the n-th byte that begins a character. A text that begins inside a character
+    // is counted from the front as before.
+    if (n == 0) return s.substr(s.size());
+    if (!s.empty() && (static_cast<unsigned char>(s[0]) & 0xC0) != 0x80) {
+        for (size_t p = s.size(), seen = 0; p-- > 0;)
+            if ((static_cast<unsigned char>(s[p]) & 0xC0) != 0x80 && ++seen == n) return s.substr(p);
+        return s;
+    }
     const auto len = static_cast<size_t>(vb::Len(s));
     return len <= n ? s : s.substr(charOffset(s, len - n));
 }
 
 // Column or row digit of an explanation line's head, counted from 0; -1 when not a digit.
-int headIndex(const std::string& line, int pos) { return static_cast<int>(vb::Val(vb::Mid(line, pos, 1))) - 1; }
+int headIndex(const std::string& line, int pos) { return vb::DigitVal(vb::CharAt(line, pos)) - 1; }
 
 bool boardFull(const MainBoardState& s) {
     for (int c = 0; c <= 8; ++c)
@@ -223,7 +231,7 @@ void Formpz::solveStep(int locateOnly) {
                 prtstatus("pz_Err.txt 無法寫入", kRed);
             continue;
         }
-        if (!empty || vb::Mid(line, 6, 1) != "-" || cand.size() != 1) continue;
+        if (!empty || vb::CharAt(line, 6) != '-' || cand.size() != 1) continue;
 
         curCol = c;
         curRow = r;

@@ -213,19 +213,17 @@ int Formpz::getnn() const {
 
 int Formpz::calsfno(StrTable& cand, int mode) {
     if (mode != 3) {
-        int ones = 0, more = 0;
-        bool dead = false;
+        int open = 0, ones = 0;
         // The tables are stored row by row; the order does not change the result.
         for (int r = 0; r <= 8; ++r)
             for (int c = 0; c <= 8; ++c) {
                 if (!cellDigit(c, r).empty()) continue;
                 const size_t len = cand(c, r).size();
-                dead |= len == 0;
+                if (len == 0) return -1;
+                ++open;
                 ones += len == 1;
-                more += len > 1;
             }
-        if (dead) return -1;
-        return mode == 1 ? ones : mode == 2 ? more : 0;
+        return mode == 1 ? ones : mode == 2 ? open - ones : 0;
     }
     // Pending single-candidate lines: the first line of each head whose cell is still empty.
     // Lines up to the last one whose cell has been filled since are dropped.

@@ -18,7 +18,7 @@ struct PendingScan {
     struct Mark {
         size_t start;
         unsigned char slot;
-        bool opensLine;
+        signed char c, r;  // the board cell of a head that opens a line; -1 for any other
     };
     std::vector<Mark> marks;
     std::array<bool, 100> seenHead{};

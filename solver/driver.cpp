@@ -227,19 +227,17 @@ int Formpz::getnn() const {
 
 int Formpz::calsfno(StrTable& cand, int mode) {
     if (mode != 3) {
-        int ones = 0, more = 0;
-        bool dead = false;
+        int open = 0, ones = 0;
         // The tables are stored row by row; the order does not change the result.
         for (int r = 0; r <= 8; ++r)
             for (int c = 0; c <= 8; ++c) {
                 if (!cellDigit(c, r).empty()) continue;
                 const size_t len = cand(c, r).size();
-                dead |= len == 0;
+                if (len == 0) return -1;
+                ++open;
                 ones += len == 1;
-                more += len > 1;
             }
-        if (dead) return -1;
-        return mode == 1 ? ones : mode == 2 ? more : 0;
+        return mode == 1 ? ones : mode == 2 ? open - ones : 0;
     }
     // Pending single-candidate lines: the first line of each head whose cell is still empty.
     // Lines up to the last one whose cell has been filled since are dropped.
@@ -256,10 +254,6 @@ int Formpz::calsfno(StrTable& cand, int mode) {
     auto isDigit = [](char ch) { return ch >= '0' && ch <= '9'; };
     auto digit = [&](char ch) { return isDigit(ch) ? ch - '0' : 0; };
     auto headBody = [&](const char* w) { return w[0] == '(' && isDigit(w[1]) && w[2] == ',' && isDigit(w[3]) && w[4] == ')'; };
-    // A head naming no board cell is neither pending nor filled.
-    auto addHead = [&](int c, int r, size_t lineStart) {
-        if (c >= 0 && c <= 8 && r >= 0 && r <= 8) st.heads.push_back({c, r, lineStart});
-    };
     const size_t from = st.text.size();
     const size_t lastEnd = text.rfind('\r');
     const size_t to = lastEnd == std::string::npos ? from : std::max(from, lastEnd + 1);  // past the last whole line
@@ -281,10 +275,13 @@ int Formpz::calsfno(StrTable& cand, int mode) {
         const bool opensLine = j - k == 5 && (k == 0 || text[k - 1] == '\r');
         if (plain || headBody(w)) {
             const int slot = (w[1] - '0') * 10 + (w[3] - '0');
-            st.marks.push_back({k, static_cast<unsigned char>(slot), opensLine});
+            // A head naming no board cell is neither pending nor filled.
+            const bool cell = opensLine && w[1] != '0' && w[3] != '0';
+            const auto c = static_cast<signed char>(cell ? w[1] - '1' : -1), r = static_cast<signed char>(cell ? w[3] - '1' : -1);
+            st.marks.push_back({k, static_cast<unsigned char>(slot), c, r});
             if (st.seenHead[static_cast<size_t>(slot)]) continue;
             st.seenHead[static_cast<size_t>(slot)] = true;
-            if (opensLine) addHead(w[1] - '0' - 1, w[3] - '0' - 1, k);
+            if (cell) st.heads.push_back({c, r, k});
         } else if (opensLine) {
             st.unusualHead = true;
             const int c = digit(w[1]) - 1, r = digit(w[3]) - 1;
@@ -292,7 +289,7 @@ int Formpz::calsfno(StrTable& cand, int mode) {
             std::string seen;  // the lines before, joined
             for (size_t p = 0, e; p < k && (e = text.find('\r', p)) != std::string::npos; p = e + 1)
                 seen.append(text, p, e - p);
-            if (seen.find(std::string_view(text.data() + k, 6)) == std::string::npos) addHead(c, r, k);
+            if (seen.find(std::string_view(text.data() + k, 6)) == std::string::npos) st.heads.push_back({c, r, k});
         }
     }
     st.text.append(text, from, to - from);
@@ -322,8 +319,7 @@ int Formpz::calsfno(StrTable& cand, int mode) {
         m.start -= dropTo;
         if (st.seenHead[m.slot]) continue;
         st.seenHead[m.slot] = true;
-        const int c = m.slot / 10 - 1, r = m.slot % 10 - 1;
-        if (m.opensLine && c >= 0 && r >= 0) st.heads.push_back({c, r, m.start});
+        if (m.c >= 0) st.heads.push_back({m.c, m.r, m.start});
     }
     return count;
 }

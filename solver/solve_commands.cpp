@@ -1,5 +1,6 @@
 // The driver turned into commands: the deduction list under the board, one explained step, the
 // solve-to-the-end command, the explained solution, and the silent rating built on the step.
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -43,12 +44,20 @@ size_t charOffset(std::string_view s, size_t n) {
 std::string_view leftChars(std::string_view s, size_t n) { return s.substr(0, charOffset(s, n)); }
 
 std::string_view rightChars(std::string_view s, size_t n) {
+    // From the end: the n-th byte that begins a character. A text that begins inside a character
+    // is counted from the front as before.
+    if (n == 0) return s.substr(s.size());
+    if (!s.empty() && (static_cast<unsigned char>(s[0]) & 0xC0) != 0x80) {
+        for (size_t p = s.size(), seen = 0; p-- > 0;)
+            if ((static_cast<unsigned char>(s[p]) & 0xC0) != 0x80 && ++seen == n) return s.substr(p);
+        return s;
+    }
     const auto len = static_cast<size_t>(vb::Len(s));
     return len <= n ? s : s.substr(charOffset(s, len - n));
 }
 
 // Column or row digit of an explanation line's head, counted from 0; -1 when not a digit.
-int headIndex(const std::string& line, int pos) { return static_cast<int>(vb::Val(vb::Mid(line, pos, 1))) - 1; }
+int headIndex(const std::string& line, int pos) { return vb::DigitVal(vb::CharAt(line, pos)) - 1; }
 
 bool boardFull(const MainBoardState& s) {
     for (int c = 0; c <= 8; ++c)
@@ -105,8 +114,8 @@ void Formpz::Lst3fsh(int group) {
     // A line joins the first line of its cell, right after it; a line equal to that first line
     // is dropped. So the lines of one head stay together: the first, then the later ones newest
     // first, and the heads keep the order in which they first came.
-    // The lists are short: a plain search of the heads beats a hash table. A head of up to
-    // seven bytes is compared as one number, its bytes from the lowest up.
+    // A head of up to seven bytes is compared as one number, its bytes from the lowest up, found
+    // in a small table marked afresh on each call; a long list past its room searches in a row.
     auto keyOf = [](std::string_view head) -> std::uint64_t {
         if (head.size() > 7) return 0;
         std::uint64_t k = std::uint64_t{1} << 63 | std::uint64_t{head.size()} << 56;
@@ -126,6 +135,17 @@ void Formpz::Lst3fsh(int group) {
     thread_local std::vector<Group> groups;      // in the order they first came
     thread_local std::vector<std::uint64_t> keys;  // of each group; 0 for a long head, compared as text
     thread_local std::vector<std::string_view> items;
+    struct Slot {
+        std::uint64_t key;
+        std::uint32_t mark, group;
+    };
+    constexpr size_t kSlots = 128, kTabled = 64;
+    thread_local std::array<Slot, kSlots> table{};
+    thread_local std::uint32_t mark = 0;
+    if (++mark == 0) {
+        table.fill({});
+        mark = 1;
+    }
     lines.clear();
     groups.clear();
     keys.clear();
@@ -154,12 +174,27 @@ void Formpz::Lst3fsh(int group) {
         }
         const size_t count = keys.size();
         size_t g = 0;
-        if (key != 0) {
+        Slot* free = nullptr;
+        if (key != 0 && count < kTabled) {
+            for (size_t h = (key * 0x9E3779B97F4A7C15) >> 57;; h = (h + 1) % kSlots) {
+                Slot& s = table[h];
+                if (s.mark != mark) {
+                    free = &s;
+                    g = count;
+                    break;
+                }
+                if (s.key == key) {
+                    g = s.group;
+                    break;
+                }
+            }
+        } else if (key != 0) {
             while (g < count && keys[g] != key) ++g;
         } else {
             while (g < count && !(keys[g] == 0 && groups[g].head == head)) ++g;
         }
         if (g == count) {
+            if (free) *free = {key, mark, static_cast<std::uint32_t>(count)};
             keys.push_back(key);
             groups.push_back({head, lines.size(), lines.size()});
             lines.push_back({item, 0});
@@ -223,7 +258,7 @@ void Formpz::solveStep(int locateOnly) {
                 prtstatus("pz_Err.txt 無法寫入", kRed);
             continue;
         }
-        if (!empty || vb::Mid(line, 6, 1) != "-" || cand.size() != 1) continue;
+        if (!empty || vb::CharAt(line, 6) != '-' || cand.size() != 1) continue;
 
         curCol = c;
         curRow = r;

@@ -11,6 +11,12 @@ TEST(SortedListBox, KeepsCharacterOrderAndAddsEqualItemsAfterTheirTwins) {
     l.addItem("00150x");
     EXPECT_EQ(l.list(2), "00150x");
     EXPECT_EQ(l.list(99), "");
+    // Emptied, the list sorts only what it holds again.
+    l.clear();
+    l.addItem("00200b");
+    l.addItem("00200a");
+    EXPECT_EQ(l.list(0), "00200a");
+    EXPECT_EQ(l.items(), (std::vector<std::string>{"00200a", "00200b"}));
 }
 
 TEST(ListBoxSetItems, EndsAsClearingAndAddingEachText) {
@@ -50,6 +56,11 @@ TEST(ListBoxSetItems, ShrinkingAndGrowingAgainShowsOnlyTheNewTexts) {
         l.setItems(texts);
         ASSERT_EQ(l.listCount(), static_cast<int>(texts.size()));
         for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(l.list(static_cast<int>(i)), texts[i]);
+        // A line added after them, as the check command adds its summary.
+        l.addItem("   summary");
+        std::vector<std::string> want(texts.begin(), texts.end());
+        want.emplace_back("   summary");
+        EXPECT_EQ(l.items(), want);
     }
 }
 

@@ -103,6 +103,24 @@ TEST_F(SolveCommandsTest, DeductionListGroupsLinesByCell) {
     }
 }
 
+TEST_F(SolveCommandsTest, DeductionListWithManyCellsStillGroupsEveryLine) {
+    // More heads than a short list holds: the lines of the first and of the last head still join.
+    std::vector<std::string> heads;
+    for (int c = 0; c <= 9; ++c)
+        for (int r = 0; r <= 9; ++r) heads.push_back("(" + std::to_string(c) + "," + std::to_string(r) + ")-");
+    f.explainText.clear();
+    std::vector<std::string> want;
+    for (const auto& h : heads) {
+        f.explainText += h + " a\r";
+        want.push_back(h + " a");
+    }
+    f.explainText += heads.front() + " b\r" + heads.back() + " b\r" + heads[70] + " a\r";
+    want.insert(want.begin() + 1, heads.front() + " b");
+    want.push_back(heads.back() + " b");
+    f.Lst3fsh(1);
+    EXPECT_EQ(list3(), want);
+}
+
 TEST_F(SolveCommandsTest, EmptyDeductionListLeavesTheWindowShort) {
     f.explainText = "no line without a return";
     f.Lst3fsh(1);

@@ -1,6 +1,7 @@
 #include "ui/controls.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace ui {
 
@@ -118,23 +119,36 @@ void MenuItem::setObserver(MenuObserver changed, MenuObserver structure) {
 void MenuItem::notify() { if (changed_) changed_(*this); }
 void MenuItem::notifyStructure() { if (structure_) structure_(*this); }
 
+namespace {
+// Spare strings kept past a list's items; a long list emptied gives the rest back.
+constexpr size_t kSpareStrings = 64;
+}  // namespace
+
 void ListBox::ensureSorted() const {
     if (dirty_) {
         // Appends are sorted lazily: a stable sort puts a new item after equal ones, exactly as
         // inserting each item at its place would, and keeps bulk loading linear-logarithmic.
-        std::stable_sort(items_.begin(), items_.end());
+        std::stable_sort(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(count_));
         dirty_ = false;
     }
 }
 
 void ListBox::addItem(std::string item) {
-    if (sorted_ && !items_.empty() && item < items_.back()) dirty_ = true;
-    items_.push_back(std::move(item));
+    if (sorted_ && count_ > 0 && item < items_[count_ - 1]) dirty_ = true;
+    if (count_ == items_.size()) {
+        items_.push_back(std::move(item));
+    } else {
+        std::string& spare = items_[count_];
+        if (spare.capacity() >= item.size()) spare.assign(item);
+        else spare = std::move(item);
+    }
+    ++count_;
     notify();
 }
 
 void ListBox::clear() {
-    items_.clear();
+    count_ = 0;
+    if (items_.size() > kSpareStrings) items_.resize(kSpareStrings);
     dirty_ = false;
     listIndex_ = -1;
     notify();
@@ -146,18 +160,10 @@ void ListBox::setItems(const std::vector<std::string_view>& texts) {
         for (const auto& t : texts) addItem(std::string(t));
         return;
     }
-    // A list refilled after every step grows and shrinks by a few lines: the strings of the lines
-    // it lost keep their storage for the lines it gains next.
-    while (items_.size() > texts.size()) {
-        spare_.push_back(std::move(items_.back()));
-        items_.pop_back();
-    }
-    while (items_.size() < texts.size() && !spare_.empty()) {
-        items_.push_back(std::move(spare_.back()));
-        spare_.pop_back();
-    }
-    items_.resize(texts.size());
+    if (items_.size() < texts.size()) items_.resize(texts.size());
+    else if (items_.size() > texts.size() + kSpareStrings) items_.resize(texts.size() + kSpareStrings);
     for (size_t i = 0; i < texts.size(); ++i) items_[i].assign(texts[i]);
+    count_ = texts.size();
     dirty_ = false;
     listIndex_ = -1;
     notify();
@@ -165,23 +171,26 @@ void ListBox::setItems(const std::vector<std::string_view>& texts) {
 
 void ListBox::removeItem(int i) {
     ensureSorted();
-    if (i < 0 || i >= static_cast<int>(items_.size())) return;
+    if (i < 0 || i >= listCount()) return;
     items_.erase(items_.begin() + i);
-    if (listIndex_ >= static_cast<int>(items_.size())) listIndex_ = -1;
+    --count_;
+    if (listIndex_ >= listCount()) listIndex_ = -1;
     notify();
 }
 
-int ListBox::listCount() const { return static_cast<int>(items_.size()); }
+int ListBox::listCount() const { return static_cast<int>(count_); }
 
 const std::string& ListBox::list(int i) const {
     static const std::string empty;
     ensureSorted();
-    if (i < 0 || i >= static_cast<int>(items_.size())) return empty;
+    if (i < 0 || i >= listCount()) return empty;
     return items_[static_cast<size_t>(i)];
 }
 
 const std::vector<std::string>& ListBox::items() const {
     ensureSorted();
+    // The callers see exactly the items.
+    items_.resize(count_);
     return items_;
 }
 

@@ -161,9 +161,10 @@ private:
     void notify() { if (changed) changed(); }
     bool sorted_;
     mutable bool dirty_ = false;
+    // The items are the first count_ strings. A list refilled after every step grows and shrinks
+    // by a few lines: the strings past them keep their storage for the lines it gains next.
     mutable std::vector<std::string> items_;
-    // Items setItems dropped, kept with their storage for the next longer list.
-    std::vector<std::string> spare_;
+    size_t count_ = 0;
     int listIndex_ = -1;
     bool visible_ = true;
 };

@@ -284,12 +284,17 @@ bool propagate(bool noBoxes, Rows hypIn, char d, const std::array<Rows, 10>& fre
     Rows anyForced{};
     auto force = [&](const Rows& cells, int k) {
         bool any = false;
+        auto& own = forcedAs[static_cast<size_t>(k)];
         for (size_t r = 0; r <= 8; ++r) {
             const auto bits = cells[r];
             if (!bits) continue;
             any = true;
-            for (auto& f : forcedAs) f[r] &= static_cast<std::uint16_t>(~bits);
-            forcedAs[static_cast<size_t>(k)][r] |= bits;
+            // The sets stay disjoint with anyForced their union: only cells another digit holds
+            // have to leave it.
+            const auto taken = static_cast<std::uint16_t>(anyForced[r] & bits & ~own[r]);
+            if (taken)
+                for (auto& f : forcedAs) f[r] &= static_cast<std::uint16_t>(~taken);
+            own[r] |= bits;
             anyForced[r] |= bits;
         }
         return any;

@@ -351,8 +351,9 @@ bool propagate(bool noBoxes, Rows hypIn, char d, const std::array<Rows, 10>& fre
 }
 
 std::array<Rows, 10> freshMaps(const board::MainBoardState& s) {
-    std::array<Rows, 10> fresh{};
-    for (int k = 1; k <= 9; ++k) fresh[static_cast<size_t>(k)] = boardRows(s, static_cast<char>('0' + k));
+    // boardRows of the digits 1..9, in one reading of the board.
+    std::array<Rows, 10> fresh{}, open;
+    mapmask::readPlaces(s, fresh, open);
     return fresh;
 }
 

@@ -199,6 +199,28 @@ void linePass(Rows& m) {
         }
 }
 
+// Whole-map bit operations: the nine rows as two 64-bit words and the last row.
+struct Wide {
+    std::uint64_t a = 0, b = 0;
+    std::uint16_t c = 0;
+};
+Wide wide(const Rows& m) {
+    Wide w;
+    std::memcpy(&w.a, &m[0], sizeof w.a);
+    std::memcpy(&w.b, &m[4], sizeof w.b);
+    w.c = m[8];
+    return w;
+}
+void store(const Wide& w, Rows& m) {
+    std::memcpy(&m[0], &w.a, sizeof w.a);
+    std::memcpy(&m[4], &w.b, sizeof w.b);
+    m[8] = w.c;
+}
+Wide operator&(const Wide& x, const Wide& y) { return {x.a & y.a, x.b & y.b, static_cast<std::uint16_t>(x.c & y.c)}; }
+Wide operator|(const Wide& x, const Wide& y) { return {x.a | y.a, x.b | y.b, static_cast<std::uint16_t>(x.c | y.c)}; }
+Wide andNot(const Wide& x, const Wide& y) { return {x.a & ~y.a, x.b & ~y.b, static_cast<std::uint16_t>(x.c & ~y.c)}; }
+bool any(const Wide& w) { return (w.a | w.b | w.c) != 0; }
+
 // The narrowing is a function of the map alone and the hypothesis tests meet the same maps over
 // and over (the other digits' maps stay as they are between the tests, and between driver calls),
 // so results are kept in a small direct-mapped table.
@@ -219,9 +241,9 @@ private:
     };
     static constexpr size_t kSize = 1u << 14;
     static size_t slot(const Rows& m) {
-        std::uint64_t h = 0x9E3779B97F4A7C15ull;
-        for (const auto row : m) h = (h ^ row) * 0x100000001B3ull;
-        return static_cast<size_t>(h ^ (h >> 29)) & (kSize - 1);
+        const Wide w = wide(m);
+        const std::uint64_t h = w.a * 0x9E3779B97F4A7C15ull ^ w.b * 0xC2B2AE3D27D4EB4Full ^ w.c * 0x165667B19E3779F9ull;
+        return static_cast<size_t>(h >> 50) & (kSize - 1);
     }
     std::vector<Entry> table_ = std::vector<Entry>(kSize);
 };
@@ -267,28 +289,6 @@ Rows assumeAt(bool noBoxes, Rows m, int b, int p) {
     m[static_cast<size_t>(y)] &= static_cast<std::uint16_t>(~((7u << c0) & ~(1u << x)));
     return reduce(false, m);
 }
-
-// Whole-map bit operations: the nine rows as two 64-bit words and the last row.
-struct Wide {
-    std::uint64_t a = 0, b = 0;
-    std::uint16_t c = 0;
-};
-Wide wide(const Rows& m) {
-    Wide w;
-    std::memcpy(&w.a, &m[0], sizeof w.a);
-    std::memcpy(&w.b, &m[4], sizeof w.b);
-    w.c = m[8];
-    return w;
-}
-void store(const Wide& w, Rows& m) {
-    std::memcpy(&m[0], &w.a, sizeof w.a);
-    std::memcpy(&m[4], &w.b, sizeof w.b);
-    m[8] = w.c;
-}
-Wide operator&(const Wide& x, const Wide& y) { return {x.a & y.a, x.b & y.b, static_cast<std::uint16_t>(x.c & y.c)}; }
-Wide operator|(const Wide& x, const Wide& y) { return {x.a | y.a, x.b | y.b, static_cast<std::uint16_t>(x.c | y.c)}; }
-Wide andNot(const Wide& x, const Wide& y) { return {x.a & ~y.a, x.b & ~y.b, static_cast<std::uint16_t>(x.c & ~y.c)}; }
-bool any(const Wide& w) { return (w.a | w.b | w.c) != 0; }
 
 // The propagation of a hypothesis map of digit d over all digits. `fresh` holds the board's maps
 // of the digits 1..9; `cached(k, ...)` may supply the narrowed fresh map of digit k when no cell

@@ -70,10 +70,12 @@ private:
     // The digits of each three-cell part of a row or column, for the quick test of a segment.
     void joinParts() {
         for (int i = 0; i < 9; ++i)
-            for (int k = 0; k < 3; ++k) {
-                rowPart_[i][k] = held_[3 * k][i] | held_[3 * k + 1][i] | held_[3 * k + 2][i];
-                colPart_[i][k] = held_[i][3 * k] | held_[i][3 * k + 1] | held_[i][3 * k + 2];
-            }
+            for (int k = 0; k < 3; ++k) joinPart(i, i, k);
+    }
+    // Part k of row r and of column c.
+    void joinPart(int c, int r, int k) {
+        rowPart_[r][k] = held_[3 * k][r] | held_[3 * k + 1][r] | held_[3 * k + 2][r];
+        colPart_[c][k] = held_[c][3 * k] | held_[c][3 * k + 1] | held_[c][3 * k + 2];
     }
     bool has(int c, int r, unsigned bit) const { return (held_[c][r] & bit) != 0; }
     // get3same of the three cells: a cell without candidate text holds back no digit.
@@ -195,7 +197,8 @@ private:
             readAll();
         } else {
             read(c, r);
-            joinParts();
+            joinPart(c, r, c / 3);
+            joinPart(c, r, r / 3);
         }
         return ends;
     }

@@ -278,10 +278,9 @@ mapmask::Mask mapmask::digitPlaces(Ctx& x, int d, bool* wrote) {
     return m;
 }
 
-void mapmask::BoardPlaces::read() {
-    const MainBoardState& s = x_.s;
-    all_ = {};
-    open_ = {};
+void mapmask::readPlaces(const MainBoardState& s, DigitRows& all, DigitRows& open) {
+    all = {};
+    open = {};
     for (int r = 0; r <= 8; ++r)
         for (int c = 0; c <= 8; ++c) {
             const auto bit = static_cast<std::uint16_t>(1u << c);
@@ -291,13 +290,17 @@ void mapmask::BoardPlaces::read() {
                 for (const char ch : s.candText(c, r)) digits |= tech::digitBits(ch);
                 for (digits &= 0x3FEu; digits != 0; digits &= digits - 1) {
                     const auto d = static_cast<size_t>(__builtin_ctz(digits));
-                    all_[d][static_cast<size_t>(r)] |= bit;
-                    open_[d][static_cast<size_t>(r)] |= bit;
+                    all[d][static_cast<size_t>(r)] |= bit;
+                    open[d][static_cast<size_t>(r)] |= bit;
                 }
             } else if (placed.size() == 1 && placed[0] >= '1' && placed[0] <= '9') {
-                all_[static_cast<size_t>(placed[0] - '0')][static_cast<size_t>(r)] |= bit;
+                all[static_cast<size_t>(placed[0] - '0')][static_cast<size_t>(r)] |= bit;
             }
         }
+}
+
+void mapmask::BoardPlaces::read() {
+    readPlaces(x_.s, all_, open_);
     read_ = true;
 }
 

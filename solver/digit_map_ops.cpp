@@ -242,8 +242,19 @@ void assume(const MainBoardState& s, Mask& m, int box, int place, const std::str
             for (int j = 0; j <= 8; ++j)
                 if ((i != x0 || j != y0) && ScIsSame(code, s.regionCode(i, j))) m.clear(i, j);
 
-    // A fixed schedule: four passes over the boxes from the assumed one, and one visit more.
-    for (int k = box; k <= box + 36; ++k) boxVisit(m, k % 9, k > box + 24);
+    // A fixed schedule: four passes over the boxes from the assumed one, and one visit more. A
+    // visit depends on the map alone, so once nine visits in a row (one to every box) leave the
+    // map as it was, the rest of their phase would too.
+    auto phase = [&m](int from, int to, bool twoBox) {
+        int quiet = 0;
+        for (int k = from; k <= to && quiet < 9; ++k) {
+            const auto before = m.rows;
+            boxVisit(m, k % 9, twoBox);
+            quiet = m.rows == before ? quiet + 1 : 0;
+        }
+    };
+    phase(box, box + 24, false);
+    phase(box + 25, box + 36, true);
     if (!region) memo.store(key, m);
 }
 

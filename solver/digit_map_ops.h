@@ -74,6 +74,12 @@ bool hasEmptyUnit(const MainBoardState& s, const Mask& m);
 // given, is set false only when the board was left as it was.
 Mask digitPlaces(Ctx& x, int d, bool* wrote = nullptr);
 
+// Bit c of [d][r] for digit d (1..9) at (c, r).
+using DigitRows = std::array<std::array<std::uint16_t, 9>, 10>;
+// Every digit's places from one reading of the board: `all` as digitPlaces reads them (a placed
+// digit for itself, an empty cell for its candidates), `open` those on empty cells.
+void readPlaces(const MainBoardState& s, DigitRows& all, DigitRows& open);
+
 // digitPlaces of the nine digits in turn from one reading of the board. A fetch that writes
 // the board renews the reading; so does markWritten(), which the owner calls after writing the
 // board itself, as nothing else may write while it fetches. With colour regions every fetch is
@@ -89,8 +95,7 @@ private:
 
     Ctx& x_;
     bool read_ = false;
-    // Bit c of row r of digit d: a place (any cell), a place on an empty cell.
-    std::array<std::array<std::uint16_t, 9>, 10> all_{}, open_{};
+    DigitRows all_{}, open_{};
 };
 
 // The places of digit d fetched afresh (reloadsf051, which may narrow the board) for each trial.

@@ -1,5 +1,6 @@
 // Rung k4: naked pair. Two empty cells of a unit holding the same two candidates; every other
 // empty cell of that unit loses both digits. Keeps the snapshot candPairs.
+#include <cstdint>
 #include <string>
 
 #include "solver/digit_map_ops.h"
@@ -22,6 +23,7 @@ public:
     bool run() {
         for (int c = 0; c < 9; ++c)
             for (int r = 0; r < 9; ++r) tech::copyIfChanged(s_.candPairs(c, r), s_.candText(c, r));
+        readAll();
 
         for (int bc = 0; bc < 9; ++bc)
             for (int br = 0; br < 9; ++br) {
@@ -35,10 +37,43 @@ public:
     }
 
 private:
+    // The search reads, for each cell, its two characters when it is an empty cell with two,
+    // and the characters it holds (by their low six bits) when it is an empty cell with more
+    // than one; both are read again after every cut.
+    void readAll() {
+        for (int c = 0; c < 9; ++c)
+            for (int r = 0; r < 9; ++r) {
+                const std::string& t = s_.candText(c, r);
+                const bool open = s_.cellDigit(c, r).empty();
+                pairKey_[c][r] = open && t.size() == 2
+                                     ? 1u + static_cast<unsigned char>(t[0]) * 256u + static_cast<unsigned char>(t[1])
+                                     : 0u;
+                std::uint64_t bits = 0;
+                if (open && t.size() > 1)
+                    for (const char ch : t) bits |= std::uint64_t{1} << (static_cast<unsigned char>(ch) & 63u);
+                cuttable_[c][r] = bits;
+            }
+    }
+
     bool partner(int pc, int pr, int bc, int br) const {
         if (pc == bc && pr == br) return false;
-        const std::string& cand = s_.candText(pc, pr);
-        return s_.cellDigit(pc, pr).empty() && cand.size() == 2 && cand == s_.candText(bc, br);
+        return pairKey_[pc][pr] != 0 && pairKey_[pc][pr] == pairKey_[bc][br];
+    }
+
+    // Whether some cell of the unit other than the pair may lose one of the pair's characters.
+    bool mayCut(Unit unit, int bc, int br, int pc, int pr) const {
+        const unsigned key = pairKey_[bc][br] - 1;
+        const std::uint64_t pair = (std::uint64_t{1} << ((key >> 8) & 63u)) | (std::uint64_t{1} << (key & 63u));
+        auto hits = [&](int c, int r) {
+            return !(c == pc && r == pr) && !(c == bc && r == br) && (cuttable_[c][r] & pair) != 0;
+        };
+        for (int k = 0; k < 9; ++k) {
+            const bool hit = unit == kBox      ? hits(3 * (pc / 3) + k % 3, 3 * (pr / 3) + k / 3)
+                             : unit == kColumn ? hits(pc, k)
+                                               : hits(k, pr);
+            if (hit) return true;
+        }
+        return false;
     }
 
     // The four passes of one base cell; true when the call has to end at once.
@@ -67,6 +102,7 @@ private:
 
     // Strikes the pair of base B and partner P from the other empty cells of their unit.
     bool clearUnit(Unit unit, int bc, int br, int pc, int pr) {
+        if (unit != kRegion && !mayCut(unit, bc, br, pc, pr)) return false;
         const std::string pair = s_.candText(bc, br);
         auto target = [&](int c, int r) {
             if ((c == pc && r == pr) || (c == bc && r == br) || !s_.cellDigit(c, r).empty()) return false;
@@ -134,7 +170,9 @@ private:
             }
         }
         result_ = true;
-        return single && getnumb2(x_, tc, tr);
+        const bool ends = single && getnumb2(x_, tc, tr);
+        readAll();
+        return ends;
     }
 
     void mark(Unit unit, int c, int r) {
@@ -150,6 +188,8 @@ private:
 
     Ctx& x_;
     MainBoardState& s_;
+    unsigned pairKey_[9][9];          // 0, or 1 + the two characters
+    std::uint64_t cuttable_[9][9];
     bool result_ = false;
 };
 

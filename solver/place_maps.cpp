@@ -4,6 +4,7 @@
 #include "solver/place_maps.h"
 
 #include <bit>
+#include <cstring>
 #include <vector>
 
 #include "solver/technique_util.h"
@@ -198,6 +199,28 @@ void linePass(Rows& m) {
         }
 }
 
+// Whole-map bit operations: the nine rows as two 64-bit words and the last row.
+struct Wide {
+    std::uint64_t a = 0, b = 0;
+    std::uint16_t c = 0;
+};
+Wide wide(const Rows& m) {
+    Wide w;
+    std::memcpy(&w.a, &m[0], sizeof w.a);
+    std::memcpy(&w.b, &m[4], sizeof w.b);
+    w.c = m[8];
+    return w;
+}
+void store(const Wide& w, Rows& m) {
+    std::memcpy(&m[0], &w.a, sizeof w.a);
+    std::memcpy(&m[4], &w.b, sizeof w.b);
+    m[8] = w.c;
+}
+Wide operator&(const Wide& x, const Wide& y) { return {x.a & y.a, x.b & y.b, static_cast<std::uint16_t>(x.c & y.c)}; }
+Wide operator|(const Wide& x, const Wide& y) { return {x.a | y.a, x.b | y.b, static_cast<std::uint16_t>(x.c | y.c)}; }
+Wide andNot(const Wide& x, const Wide& y) { return {x.a & ~y.a, x.b & ~y.b, static_cast<std::uint16_t>(x.c & ~y.c)}; }
+bool any(const Wide& w) { return (w.a | w.b | w.c) != 0; }
+
 // The narrowing is a function of the map alone and the hypothesis tests meet the same maps over
 // and over (the other digits' maps stay as they are between the tests, and between driver calls),
 // so results are kept in a small direct-mapped table.
@@ -218,9 +241,9 @@ private:
     };
     static constexpr size_t kSize = 1u << 14;
     static size_t slot(const Rows& m) {
-        std::uint64_t h = 0x9E3779B97F4A7C15ull;
-        for (const auto row : m) h = (h ^ row) * 0x100000001B3ull;
-        return static_cast<size_t>(h ^ (h >> 29)) & (kSize - 1);
+        const Wide w = wide(m);
+        const std::uint64_t h = w.a * 0x9E3779B97F4A7C15ull ^ w.b * 0xC2B2AE3D27D4EB4Full ^ w.c * 0x165667B19E3779F9ull;
+        return static_cast<size_t>(h >> 50) & (kSize - 1);
     }
     std::vector<Entry> table_ = std::vector<Entry>(kSize);
 };
@@ -283,16 +306,17 @@ bool propagate(bool noBoxes, Rows hypIn, char d, const std::array<Rows, 10>& fre
     std::array<Rows, 10> forcedAs{};
     Rows anyForced{};
     auto force = [&](const Rows& cells, int k) {
-        bool any = false;
-        for (size_t r = 0; r <= 8; ++r) {
-            const auto bits = cells[r];
-            if (!bits) continue;
-            any = true;
-            for (auto& f : forcedAs) f[r] &= static_cast<std::uint16_t>(~bits);
-            forcedAs[static_cast<size_t>(k)][r] |= bits;
-            anyForced[r] |= bits;
-        }
-        return any;
+        const Wide add = wide(cells);
+        if (!any(add)) return false;
+        auto& own = forcedAs[static_cast<size_t>(k)];
+        // The sets stay disjoint with anyForced their union: only cells another digit holds
+        // have to leave it.
+        const Wide taken = andNot(wide(anyForced) & add, wide(own));
+        if (any(taken))
+            for (auto& f : forcedAs) store(andNot(wide(f), taken), f);
+        store(wide(own) | add, own);
+        store(wide(anyForced) | add, anyForced);
+        return true;
     };
     force(forcedCells(noBoxes, hyp), kd);
 
@@ -313,14 +337,12 @@ bool propagate(bool noBoxes, Rows hypIn, char d, const std::array<Rows, 10>& fre
             const Rows& mine = forcedAs[static_cast<size_t>(k)];
             Rows m = (k == kd) ? reduce(noBoxes, hyp) : fresh[static_cast<size_t>(k)];
             // A cell forced to another digit is no place of this one.
-            bool hitAny = false;
-            for (size_t r = 0; r <= 8; ++r) {
-                const auto hit = static_cast<std::uint16_t>(m[r] & anyForced[r] & ~mine[r]);
-                if (!hit) continue;
-                hitAny = true;
-                m[r] &= static_cast<std::uint16_t>(~hit);
+            const Wide hit = andNot(wide(m) & wide(anyForced), wide(mine));
+            const bool hitAny = any(hit);
+            if (hitAny) {
+                store(andNot(wide(m), hit), m);
                 if (k == kd) {
-                    hyp[r] &= static_cast<std::uint16_t>(~hit);
+                    store(andNot(wide(hyp), hit), hyp);
                     changed = true;
                     version = startVersion + 1;
                 }
@@ -334,7 +356,7 @@ bool propagate(bool noBoxes, Rows hypIn, char d, const std::array<Rows, 10>& fre
                 if (noPlace(noBoxes, m)) return true;
                 forced = forcedCells(noBoxes, m);
             }
-            for (size_t r = 0; r <= 8; ++r) forced[r] &= static_cast<std::uint16_t>(~mine[r]);
+            store(andNot(wide(forced), wide(mine)), forced);
             if (force(forced, k)) {
                 changed = true;
                 version = startVersion + 1;
@@ -346,8 +368,9 @@ bool propagate(bool noBoxes, Rows hypIn, char d, const std::array<Rows, 10>& fre
 }
 
 std::array<Rows, 10> freshMaps(const board::MainBoardState& s) {
-    std::array<Rows, 10> fresh{};
-    for (int k = 1; k <= 9; ++k) fresh[static_cast<size_t>(k)] = boardRows(s, static_cast<char>('0' + k));
+    // boardRows of the digits 1..9, in one reading of the board.
+    std::array<Rows, 10> fresh{}, open;
+    mapmask::readPlaces(s, fresh, open);
     return fresh;
 }
 

@@ -48,7 +48,7 @@ private:
             const unsigned bits = map.rows[static_cast<size_t>(r)];
             if (rows) places[r] = bits;
             else
-                for (int c = 0; c <= 8; ++c) places[c] |= ((bits >> c) & 1u) << r;
+                for (unsigned rest = bits; rest != 0; rest &= rest - 1) places[__builtin_ctz(rest)] |= 1u << r;
         }
         if (form_ == Form::BaseLine) {
             for (int a = 0; a <= 8; ++a) {

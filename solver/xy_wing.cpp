@@ -53,14 +53,16 @@ public:
         for (int n = 0; n <= 80; ++n) read(n);
         for (int i = 0; i <= 79; ++i) {
             if (size_[i] != 2) continue;
-            for (int j = nextPair(i + 1); j <= 80; j = nextPair(j + 1)) {
+            for (int j = next(twoOf_, i + 1); j <= 80; j = next(twoOf_, j + 1)) {
                 // Two texts without a common character make no pair.
                 if (size_[i] != 2 || (chars_[i] & chars_[j]) == 0 || reloadsf081(i, j)) continue;
                 const std::string r = reloadsf082(cand(i), cand(j));
                 // A pair that is not in ascending order can give fewer than three digits.
                 if (r.size() != 3) continue;
                 const unsigned xy = digitMask(r.substr(0, 2));
-                for (int k = 0; k <= 80; ++k)
+                // A pivot of two digits is among the cells with two digits.
+                const bool two = tech::bits9(xy >> 1) == 2 && (xy & 1u) == 0;
+                for (int k = two ? next(twoDigits_, 0) : 0; k <= 80; k = two ? next(twoDigits_, k + 1) : k + 1)
                     if (digits_[k] == xy && reloadsf081(k, i) && reloadsf081(k, j) && removals(i, j, k, r[2]))
                         return true;
             }
@@ -81,15 +83,18 @@ private:
         if (t.size() == 2) twoOf_[n >> 6] |= bit;
         else twoOf_[n >> 6] &= ~bit;
         digits_[n] = digitMask(t);
+        const bool twoDigits = (digits_[n] & 1u) == 0 && tech::bits9(digits_[n] >> 1) == 2;
+        if (twoDigits) twoDigits_[n >> 6] |= bit;
+        else twoDigits_[n >> 6] &= ~bit;
         std::uint64_t bits = 0;
         for (const char ch : t) bits |= std::uint64_t{1} << (static_cast<unsigned char>(ch) & 63u);
         chars_[n] = bits;
     }
 
-    // The first cell from n on with two characters, 81 when none is left.
-    int nextPair(int n) const {
+    // The first cell of the set from n on, 81 when none is left.
+    static int next(const std::uint64_t (&set)[2], int n) {
         for (int w = n >> 6; w <= 1 && n <= 80; ++w, n = w << 6) {
-            const std::uint64_t rest = twoOf_[w] & (~std::uint64_t{0} << (n & 63));
+            const std::uint64_t rest = set[w] & (~std::uint64_t{0} << (n & 63));
             if (rest) return (w << 6) + __builtin_ctzll(rest);
         }
         return 81;
@@ -180,7 +185,8 @@ private:
     size_t size_[81];
     unsigned digits_[81];
     std::uint64_t chars_[81];
-    std::uint64_t twoOf_[2] = {};  // bit n % 64 of word n / 64: cell n has two characters
+    // Bit n % 64 of word n / 64: cell n has two characters; two digits among 1..9.
+    std::uint64_t twoOf_[2] = {}, twoDigits_[2] = {};
     bool result_ = false;
 };
 

@@ -216,6 +216,7 @@ int Formpz::calsfno(StrTable& cand, int mode) {
         int open = 0, ones = 0;
         // The tables are stored row by row; the order does not change the result.
         for (int r = 0; r <= 8; ++r)
+#pragma GCC unroll 9
             for (int c = 0; c <= 8; ++c) {
                 if (!cellDigit(c, r).empty()) continue;
                 const size_t len = cand(c, r).size();

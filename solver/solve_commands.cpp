@@ -151,8 +151,10 @@ void Formpz::Lst3fsh(int group) {
     keys.clear();
     items.clear();
     size_t pos = 0;
-    for (size_t end; (end = text.find('\r', pos)) != std::string::npos; pos = end + 1) {
-        const std::string_view item(text.data() + pos, end - pos);
+    const char* const data = text.data();
+    for (const char* e; (e = static_cast<const char*>(std::memchr(data + pos, '\r', text.size() - pos))) != nullptr;
+         pos = static_cast<size_t>(e - data) + 1) {
+        const std::string_view item(data + pos, static_cast<size_t>(e - data) - pos);
         std::string_view head;
         std::uint64_t key = 0;
         // Most heads are six single-byte characters: then the bytes after the first are plain ASCII.

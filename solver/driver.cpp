@@ -230,6 +230,7 @@ int Formpz::calsfno(StrTable& cand, int mode) {
         int open = 0, ones = 0;
         // The tables are stored row by row; the order does not change the result.
         for (int r = 0; r <= 8; ++r)
+#pragma GCC unroll 9
             for (int c = 0; c <= 8; ++c) {
                 if (!cellDigit(c, r).empty()) continue;
                 const size_t len = cand(c, r).size();
@@ -258,7 +259,7 @@ int Formpz::calsfno(StrTable& cand, int mode) {
     const size_t lastEnd = text.rfind('\r');
     const size_t to = lastEnd == std::string::npos ? from : std::max(from, lastEnd + 1);  // past the last whole line
     const std::string_view lines(text.data(), to);
-    for (size_t j = lines.find('-', from); j != std::string::npos; j = lines.find('-', j + 1)) {
+    for (size_t j = from < to ? lines.find('-', from) : std::string::npos; j != std::string::npos; j = lines.find('-', j + 1)) {
         // The five characters before, skipping line ends; k ends at the first of them. Most are
         // the rest of a head within one line.
         char w[5];
@@ -292,7 +293,7 @@ int Formpz::calsfno(StrTable& cand, int mode) {
             if (seen.find(std::string_view(text.data() + k, 6)) == std::string::npos) st.heads.push_back({c, r, k});
         }
     }
-    st.text.append(text, from, to - from);
+    if (from < to) st.text.append(text, from, to - from);
     st.valid = true;
 
     int count = 0;

@@ -151,8 +151,10 @@ void Formpz::Lst3fsh(int group) {
     keys.clear();
     items.clear();
     size_t pos = 0;
-    for (size_t end; (end = text.find('\r', pos)) != std::string::npos; pos = end + 1) {
-        const std::string_view item(text.data() + pos, end - pos);
+    const char* const data = text.data();
+    for (const char* e; (e = static_cast<const char*>(std::memchr(data + pos, '\r', text.size() - pos))) != nullptr;
+         pos = static_cast<size_t>(e - data) + 1) {
+        const std::string_view item(data + pos, static_cast<size_t>(e - data) - pos);
         std::string_view head;
         std::uint64_t key = 0;
         // Most heads are six single-byte characters: then the bytes after the first are plain ASCII.
@@ -220,15 +222,17 @@ void Formpz::checkAll() {
     Lst3fsh(1);
     if (List3.listCount() > 0) {
         const int u = calsfno(candText, 2);
+        // Built after every step of a rating: the buffer keeps its room.
+        thread_local std::string line;
         if (u == -1) {
             List3.addItem("   有 無解空格 ");
         } else if (u == 0) {
             List3.addItem("   可得全部確定解答");
         } else {
-            List3.addItem("   有   " + vb::Str(placedCount) + "   確定空格 ");
-            List3.addItem("   尚有 " + vb::Str(u) + " 未確定空格 ");
+            List3.addText(line.assign("   有   ").append(vb::Str(placedCount)).append("   確定空格 "));
+            List3.addText(line.assign("   尚有 ").append(vb::Str(u)).append(" 未確定空格 "));
         }
-        prtstatus("有   " + vb::Str(placedCount) + "   確定空格 ", kRed);
+        prtstatus(line.assign("有   ").append(vb::Str(placedCount)).append("   確定空格 "), kRed);
     } else {
         prtstatus(boardFull(*this) ? "   完成" : "無確定解答", kRed);
     }
@@ -245,7 +249,7 @@ void Formpz::solveStep(int locateOnly) {
         // Read in place: most lines are passed over; the one acted on is copied below before the
         // entry can touch the list.
         const std::string& line = List3.list(i);
-        if (List1.listCount() < kSolveLogCap) List1.addItem(line);
+        if (List1.listCount() < kSolveLogCap) List1.addText(line);
         const int c = headIndex(line, 2), r = headIndex(line, 4);
         if (c < 0 || r < 0) continue;  // the summary lines name no cell
 

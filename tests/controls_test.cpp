@@ -14,7 +14,7 @@ TEST(SortedListBox, KeepsCharacterOrderAndAddsEqualItemsAfterTheirTwins) {
     // Emptied, the list sorts only what it holds again.
     l.clear();
     l.addItem("00200b");
-    l.addItem("00200a");
+    l.addText("00200a");
     EXPECT_EQ(l.list(0), "00200a");
     EXPECT_EQ(l.items(), (std::vector<std::string>{"00200a", "00200b"}));
 }
@@ -57,7 +57,7 @@ TEST(ListBoxSetItems, ShrinkingAndGrowingAgainShowsOnlyTheNewTexts) {
         ASSERT_EQ(l.listCount(), static_cast<int>(texts.size()));
         for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(l.list(static_cast<int>(i)), texts[i]);
         // A line added after them, as the check command adds its summary.
-        l.addItem("   summary");
+        l.addText("   summary");
         std::vector<std::string> want(texts.begin(), texts.end());
         want.emplace_back("   summary");
         EXPECT_EQ(l.items(), want);

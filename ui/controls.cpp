@@ -146,6 +146,17 @@ void ListBox::addItem(std::string item) {
     notify();
 }
 
+void ListBox::addText(std::string_view text) {
+    if (count_ == items_.size()) {
+        addItem(std::string(text));
+        return;
+    }
+    if (sorted_ && count_ > 0 && text < std::string_view(items_[count_ - 1])) dirty_ = true;
+    items_[count_].assign(text);
+    ++count_;
+    notify();
+}
+
 void ListBox::clear() {
     count_ = 0;
     if (items_.size() > kSpareStrings) items_.resize(kSpareStrings);
@@ -162,7 +173,11 @@ void ListBox::setItems(const std::vector<std::string_view>& texts) {
     }
     if (items_.size() < texts.size()) items_.resize(texts.size());
     else if (items_.size() > texts.size() + kSpareStrings) items_.resize(texts.size() + kSpareStrings);
-    for (size_t i = 0; i < texts.size(); ++i) items_[i].assign(texts[i]);
+    // Cleared and appended: cheaper than a general assign when the storage suffices.
+    for (size_t i = 0; i < texts.size(); ++i) {
+        items_[i].clear();
+        items_[i].append(texts[i]);
+    }
     count_ = texts.size();
     dirty_ = false;
     listIndex_ = -1;

@@ -134,6 +134,8 @@ public:
     bool sorted() const { return sorted_; }
 
     void addItem(std::string item);
+    // The same as addItem(std::string(text)), copying into the storage of a spare string.
+    void addText(std::string_view text);
     void clear();
     // The same as clear() and addItem() of each text in turn, reusing the items' storage.
     void setItems(const std::vector<std::string_view>& texts);

@@ -3,6 +3,7 @@
 #include "solver/digit_map_ops.h"
 
 #include <bit>
+#include <cstring>
 #include <vector>
 
 #include "board/formpz.h"
@@ -207,10 +208,15 @@ private:
         bool used = false;
     };
     static constexpr size_t kSize = 1u << 13;
+    // The map's rows read as words.
     static size_t slot(const Key& k) {
-        std::uint64_t h = 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(k.box * 81 + k.place * 9) ^ (k.dropped << 20);
-        for (const auto r : k.m.rows) h = (h ^ r) * 0x100000001B3ull;
-        return static_cast<size_t>(h ^ (h >> 29)) & (kSize - 1);
+        std::uint64_t a, b;
+        std::memcpy(&a, &k.m.rows[0], sizeof a);
+        std::memcpy(&b, &k.m.rows[4], sizeof b);
+        const std::uint64_t rest = k.m.rows[8] | static_cast<std::uint64_t>(k.box) << 9 |
+                                   static_cast<std::uint64_t>(k.place) << 13 | static_cast<std::uint64_t>(k.dropped) << 17;
+        const std::uint64_t h = a * 0x9E3779B97F4A7C15ull ^ b * 0xC2B2AE3D27D4EB4Full ^ rest * 0x165667B19E3779F9ull;
+        return static_cast<size_t>(h >> 51) & (kSize - 1);
     }
     std::vector<Entry> table_ = std::vector<Entry>(kSize);
 };
@@ -266,8 +272,10 @@ bool hasEmptyUnit(const MainBoardState& s, const Mask& m) {
     }
     if ((columns & kAll) != kAll) return true;
     if (!s.noBoxes)
-        for (int b = 0; b <= 8; ++b)
-            if (parts(m, 3 * (b % 3), 3 * (b / 3)).all() == 0) return true;
+        for (int r0 = 0; r0 <= 6; r0 += 3) {
+            const unsigned band = row(m, r0) | row(m, r0 + 1) | row(m, r0 + 2);
+            if ((band & 07u) == 0 || (band & 070u) == 0 || (band & 0700u) == 0) return true;
+        }
     if (!s.oddEvenMode && s.regionUnits)
         for (int i = 0; i <= 8; ++i)
             if (regionHasNoPlace(s, m, i + 1)) return true;

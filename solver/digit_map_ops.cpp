@@ -40,10 +40,9 @@ bool single(const Mask& m, int c, int r) { return oneBit(parts(m, boxCol(c), box
 
 // The row and column tests: 1 + the row (byRow) or column all the box's places share, or 0;
 // mode 1 asks for two places or more, mode 0 for one or more.
-int line(const Mask& m, int c, int r, int mode, bool byRow) {
+// lineOf reads them from the parts of the box at (bc, br).
+int lineOf(const BoxParts& bp, int bc, int br, int mode, bool byRow) {
     if (mode != 0 && mode != 1) return 0;
-    const int bc = boxCol(c), br = boxRow(r);
-    const BoxParts bp = parts(m, bc, br);
     const unsigned all = bp.all();
     if (all == 0) return 0;
     if (mode == 1 && oneBit(all)) return 0;
@@ -59,6 +58,11 @@ int line(const Mask& m, int c, int r, int mode, bool byRow) {
     const unsigned columns = bp.part[0] | bp.part[1] | bp.part[2];
     if (!oneBit(columns)) return 0;
     return bc + std::countr_zero(columns) + 1;
+}
+
+int line(const Mask& m, int c, int r, int mode, bool byRow) {
+    const int bc = boxCol(c), br = boxRow(r);
+    return lineOf(parts(m, bc, br), bc, br, mode, byRow);
 }
 
 // Two lines over one stack (rows) or band (columns): the positions where line C has places when
@@ -85,13 +89,14 @@ void clearRowAndColumnBut(Mask& m, int c, int r) {
     row(m, r) &= static_cast<std::uint16_t>(1u << c);
 }
 
-// Places confined to one column (row) of the box leave that column (row) outside the box.
-void lineRules(Mask& m, int bc, int br) {
-    const int c = line(m, bc, br, 0, false);
+// Places confined to one column (row) of the box leave that column (row) outside the box. The
+// cuts lie outside the box, so its parts `bp` hold throughout.
+void lineRules(Mask& m, int bc, int br, const BoxParts& bp) {
+    const int c = lineOf(bp, bc, br, 0, false);
     if (c > 0)
         for (int y = 0; y <= 8; ++y)
             if (y / 3 != br / 3) m.clear(c - 1, y);
-    const int r = line(m, bc, br, 0, true);
+    const int r = lineOf(bp, bc, br, 0, true);
     if (r > 0) row(m, r - 1) &= static_cast<std::uint16_t>(7u << bc);
 }
 
@@ -135,11 +140,11 @@ void boxVisit(Mask& m, int b, bool twoBox) {
         clearRowAndColumnBut(m, bc + j % 3, br + j / 3);
         return;
     }
-    lineRules(m, bc, br);
+    lineRules(m, bc, br, bp);
     if (!twoBox) return;
 
     // Every pair of boxes is met from its right-hand (lower) box.
-    const int c1 = line(m, bc, br, 1, false);
+    const int c1 = lineOf(bp, bc, br, 1, false);
     if (c1 > 0 && bc > 0) {
         twoBoxColumns(m, br, c1, bc - 3);
         if (bc == 6) twoBoxColumns(m, br, c1, 0);

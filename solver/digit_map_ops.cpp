@@ -84,9 +84,10 @@ std::string twoLines(const Mask& m, int b, int cLine, int across, bool rows) {
 }
 
 void clearRowAndColumnBut(Mask& m, int c, int r) {
-    for (int k = 0; k <= 8; ++k)
-        if (k != r) m.clear(c, k);
-    row(m, r) &= static_cast<std::uint16_t>(1u << c);
+    const auto bit = static_cast<std::uint16_t>(1u << c);
+    const bool kept = (row(m, r) & bit) != 0;
+    for (auto& rw : m.rows) rw &= static_cast<std::uint16_t>(~bit);
+    row(m, r) = kept ? bit : 0;
 }
 
 // Places confined to one column (row) of the box leave that column (row) outside the box. The

@@ -3,6 +3,7 @@
 #include "solver/digit_map_ops.h"
 
 #include <bit>
+#include <cstring>
 #include <vector>
 
 #include "board/formpz.h"
@@ -39,10 +40,9 @@ bool single(const Mask& m, int c, int r) { return oneBit(parts(m, boxCol(c), box
 
 // The row and column tests: 1 + the row (byRow) or column all the box's places share, or 0;
 // mode 1 asks for two places or more, mode 0 for one or more.
-int line(const Mask& m, int c, int r, int mode, bool byRow) {
+// lineOf reads them from the parts of the box at (bc, br).
+int lineOf(const BoxParts& bp, int bc, int br, int mode, bool byRow) {
     if (mode != 0 && mode != 1) return 0;
-    const int bc = boxCol(c), br = boxRow(r);
-    const BoxParts bp = parts(m, bc, br);
     const unsigned all = bp.all();
     if (all == 0) return 0;
     if (mode == 1 && oneBit(all)) return 0;
@@ -58,6 +58,11 @@ int line(const Mask& m, int c, int r, int mode, bool byRow) {
     const unsigned columns = bp.part[0] | bp.part[1] | bp.part[2];
     if (!oneBit(columns)) return 0;
     return bc + std::countr_zero(columns) + 1;
+}
+
+int line(const Mask& m, int c, int r, int mode, bool byRow) {
+    const int bc = boxCol(c), br = boxRow(r);
+    return lineOf(parts(m, bc, br), bc, br, mode, byRow);
 }
 
 // Two lines over one stack (rows) or band (columns): the positions where line C has places when
@@ -79,18 +84,20 @@ std::string twoLines(const Mask& m, int b, int cLine, int across, bool rows) {
 }
 
 void clearRowAndColumnBut(Mask& m, int c, int r) {
-    for (int k = 0; k <= 8; ++k)
-        if (k != r) m.clear(c, k);
-    row(m, r) &= static_cast<std::uint16_t>(1u << c);
+    const auto bit = static_cast<std::uint16_t>(1u << c);
+    const bool kept = (row(m, r) & bit) != 0;
+    for (auto& rw : m.rows) rw &= static_cast<std::uint16_t>(~bit);
+    row(m, r) = kept ? bit : 0;
 }
 
-// Places confined to one column (row) of the box leave that column (row) outside the box.
-void lineRules(Mask& m, int bc, int br) {
-    const int c = line(m, bc, br, 0, false);
+// Places confined to one column (row) of the box leave that column (row) outside the box. The
+// cuts lie outside the box, so its parts `bp` hold throughout.
+void lineRules(Mask& m, int bc, int br, const BoxParts& bp) {
+    const int c = lineOf(bp, bc, br, 0, false);
     if (c > 0)
         for (int y = 0; y <= 8; ++y)
             if (y / 3 != br / 3) m.clear(c - 1, y);
-    const int r = line(m, bc, br, 0, true);
+    const int r = lineOf(bp, bc, br, 0, true);
     if (r > 0) row(m, r - 1) &= static_cast<std::uint16_t>(7u << bc);
 }
 
@@ -134,11 +141,11 @@ void boxVisit(Mask& m, int b, bool twoBox) {
         clearRowAndColumnBut(m, bc + j % 3, br + j / 3);
         return;
     }
-    lineRules(m, bc, br);
+    lineRules(m, bc, br, bp);
     if (!twoBox) return;
 
     // Every pair of boxes is met from its right-hand (lower) box.
-    const int c1 = line(m, bc, br, 1, false);
+    const int c1 = lineOf(bp, bc, br, 1, false);
     if (c1 > 0 && bc > 0) {
         twoBoxColumns(m, br, c1, bc - 3);
         if (bc == 6) twoBoxColumns(m, br, c1, 0);
@@ -207,10 +214,15 @@ private:
         bool used = false;
     };
     static constexpr size_t kSize = 1u << 13;
+    // The map's rows read as words.
     static size_t slot(const Key& k) {
-        std::uint64_t h = 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(k.box * 81 + k.place * 9) ^ (k.dropped << 20);
-        for (const auto r : k.m.rows) h = (h ^ r) * 0x100000001B3ull;
-        return static_cast<size_t>(h ^ (h >> 29)) & (kSize - 1);
+        std::uint64_t a, b;
+        std::memcpy(&a, &k.m.rows[0], sizeof a);
+        std::memcpy(&b, &k.m.rows[4], sizeof b);
+        const std::uint64_t rest = k.m.rows[8] | static_cast<std::uint64_t>(k.box) << 9 |
+                                   static_cast<std::uint64_t>(k.place) << 13 | static_cast<std::uint64_t>(k.dropped) << 17;
+        const std::uint64_t h = a * 0x9E3779B97F4A7C15ull ^ b * 0xC2B2AE3D27D4EB4Full ^ rest * 0x165667B19E3779F9ull;
+        return static_cast<size_t>(h >> 51) & (kSize - 1);
     }
     std::vector<Entry> table_ = std::vector<Entry>(kSize);
 };
@@ -266,8 +278,10 @@ bool hasEmptyUnit(const MainBoardState& s, const Mask& m) {
     }
     if ((columns & kAll) != kAll) return true;
     if (!s.noBoxes)
-        for (int b = 0; b <= 8; ++b)
-            if (parts(m, 3 * (b % 3), 3 * (b / 3)).all() == 0) return true;
+        for (int r0 = 0; r0 <= 6; r0 += 3) {
+            const unsigned band = row(m, r0) | row(m, r0 + 1) | row(m, r0 + 2);
+            if ((band & 07u) == 0 || (band & 070u) == 0 || (band & 0700u) == 0) return true;
+        }
     if (!s.oddEvenMode && s.regionUnits)
         for (int i = 0; i <= 8; ++i)
             if (regionHasNoPlace(s, m, i + 1)) return true;

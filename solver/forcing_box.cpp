@@ -59,15 +59,22 @@ bool caseTest(Ctx& x, mapmask::FreshMaps& source, int d, int b, const std::strin
     std::array<mapmask::Mask, 3> cases;
     // All fresh maps are fetched before the first assumption is followed.
     for (size_t k = 0; k < n; ++k) cases[k] = source.fetch();
+    // Fetches only ever narrow the board, so a cell that holds the digit now is a place of the
+    // last fetched map.
+    const mapmask::Mask lastFetched = cases[n - 1];
     for (size_t k = 0; k < n; ++k) mapmask::assume(s, cases[k], b, places[k] - '0', places);
     const char dc = static_cast<char>('0' + d);
     // Cells some assumption leaves open, and the box itself, are passed over.
     std::array<unsigned, 9> skip{};
+    unsigned left = 0;  // columns with a place outside skip
     for (int r = 0; r <= 8; ++r) {
         auto& row = skip[static_cast<size_t>(r)];
         for (size_t k = 0; k < n; ++k) row |= cases[k].rows[static_cast<size_t>(r)];
         if (r / 3 == b / 3) row |= 7u << (3 * (b % 3));
+        row |= ~static_cast<unsigned>(lastFetched.rows[static_cast<size_t>(r)]) & 0x1FFu;
+        left |= ~row & 0x1FFu;
     }
+    if (left == 0) return false;
     for (int c = 0; c <= 8; ++c)
         for (int r = 0; r <= 8; ++r) {
             if ((skip[static_cast<size_t>(r)] >> c) & 1u) continue;

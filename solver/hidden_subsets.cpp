@@ -57,21 +57,28 @@ private:
         pass_ = pass;
         // Unit digits at their first occurrence; any character of a damaged string counts as one.
         for (int i = 0; i < n_; ++i) index_[static_cast<unsigned char>(digits_[i])] = -1;
+        // The places and the held digits of placesOf, read on the same pass.
         n_ = 0;
         for (int p = 0; p < 9; ++p) {
             cellAt(pass, u, p, cc_[p], rr_[p]);
             empty_[p] = s_.cellDigit(cc_[p], rr_[p]).empty();
+            held_[p] = 0;
             if (!empty_[p]) continue;
-            for (char ch : s_.candText(cc_[p], rr_[p])) {
+            const std::string& cand = s_.candText(cc_[p], rr_[p]);
+            cuttable_[p] = cand.size() > 1;
+            for (char ch : cand) {
                 const auto b = static_cast<unsigned char>(ch);
                 if (index_[b] < 0) {
                     index_[b] = static_cast<std::int16_t>(n_);
+                    places_[n_] = 0;
                     digits_[n_++] = ch;
                 }
+                const int d = index_[b];
+                places_[d] |= 1u << p;
+                if (d < 32) held_[p] |= 1u << d;
             }
         }
         if (n_ <= set_.k) return false;
-        placesOf();
         // Only a cell with more than one candidate can lose one.
         bool any = false;
         for (int p = 0; p < 9; ++p) any = any || (empty_[p] && cuttable_[p]);

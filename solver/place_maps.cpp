@@ -20,6 +20,28 @@ constexpr unsigned kAll = 0x1FF;
 bool has(const Rows& m, int c, int r) { return (m[static_cast<size_t>(r)] >> c) & 1u; }
 void clearBit(Rows& m, int c, int r) { m[static_cast<size_t>(r)] &= static_cast<std::uint16_t>(~(1u << c)); }
 
+// Whole-map bit operations: the nine rows as two 64-bit words and the last row.
+struct Wide {
+    std::uint64_t a = 0, b = 0;
+    std::uint16_t c = 0;
+};
+Wide wide(const Rows& m) {
+    Wide w;
+    std::memcpy(&w.a, &m[0], sizeof w.a);
+    std::memcpy(&w.b, &m[4], sizeof w.b);
+    w.c = m[8];
+    return w;
+}
+void store(const Wide& w, Rows& m) {
+    std::memcpy(&m[0], &w.a, sizeof w.a);
+    std::memcpy(&m[4], &w.b, sizeof w.b);
+    m[8] = w.c;
+}
+Wide operator&(const Wide& x, const Wide& y) { return {x.a & y.a, x.b & y.b, static_cast<std::uint16_t>(x.c & y.c)}; }
+Wide operator|(const Wide& x, const Wide& y) { return {x.a | y.a, x.b | y.b, static_cast<std::uint16_t>(x.c | y.c)}; }
+Wide andNot(const Wide& x, const Wide& y) { return {x.a & ~y.a, x.b & ~y.b, static_cast<std::uint16_t>(x.c & ~y.c)}; }
+bool any(const Wide& w) { return (w.a | w.b | w.c) != 0; }
+
 Rows toRows(const PlaceMap& map) {
     Rows m{};
     for (int r = 0; r <= 8; ++r)
@@ -87,12 +109,16 @@ Rows forcedCells(bool noBoxes, const Rows& m) {
     }
     // Exactly one place in a box: its columns within the band hold one place between them, and
     // none of them holds two. All three boxes of a band at once.
+    std::uint64_t keep[3];
     for (size_t r0 = 0; r0 <= 6; r0 += 3) {
         const unsigned a = m[r0], b = m[r0 + 1], c = m[r0 + 2];
         const unsigned ones = a | b | c, twos = (a & b) | (a & c) | (b & c);
-        const unsigned keep = kOneBitStacks[ones & kAll] & ~kAnyBitStacks[twos & kAll];
-        for (size_t r = r0; r <= r0 + 2; ++r) f[r] = static_cast<std::uint16_t>(m[r] & keep);
+        keep[r0 / 3] = kOneBitStacks[ones & kAll] & ~kAnyBitStacks[twos & kAll] & kAll;
     }
+    // Each band's columns over its three rows, row by row in the words.
+    const Wide bands{keep[0] | keep[0] << 16 | keep[0] << 32 | keep[1] << 48,
+                     keep[1] | keep[1] << 16 | keep[2] << 32 | keep[2] << 48, static_cast<std::uint16_t>(keep[2])};
+    store(wide(m) & bands, f);
     return f;
 }
 
@@ -156,9 +182,8 @@ bool boxSweep(Rows& m) {
         }
         // Claiming by a column: only the box's own columns can hold its cells. The rows outside
         // the band do not change in this step.
-        unsigned outside = 0;
-        for (size_t r = 0; r <= 8; ++r)
-            if (r < static_cast<size_t>(r0) || r > static_cast<size_t>(r0) + 2) outside |= m[r];
+        const size_t o1 = static_cast<size_t>((r0 + 3) % 9), o2 = static_cast<size_t>((r0 + 6) % 9);
+        const unsigned outside = m[o1] | m[o1 + 1] | m[o1 + 2] | m[o2] | m[o2 + 1] | m[o2 + 2];
         for (int x = c0; x <= c0 + 2; ++x) {
             const unsigned band = m[static_cast<size_t>(r0)] | m[static_cast<size_t>(r0 + 1)] | m[static_cast<size_t>(r0 + 2)];
             if (!((band >> x) & 1u) || ((outside >> x) & 1u)) continue;
@@ -198,28 +223,6 @@ void linePass(Rows& m) {
                 if (y != r) clearBit(m, c, y);
         }
 }
-
-// Whole-map bit operations: the nine rows as two 64-bit words and the last row.
-struct Wide {
-    std::uint64_t a = 0, b = 0;
-    std::uint16_t c = 0;
-};
-Wide wide(const Rows& m) {
-    Wide w;
-    std::memcpy(&w.a, &m[0], sizeof w.a);
-    std::memcpy(&w.b, &m[4], sizeof w.b);
-    w.c = m[8];
-    return w;
-}
-void store(const Wide& w, Rows& m) {
-    std::memcpy(&m[0], &w.a, sizeof w.a);
-    std::memcpy(&m[4], &w.b, sizeof w.b);
-    m[8] = w.c;
-}
-Wide operator&(const Wide& x, const Wide& y) { return {x.a & y.a, x.b & y.b, static_cast<std::uint16_t>(x.c & y.c)}; }
-Wide operator|(const Wide& x, const Wide& y) { return {x.a | y.a, x.b | y.b, static_cast<std::uint16_t>(x.c | y.c)}; }
-Wide andNot(const Wide& x, const Wide& y) { return {x.a & ~y.a, x.b & ~y.b, static_cast<std::uint16_t>(x.c & ~y.c)}; }
-bool any(const Wide& w) { return (w.a | w.b | w.c) != 0; }
 
 // The narrowing is a function of the map alone and the hypothesis tests meet the same maps over
 // and over (the other digits' maps stay as they are between the tests, and between driver calls),

@@ -298,8 +298,8 @@ template <class Points>
 bool candidatesFrom(Ctx& x, int col, int row, unsigned open, Points points) {
     MainBoardState& s = x.s;
     const Spelling& cand = kSpellings[open & 0x1FFu];
-    s.candRules(col, row).assign(cand.text, cand.size);
     s.candText(col, row).assign(cand.text, cand.size);
+    s.candRules(col, row) = s.candText(col, row);
     const bool single = cand.size == 1;
     if (single && s.explainMode != 0) {
         appendHead(s.explainText, col, row);

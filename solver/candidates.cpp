@@ -527,16 +527,21 @@ bool narrowByMasks(Ctx& x, bool& any) {
             const std::string& ex = cellsOf(s.candExcluded)[at];
             const unsigned forbid = b.rows[row] | colForbids | b.boxes[box] | (ex.empty() ? 0 : bitsOf(ex));
             const std::string& cand = cellsOf(s.candText)[at];
-            const unsigned held = bitsOf(cand);
-            // Odd characters on both sides meet at kOddChar: such a cell goes the careful way.
-            if ((held & forbid) != 0) {
-                if (narrowUsualCell(x, b, col, row, box, forbid, held)) any = true;
-                continue;
+            const unsigned open = ~forbid & 0x1FFu;
+            const Spelling& rules = kSpellings[open];
+            // A cell the techniques have not narrowed holds just what the rules allow: then the
+            // rules take nothing from it, and its text need not be read digit by digit.
+            if (cand.size() != rules.size || !sameChars(cand.data(), rules.text, rules.size)) {
+                const unsigned held = bitsOf(cand);
+                // Odd characters on both sides meet at kOddChar: such a cell goes the careful way.
+                if ((held & forbid) != 0) {
+                    if (narrowUsualCell(x, b, col, row, box, forbid, held)) any = true;
+                    continue;
+                }
             }
             // The rules take nothing: only the rule candidates may be behind, and a single has its line.
-            const unsigned open = ~forbid & 0x1FFu;
             std::string& shown = cellsOf(s.candRules)[at];
-            if (!spellsDigits(shown, open)) shown.assign(kSpellings[open].text, kSpellings[open].size);
+            if (!spellsDigits(shown, open)) shown.assign(rules.text, rules.size);
             if (cand.size() == 1) {
                 ++s.placedCount;
                 if (s.explainMode != 0) appendStillSingle(s.explainText, col, row, cand[0], b.points(col, row, box));

@@ -120,7 +120,7 @@ void scanCellRules(const MainBoardState& s, int col, int row, bool withExcluded,
 }
 
 // Points of a single found by the rules: the fullest unit decides.
-int singlePoints(int rowLen, int colLen, int boxLen) {
+inline int singlePoints(int rowLen, int colLen, int boxLen) {
     auto any = [&](int fill) { return rowLen == fill || colLen == fill || boxLen == fill; };
     return any(8) ? 0 : any(7) ? 1 : any(6) ? 2 : 7;
 }
@@ -212,7 +212,7 @@ unsigned charBit(char ch) { return kCharBits[static_cast<unsigned char>(ch)]; }
 static_assert(board::StrTable::kSide == 11);
 template <class T>
 T* cellsOf(board::CellTable<T>& t) { return &t(0, 0); }
-int cellAt(int col, int row) { return col + 11 * row; }
+constexpr int cellAt(int col, int row) { return col + 11 * row; }
 
 // The candidate bits of a text, kOddChar among them for any character but "1".."9". Unrolled:
 // the passes take this for every open cell, and candidate texts are a few characters long.
@@ -298,8 +298,8 @@ template <class Points>
 bool candidatesFrom(Ctx& x, int col, int row, unsigned open, Points points) {
     MainBoardState& s = x.s;
     const Spelling& cand = kSpellings[open & 0x1FFu];
-    s.candRules(col, row).assign(cand.text, cand.size);
     s.candText(col, row).assign(cand.text, cand.size);
+    s.candRules(col, row) = s.candText(col, row);
     const bool single = cand.size == 1;
     if (single && s.explainMode != 0) {
         appendHead(s.explainText, col, row);
@@ -527,16 +527,21 @@ bool narrowByMasks(Ctx& x, bool& any) {
             const std::string& ex = cellsOf(s.candExcluded)[at];
             const unsigned forbid = b.rows[row] | colForbids | b.boxes[box] | (ex.empty() ? 0 : bitsOf(ex));
             const std::string& cand = cellsOf(s.candText)[at];
-            const unsigned held = bitsOf(cand);
-            // Odd characters on both sides meet at kOddChar: such a cell goes the careful way.
-            if ((held & forbid) != 0) {
-                if (narrowUsualCell(x, b, col, row, box, forbid, held)) any = true;
-                continue;
+            const unsigned open = ~forbid & 0x1FFu;
+            const Spelling& rules = kSpellings[open];
+            // A cell the techniques have not narrowed holds just what the rules allow: then the
+            // rules take nothing from it, and its text need not be read digit by digit.
+            if (cand.size() != rules.size || !sameChars(cand.data(), rules.text, rules.size)) {
+                const unsigned held = bitsOf(cand);
+                // Odd characters on both sides meet at kOddChar: such a cell goes the careful way.
+                if ((held & forbid) != 0) {
+                    if (narrowUsualCell(x, b, col, row, box, forbid, held)) any = true;
+                    continue;
+                }
             }
             // The rules take nothing: only the rule candidates may be behind, and a single has its line.
-            const unsigned open = ~forbid & 0x1FFu;
             std::string& shown = cellsOf(s.candRules)[at];
-            if (!spellsDigits(shown, open)) shown.assign(kSpellings[open].text, kSpellings[open].size);
+            if (!spellsDigits(shown, open)) shown.assign(rules.text, rules.size);
             if (cand.size() == 1) {
                 ++s.placedCount;
                 if (s.explainMode != 0) appendStillSingle(s.explainText, col, row, cand[0], b.points(col, row, box));
@@ -602,12 +607,12 @@ bool getnumb2(Ctx& x, int col, int row) {
 
     const std::string* digits = cellsOf(s.cellDigit);
     const std::string* texts = cellsOf(s.candText);
-    // Every (i, j) is a board cell.
-    auto visit = [&](int i, int j, const PropagationUnit& unit) {
-        const int at = cellAt(i, j);
+    // Every place `at` is a board cell's; its column and row are worked out only for a cut.
+    auto visit = [&](int at, const PropagationUnit& unit) {
         const std::string& cand = texts[at];
         // A filled cell may still carry the candidates it had before it was filled.
-        if (cand.size() >= 2 && tech::holds(cand, digit) && digits[at].empty() && cutPeer(x, i, j, digit, unit))
+        if (cand.size() >= 2 && tech::holds(cand, digit) && digits[at].empty() &&
+            cutPeer(x, at % 11, at / 11, digit, unit))
             result = true;
     };
 
@@ -616,13 +621,16 @@ bool getnumb2(Ctx& x, int col, int row) {
         for (int i = 0; i <= 8; ++i)
             for (int j = 0; j <= 8; ++j)
                 if ((i != col || j != row) && s.cellDigit(i, j).empty() && ScIsSame(s.regionCode(i, j), code))
-                    visit(i, j, kRegionUnit);
+                    visit(cellAt(i, j), kRegionUnit);
     }
-    const int bc = col / 3 * 3, br = row / 3 * 3;
+    // The k-th cell of the box, counted from its corner.
+    static constexpr int kInBox[9] = {cellAt(0, 0), cellAt(1, 0), cellAt(2, 0), cellAt(0, 1), cellAt(1, 1),
+                                      cellAt(2, 1), cellAt(0, 2), cellAt(1, 2), cellAt(2, 2)};
+    const int corner = cellAt(col / 3 * 3, row / 3 * 3);
     for (int k = 0; k <= 8; ++k) {
-        if (!s.noBoxes) visit(bc + k % 3, br + k / 3, kBoxUnit);
-        visit(col, k, kColumnUnit);
-        visit(k, row, kRowUnit);
+        if (!s.noBoxes) visit(corner + kInBox[k], kBoxUnit);
+        visit(cellAt(col, k), kColumnUnit);
+        visit(cellAt(k, row), kRowUnit);
     }
     return result;
 }

@@ -45,7 +45,7 @@ std::string_view leftChars(std::string_view s, size_t n) { return s.substr(0, ch
 
 std::string_view rightChars(std::string_view s, size_t n) {
     // From the end: the n-th byte that begins a character. A text that begins inside a character
-    // is counted from the front, where that first byte counts as a character of its own.
+    // is measured from the front, byte by byte.
     if (n == 0) return s.substr(s.size());
     if (!s.empty() && (static_cast<unsigned char>(s[0]) & 0xC0) != 0x80) {
         for (size_t p = s.size(), seen = 0; p-- > 0;)

@@ -45,7 +45,7 @@ std::string_view leftChars(std::string_view s, size_t n) { return s.substr(0, ch
 
 std::string_view rightChars(std::string_view s, size_t n) {
     // From the end: the n-th byte that begins a character. A text that begins inside a character
-    // is counted from the front as before.
+    // is measured from the front, byte by byte.
     if (n == 0) return s.substr(s.size());
     if (!s.empty() && (static_cast<unsigned char>(s[0]) & 0xC0) != 0x80) {
         for (size_t p = s.size(), seen = 0; p-- > 0;)
@@ -176,12 +176,12 @@ void Formpz::Lst3fsh(int group) {
         }
         const size_t count = keys.size();
         size_t g = 0;
-        Slot* free = nullptr;
+        Slot* vacant = nullptr;
         if (key != 0 && count < kTabled) {
             for (size_t h = (key * 0x9E3779B97F4A7C15) >> 57;; h = (h + 1) % kSlots) {
                 Slot& s = table[h];
                 if (s.mark != mark) {
-                    free = &s;
+                    vacant = &s;
                     g = count;
                     break;
                 }
@@ -196,7 +196,7 @@ void Formpz::Lst3fsh(int group) {
             while (g < count && !(keys[g] == 0 && groups[g].head == head)) ++g;
         }
         if (g == count) {
-            if (free) *free = {key, mark, static_cast<std::uint32_t>(count)};
+            if (vacant) *vacant = {key, mark, static_cast<std::uint32_t>(count)};
             keys.push_back(key);
             groups.push_back({head, lines.size(), lines.size()});
             lines.push_back({item, 0});

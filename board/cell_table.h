@@ -23,6 +23,10 @@ public:
         return valid(c, r) ? cells_[static_cast<size_t>(c + kSide * r)] : none;
     }
     void fill(const T& v) { cells_.fill(v); }
+    // The cells (0..kSide-1, r) lie side by side: row(r)[c] is (c, r). Whole-board passes walk
+    // rows through these without a bounds test per cell.
+    T* row(int r) { return valid(0, r) ? &cells_[static_cast<size_t>(kSide * r)] : nullptr; }
+    const T* row(int r) const { return valid(0, r) ? &cells_[static_cast<size_t>(kSide * r)] : nullptr; }
     bool operator==(const CellTable& o) const { return cells_ == o.cells_; }
 
 private:

@@ -103,8 +103,11 @@ float Formpz::reloadsf00(int limit) {
     auto savingExit = [&]() -> float {
         candSavedValid = true;
         ratingSaveInSync = ratingMode && !overlap;
-        for (int r = 0; r <= 8; ++r)
-            for (int c = 0; c <= 8; ++c) solver::tech::copyIfChanged(candSaved(c, r), candText(c, r));
+        for (int r = 0; r <= 8; ++r) {
+            std::string* to = candSaved.row(r);
+            const std::string* from = candText.row(r);
+            for (int c = 0; c <= 8; ++c) solver::tech::copyIfChanged(to[c], from[c]);
+        }
         if (overlap)
             for (int r = 0; r <= 8; ++r)
                 for (int c = 0; c <= 8; ++c) {
@@ -126,8 +129,11 @@ float Formpz::reloadsf00(int limit) {
         placedCount = 0;
     } else if (candSavedValid) {
         if (!(ratingSaveInSync && ratingMode))
-            for (int r = 0; r <= 8; ++r)
-                for (int c = 0; c <= 8; ++c) solver::tech::copyIfChanged(candText(c, r), candSaved(c, r));
+            for (int r = 0; r <= 8; ++r) {
+                std::string* to = candText.row(r);
+                const std::string* from = candSaved.row(r);
+                for (int c = 0; c <= 8; ++c) solver::tech::copyIfChanged(to[c], from[c]);
+            }
         placedCount = calsfno(candText, 3);
     } else {
         for (int c = 0; c <= 8; ++c)
@@ -215,13 +221,15 @@ int Formpz::getnn() const {
         return sum;
     }
     int sum = 0;
-    for (int c = 0; c <= 8; ++c)
-        for (int r = 0; r <= 8; ++r) {
-            if (!cellDigit(c, r).empty()) continue;
-            const std::string& t = candText(c, r);
-            if (t.empty()) return -1;
-            sum += static_cast<int>(t.size());
+    for (int r = 0; r <= 8; ++r) {
+        const std::string* digits = cellDigit.row(r);
+        const std::string* cand = candText.row(r);
+        for (int c = 0; c <= 8; ++c) {
+            if (!digits[c].empty()) continue;
+            if (cand[c].empty()) return -1;
+            sum += static_cast<int>(cand[c].size());
         }
+    }
     return sum;
 }
 

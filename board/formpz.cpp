@@ -146,6 +146,8 @@ void Formpz::clrBoard() {
     Label2.setVisible(false);
     form.surface.cls();
     editMode = true;
+    // Every puzzle load passes here: the full set is copied from one string, not spelled anew.
+    static const std::string kAllDigits = "123456789";
     for (int c = 0; c <= 8; ++c)
         for (int r = 0; r <= 8; ++r) {
             candPairs(c, r).clear();
@@ -153,8 +155,8 @@ void Formpz::clrBoard() {
             candBoxLine(c, r).clear();
             candHidden(c, r).clear();
             cellDigit(c, r).clear();
-            candRules(c, r) = "123456789";
-            candText(c, r) = "123456789";
+            candRules(c, r) = kAllDigits;
+            candText(c, r) = kAllDigits;
             givenFlag(c, r) = 0;
             if (!variantLoaded) regionCode(c, r).clear();
         }

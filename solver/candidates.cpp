@@ -639,11 +639,18 @@ bool Errnumb(const MainBoardState& s, int col, int row, const std::string& digit
     if (!onBoard(col, row)) return true;
     if (digit.size() == 1 && !s.oddEvenMode && !(s.regionUnits && !s.regionCode(col, row).empty())) {
         // One character cannot straddle two of the joined texts: look in each unit cell directly.
+        // Placed digits are one character: that case is a single compare.
         const char d = digit[0];
-        const int bc = col / 3 * 3, br = row / 3 * 3;
-        for (int k = 0; k <= 8; ++k) {
-            if (tech::holds(s.cellDigit(k, row), d) || tech::holds(s.cellDigit(col, k), d)) return true;
-            if (!s.noBoxes && tech::holds(s.cellDigit(bc + k % 3, br + k / 3), d)) return true;
+        auto has = [d](const std::string& t) { return t.size() == 1 ? t[0] == d : tech::holds(t, d); };
+        const std::string* rowCells = s.cellDigit.row(row);
+        for (int k = 0; k <= 8; ++k)
+            if (has(rowCells[k]) || has(s.cellDigit(col, k))) return true;
+        if (!s.noBoxes) {
+            const int bc = col / 3 * 3, br = row / 3 * 3;
+            for (int r = br; r < br + 3; ++r) {
+                const std::string* cells = s.cellDigit.row(r);
+                if (has(cells[bc]) || has(cells[bc + 1]) || has(cells[bc + 2])) return true;
+            }
         }
         return false;
     }

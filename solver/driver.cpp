@@ -220,17 +220,21 @@ int Formpz::getnn() const {
             for (int xx = 0; xx <= 12; ++xx) sum += static_cast<int>(mod.sharedCand(xx, y).size());
         return sum;
     }
-    int sum = 0;
+    // Without a branch per cell: which cells are open changes from one call to the next, and
+    // the driver reads the count before and after every pass.
+    size_t sum = 0;
+    bool dead = false;
     for (int r = 0; r <= 8; ++r) {
         const std::string* digits = cellDigit.row(r);
         const std::string* cand = candText.row(r);
         for (int c = 0; c <= 8; ++c) {
-            if (!digits[c].empty()) continue;
-            if (cand[c].empty()) return -1;
-            sum += static_cast<int>(cand[c].size());
+            const size_t n = cand[c].size();
+            const bool open = digits[c].empty();
+            sum += open ? n : 0;
+            dead |= open & (n == 0);
         }
     }
-    return sum;
+    return dead ? -1 : static_cast<int>(sum);
 }
 
 int Formpz::calsfno(StrTable& cand, int mode) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace solver::tech {
@@ -69,15 +70,32 @@ inline bool holds(const std::string& cand, char d) {
     return false;
 }
 
-// Copies a short text only when it differs: most copies of candidate strings between the
-// driver's tables find them equal, and a plain loop beats a library compare on a few bytes.
-inline void copyIfChanged(std::string& to, const std::string& from) {
-    if (to.size() == from.size()) {
-        size_t i = 0;
-        while (i < from.size() && to[i] == from[i]) ++i;
-        if (i == from.size()) return;
+// Two texts of at most 15 characters compared as two words each, without a loop whose length
+// the data decides. A libstdc++ string keeps such a text in its own 16-byte buffer, or in a heap
+// block of more than 16 bytes, so the 16 bytes at data() can always be read; the bytes past the
+// size are masked off.
+inline bool sameShortText(const std::string& a, const std::string& b) {
+    const size_t n = a.size();
+    if (n != b.size()) return false;
+#if defined(__GLIBCXX__)
+    if (n <= 15) {
+        std::uint64_t a0, a1, b0, b1;
+        std::memcpy(&a0, a.data(), 8);
+        std::memcpy(&a1, a.data() + 8, 8);
+        std::memcpy(&b0, b.data(), 8);
+        std::memcpy(&b1, b.data() + 8, 8);
+        const std::uint64_t m0 = n >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * n)) - 1;
+        const std::uint64_t m1 = n <= 8 ? 0 : (std::uint64_t{1} << (8 * (n - 8))) - 1;
+        return (((a0 ^ b0) & m0) | ((a1 ^ b1) & m1)) == 0;
     }
-    to = from;
+#endif
+    return a == b;
+}
+
+// Copies a text only when it differs: most copies of candidate strings between the driver's
+// tables find them equal.
+inline void copyIfChanged(std::string& to, const std::string& from) {
+    if (!sameShortText(to, from)) to = from;
 }
 
 // Removes the first occurrence of d; the other digits keep their order.

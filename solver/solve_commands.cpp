@@ -414,6 +414,9 @@ void Formpz::sf005case_Click(int index) {
 int Formpz::levelno3() {
     BusyScope guard(*this);
 
+    // The steps move the cursor to each cell they fill; the player's next digit belongs to the
+    // cell they had chosen.
+    const int cursorCol = curCol, cursorRow = curRow;
     diffScore = 1;
     candSavedValid = false;
     ratingSaveInSync = false;
@@ -440,6 +443,8 @@ int Formpz::levelno3() {
     ratingMode = false;
     ratingSaveInSync = false;
     dataloading(text, 0);
+    curCol = cursorCol;
+    curRow = cursorRow;
     List3.move(List3.left, list3Top, List3.width, List3.height);
     s.box(150, 150, 245 + side, 245 + side, kBlack);
     s.box(200, 200, 200 + side, 200 + side, kBlack);

@@ -194,6 +194,19 @@ TEST_F(HintsNotesTest, NotesShowTheRatingItsTimeAndTheTrailLegend) {
     }
 }
 
+TEST_F(HintsNotesTest, ADigitTypedAfterTheNotesGoesToTheChosenCell) {
+    // (1,1) of the easy puzzle is open and takes a 4; the rating fills many other cells on its way.
+    f.curCol = 0;
+    f.curRow = 0;
+    f.helpwd->click();
+    f.keyDigit('4');
+    EXPECT_EQ(f.cellDigit(0, 0), "4");
+    int entered = 0;
+    for (int c = 0; c <= 8; ++c)
+        for (int r = 0; r <= 8; ++r) entered += !f.cellDigit(c, r).empty();
+    EXPECT_EQ(entered, 33) << "only the typed digit joins the 32 givens";
+}
+
 TEST_F(HintsNotesTest, NotesAreIgnoredWhileAnotherCommandRuns) {
     f.explainText = "untouched";
     f.busy = true;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/puzzle_sets.h"
 #include "tests/fixture.h"
 
 namespace {
@@ -21,19 +22,11 @@ constexpr const char* kPuzzle =
 constexpr int kEsc = 27, kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kKeypad1 = 97;
 constexpr ui::Colour kBlue = 0xFF0000;
 
-std::string puzzleText(const std::string& line) {
-    std::string out;
-    for (int i = 0; i < 81; ++i)
-        if (line[static_cast<size_t>(i)] >= '1' && line[static_cast<size_t>(i)] <= '9')
-            out += std::to_string(i % 9) + std::to_string(i / 9) + line[static_cast<size_t>(i)];
-    return out;
-}
-
 // Play on a loaded board: helpers that act as the player does and read what the player sees.
 template <class Base>
 struct Player : Base {
     void load() {
-        this->f.dataloading(puzzleText(kPuzzle), 0);
+        this->f.dataloading(bench_data::puzzleText(kPuzzle), 0);
         this->sink.clear();
     }
     void cursor(int c, int r) {
@@ -131,7 +124,7 @@ TEST_F(EntryTest, DigitEntryLeavesTheTrailAndHidesTheLabel) {
     key('1');
     EXPECT_EQ(f.techTrail.substr(0, 3), "abc");
     EXPECT_FALSE(f.Label2.visible());
-    EXPECT_EQ(f.Getss(), puzzleText(kPuzzle) + "///101");
+    EXPECT_EQ(f.Getss(), bench_data::puzzleText(kPuzzle) + "///101");
 }
 
 // ---- keys in edit mode ----
@@ -622,7 +615,7 @@ TEST_F(BusyGuard, InputDuringTheEraseIsIgnoredExceptTheStopRequest) {
     moveTo(1, 0);
     releaseAt(1, 0, 2);
     ASSERT_TRUE(ran);
-    EXPECT_EQ(f.Getss(), puzzleText(kPuzzle) + "///202") << "only the erase of (1, 0) took effect, before: " << board;
+    EXPECT_EQ(f.Getss(), bench_data::puzzleText(kPuzzle) + "///202") << "only the erase of (1, 0) took effect, before: " << board;
     EXPECT_EQ(f.moveCount, 2);
     EXPECT_EQ(f.curCol, 1);
     EXPECT_EQ(f.curRow, 0);

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/puzzle_sets.h"
 #include "tests/fixture.h"
 
 namespace {
@@ -17,15 +18,6 @@ using ui::DrawOp;
 const std::string kEasy = "003020600900305001001806400008102900700000008006708200002609500800203009005010300";
 // Needs more than singles, so the rating leaves ladder letters in the trail.
 const std::string kHarder = "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
-
-std::string groups(const std::string& line) {
-    std::string s;
-    for (int k = 0; k < 81; ++k) {
-        const char ch = line[static_cast<size_t>(k)];
-        if (ch >= '1' && ch <= '9') s += std::to_string(k % 9) + std::to_string(k / 9) + ch;
-    }
-    return s;
-}
 
 std::vector<std::string> split(const std::string& text) {
     std::vector<std::string> out;
@@ -43,7 +35,7 @@ struct HintsNotesTest : BoardFixture {
         load(kEasy);
     }
     void load(const std::string& line) {
-        f.dataloading(groups(line), 0);
+        f.dataloading(bench_data::puzzleText(line), 0);
         sink.clear();
     }
     std::pair<std::string, ui::Colour> status() const {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/puzzle_sets.h"
 #include "solver/solver.h"
 #include "tests/brute_force.h"
 #include "tests/technique_fixture.h"
@@ -261,15 +262,6 @@ TEST_F(HypothesisBoard, CellHypothesisRemovesOneCandidatePerCall) {
 
 // ---- whole puzzles ----
 
-std::string puzzleText(const std::string& line) {
-    std::string text;
-    for (int i = 0; i < 81; ++i) {
-        const char ch = line[static_cast<size_t>(i)];
-        if (ch >= '1' && ch <= '9') text += std::to_string(i % 9) + std::to_string(i / 9) + ch;
-    }
-    return text;
-}
-
 std::vector<std::string> unsolvable() {
     std::vector<std::string> out;
     std::ifstream in(std::string(SHUDU_DATA_DIR) + "/solution-counts.txt");
@@ -298,10 +290,10 @@ TEST_F(PuzzleBoard, UnsolvablePuzzlesEndWithoutAnAnswer) {
         }
         f.explainMode = 0;
 
-        f.dataloading(puzzleText(p), 0);
+        f.dataloading(bench_data::puzzleText(p), 0);
         f.look2_Click(0);
         EXPECT_EQ(f.form.caption(), "電腦檢查技巧  無確定解答");
-        f.dataloading(puzzleText(p), 0);
+        f.dataloading(bench_data::puzzleText(p), 0);
         EXPECT_GT(f.levelno3(), 0);
     }
 }

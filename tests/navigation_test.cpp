@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/puzzle_sets.h"
 #include "tests/fixture.h"
 
 namespace {
@@ -17,20 +18,11 @@ using ui::DrawOp;
 // An easy puzzle: every step is a single.
 const std::string kEasy = "003020600900305001001806400008102900700000008006708200002609500800203009005010300";
 
-// 81 characters to puzzle-text groups, row by row.
-std::string groups(const std::string& line) {
-    std::string s;
-    for (int k = 0; k < 81; ++k)
-        if (line[static_cast<size_t>(k)] >= '1' && line[static_cast<size_t>(k)] <= '9')
-            s += std::to_string(k % 9) + std::to_string(k / 9) + line[static_cast<size_t>(k)];
-    return s;
-}
-
 struct NavigationTest : BoardFixture {
     void SetUp() override {
         platform.random().seed(7);
         f.Form_Load();
-        f.dataloading(groups(kEasy), 0);
+        f.dataloading(bench_data::puzzleText(kEasy), 0);
         sink.clear();
     }
     // The board as 81 characters, row by row: the digit or ".".
@@ -404,7 +396,7 @@ TEST_F(NavigationTest, APuzzleFromElsewhereGivesPatternZeroAndARandomPick) {
 
 TEST_F(NavigationTest, PreviousAndNextWalkTheColorsList) {
     std::string file;
-    for (int i = 0; i < 4; ++i) file += "0050" + std::to_string(i) + "c" + groups(kEasy) + "\n";
+    for (int i = 0; i < 4; ++i) file += "0050" + std::to_string(i) + "c" + bench_data::puzzleText(kEasy) + "\n";
     dir.write("puzlcolors.txt", file);
     f.colors_Click();
     f.listPos = 1;

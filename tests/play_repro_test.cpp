@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "bench/puzzle_sets.h"
 #include "tests/brute_force.h"
 #include "tests/fixture.h"
 
@@ -14,15 +15,6 @@ namespace {
 using testing_support::BoardFixture;
 using testing_support::BruteForce;
 using testing_support::Grid;
-
-// 81 characters to puzzle-text groups, row by row.
-std::string groups(const std::string& line) {
-    std::string s;
-    for (int k = 0; k < 81; ++k)
-        if (line[static_cast<size_t>(k)] >= '1' && line[static_cast<size_t>(k)] <= '9')
-            s += std::to_string(k % 9) + std::to_string(k / 9) + line[static_cast<size_t>(k)];
-    return s;
-}
 
 struct PlayRepro : BoardFixture {
     std::string solution;
@@ -37,7 +29,7 @@ struct PlayRepro : BoardFixture {
         ASSERT_EQ(bf.solve(testing_support::parseGrid(puzzle), grid), 1);
         solution.clear();
         for (int v : grid) solution += static_cast<char>('0' + v);
-        f.dataloading(groups(puzzle), 0);
+        f.dataloading(bench_data::puzzleText(puzzle), 0);
     }
     std::string board() const {
         std::string s;

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "bench/puzzle_sets.h"
 #include "tests/qt_fixture.h"
 
 namespace {
@@ -19,14 +20,6 @@ constexpr ui::Colour kMagenta = 0xFF00FF;
 
 // An easy puzzle: many empty cells, every step a single.
 const std::string kEasy = "003020600900305001001806400008102900700000008006708200002609500800203009005010300";
-
-std::string groups(const std::string& line) {
-    std::string s;
-    for (int k = 0; k < 81; ++k)
-        if (line[static_cast<size_t>(k)] >= '1' && line[static_cast<size_t>(k)] <= '9')
-            s += std::to_string(k % 9) + std::to_string(k / 9) + line[static_cast<size_t>(k)];
-    return s;
-}
 
 // Where two images differ: "" when they are equal, else the count and the bounds of the pixels.
 std::string difference(const QImage& a, const QImage& b) {
@@ -87,7 +80,7 @@ TEST(ImageSinkErase, ACirclePaintedOverInTheBackgroundLeavesNoTrace) {
 struct QtErase : testing_support::QtWindowFixture {
     void SetUp() override {
         QtWindowFixture::SetUp();
-        f->dataloading(groups(kEasy), 0);
+        f->dataloading(bench_data::puzzleText(kEasy), 0);
         QApplication::processEvents();
     }
     QRect cellPixels(int c, int r) const {
@@ -118,7 +111,7 @@ TEST_F(QtErase, TheLastMoveCircleGoesWithoutATrace) {
     for (int side : {f->cellSize, 18000 / 14}) {
         SCOPED_TRACE("cell side " + std::to_string(side));
         f->cellSize = side;
-        f->dataloading(groups(kEasy), 0);
+        f->dataloading(bench_data::puzzleText(kEasy), 0);
         for (size_t i = 0; i + 1 < std::size(moves); ++i) {
             const auto& m = moves[i];
             SCOPED_TRACE(std::to_string(m.c) + "," + std::to_string(m.r));
@@ -138,12 +131,12 @@ TEST_F(QtErase, TheDigitFilterLeavesNoSliverOfTheLastRings) {
     for (int size : {0, 1}) {
         SCOPED_TRACE(size);
         f->siezmd_Click(size);
-        f->dataloading(groups(kEasy), 0);
+        f->dataloading(bench_data::puzzleText(kEasy), 0);
         f->wrt_Click(1);
         const QImage alone = part(boardPixels());
         for (int first : {0, 4, 8}) {
             SCOPED_TRACE(first);
-            f->dataloading(groups(kEasy), 0);
+            f->dataloading(bench_data::puzzleText(kEasy), 0);
             f->wrt_Click(first);
             f->wrt_Click(1);
             EXPECT_EQ(difference(part(boardPixels()), alone), "");

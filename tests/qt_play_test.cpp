@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/puzzle_sets.h"
 #include "tests/qt_fixture.h"
 
 // Exported by QtGui for its own test library: delivers a key as the window system does, so the
@@ -29,14 +30,6 @@ using ui::qt::MouseInput;
 constexpr const char* kPuzzle =
     "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
 
-std::string puzzleText(const std::string& line) {
-    std::string out;
-    for (int i = 0; i < 81; ++i)
-        if (line[static_cast<size_t>(i)] >= '1' && line[static_cast<size_t>(i)] <= '9')
-            out += std::to_string(i % 9) + std::to_string(i / 9) + line[static_cast<size_t>(i)];
-    return out;
-}
-
 // Blue ink of an entered digit inside a rectangle of the image.
 int blueInk(const QImage& img, const QRect& r) {
     int n = 0;
@@ -51,7 +44,7 @@ int blueInk(const QImage& img, const QRect& r) {
 struct QtPlay : testing_support::QtWindowFixture {
     void SetUp() override {
         QtWindowFixture::SetUp();
-        f->dataloading(puzzleText(kPuzzle), 0);
+        f->dataloading(bench_data::puzzleText(kPuzzle), 0);
         QApplication::processEvents();
     }
 
@@ -97,7 +90,7 @@ TEST_F(QtPlay, ClickACellAndTypeADigit) {
     key(Qt::Key_6, "6");
     QApplication::processEvents();
     EXPECT_EQ(f->cellDigit(1, 0), "6");
-    EXPECT_EQ(f->Getss(), puzzleText(kPuzzle) + "///106");
+    EXPECT_EQ(f->Getss(), bench_data::puzzleText(kPuzzle) + "///106");
     EXPECT_EQ(f->moveCount, 1);
     EXPECT_EQ(f->curCol, 2) << "the cursor advances after an entry";
     EXPECT_GT(blueInk(w->sink().image(), cellRect(1, 0)), 10) << "the entered digit is drawn blue";
@@ -151,7 +144,7 @@ TEST_F(QtPlay, NextStepAndUndoFromTheKeyboard) {
 
     clickCell(1, 0);
     key(Qt::Key_6, "6");
-    const std::string entered = puzzleText(kPuzzle) + "///106";
+    const std::string entered = bench_data::puzzleText(kPuzzle) + "///106";
     ASSERT_EQ(f->Getss(), entered);
 
     systemKey(Qt::Key_F12, Qt::NoModifier);  // first press: the next cell is circled

@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "bench/puzzle_sets.h"
 #include "tests/brute_force.h"
 #include "tests/qt_fixture.h"
 
@@ -22,14 +23,6 @@ namespace {
 // A beginner's puzzle; (1,1) and (2,1) are open, (3,1) holds 3.
 constexpr const char* kEasy = "003020600900305001001806400008102900700000008006708200002609500800203009005010300";
 
-std::string puzzleText(const std::string& line) {
-    std::string out;
-    for (int i = 0; i < 81; ++i)
-        if (line[static_cast<size_t>(i)] >= '1' && line[static_cast<size_t>(i)] <= '9')
-            out += std::to_string(i % 9) + std::to_string(i / 9) + line[static_cast<size_t>(i)];
-    return out;
-}
-
 struct QtRepro : testing_support::QtWindowFixture {
     std::string solution;
 
@@ -39,7 +32,7 @@ struct QtRepro : testing_support::QtWindowFixture {
         testing_support::BruteForce bf;
         ASSERT_EQ(bf.solve(testing_support::parseGrid(kEasy), g), 1);
         for (int v : g) solution += static_cast<char>('0' + v);
-        f->dataloading(puzzleText(kEasy), 0);
+        f->dataloading(bench_data::puzzleText(kEasy), 0);
         w->activateWindow();
         QApplication::processEvents();
         ASSERT_EQ(QApplication::activeWindow(), w.get()) << "the shortcuts need the window active";

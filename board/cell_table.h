@@ -23,10 +23,13 @@ public:
         return valid(c, r) ? cells_[static_cast<size_t>(c + kSide * r)] : none;
     }
     void fill(const T& v) { cells_.fill(v); }
-    // The cells (0..kSide-1, r) lie side by side: row(r)[c] is (c, r). Whole-board passes walk
-    // rows through these without a bounds test per cell.
-    T* row(int r) { return valid(0, r) ? &cells_[static_cast<size_t>(kSide * r)] : nullptr; }
-    const T* row(int r) const { return valid(0, r) ? &cells_[static_cast<size_t>(kSide * r)] : nullptr; }
+    // The cells lie in one array, (c, r) at index(c, r), a row's cells side by side: whole-board
+    // passes walk it without a bounds test per cell.
+    static constexpr int index(int c, int r) { return c + kSide * r; }
+    T* data() { return cells_.data(); }
+    const T* data() const { return cells_.data(); }
+    T* row(int r) { return valid(0, r) ? data() + index(0, r) : nullptr; }
+    const T* row(int r) const { return valid(0, r) ? data() + index(0, r) : nullptr; }
     bool operator==(const CellTable& o) const { return cells_ == o.cells_; }
 
 private:

@@ -207,12 +207,8 @@ constexpr std::array<std::uint16_t, 256> kCharBits = [] {
 }();
 unsigned charBit(char ch) { return kCharBits[static_cast<unsigned char>(ch)]; }
 
-// The cells of a table in its one array, column + 11 * row: a whole-board pass reads the tables
-// by index, without a bounds test per access.
-static_assert(board::StrTable::kSide == 11);
-template <class T>
-T* cellsOf(board::CellTable<T>& t) { return &t(0, 0); }
-constexpr int cellAt(int col, int row) { return col + 11 * row; }
+// A whole-board pass reaches every table at one index, without a bounds test per access.
+constexpr int cellAt(int col, int row) { return board::StrTable::index(col, row); }
 
 // The candidate bits of a text, kOddChar among them for any character but "1".."9". Unrolled:
 // the passes take this for every open cell, and candidate texts are a few characters long.
@@ -251,7 +247,7 @@ struct UsualBoard {
     bool read(MainBoardState& s) {
         if (s.oddEvenMode || s.regionUnits) return false;
         noBoxes = s.noBoxes;
-        const std::string* digits = cellsOf(s.cellDigit);
+        const std::string* digits = s.cellDigit.data();
         size_t sizes = 0;  // 1 exactly when every placed digit is one character
         unsigned all = 0;
         for (int c = 0; c <= 8; ++c) {
@@ -323,10 +319,10 @@ bool candidatesFrom(Ctx& x, int col, int row, const RuleScan& u) {
 // reloadsf004 on the usual board: the rules as masks, the tables by index.
 void candidatesByMasks(Ctx& x, const UsualBoard& b, bool& any) {
     MainBoardState& s = x.s;
-    const std::string* digits = cellsOf(s.cellDigit);
-    const std::string* excluded = cellsOf(s.candExcluded);
-    std::string* tables[] = {cellsOf(s.candText), cellsOf(s.candRules), cellsOf(s.candHidden),
-                             cellsOf(s.candBoxLine), cellsOf(s.candSingles), cellsOf(s.candPairs)};
+    const std::string* digits = s.cellDigit.data();
+    const std::string* excluded = s.candExcluded.data();
+    std::string* tables[] = {s.candText.data(), s.candRules.data(), s.candHidden.data(),
+                             s.candBoxLine.data(), s.candSingles.data(), s.candPairs.data()};
     for (int col = 0; col <= 8; ++col)
         for (int row = 0; row <= 8; ++row) {
             const int at = cellAt(col, row);
@@ -524,9 +520,9 @@ bool narrowByMasks(Ctx& x, bool& any) {
             const int row = __builtin_ctz(m), box = kBand[row] + col / 3;
             // The tables are reached from the state itself, one register for all of them.
             const size_t at = static_cast<size_t>(cellAt(col, row));
-            const std::string& ex = cellsOf(s.candExcluded)[at];
+            const std::string& ex = s.candExcluded.data()[at];
             const unsigned forbid = b.rows[row] | colForbids | b.boxes[box] | (ex.empty() ? 0 : bitsOf(ex));
-            const std::string& cand = cellsOf(s.candText)[at];
+            const std::string& cand = s.candText.data()[at];
             const unsigned open = ~forbid & 0x1FFu;
             const Spelling& rules = kSpellings[open];
             // A cell the techniques have not narrowed holds just what the rules allow: then the
@@ -540,7 +536,7 @@ bool narrowByMasks(Ctx& x, bool& any) {
                 }
             }
             // The rules take nothing: only the rule candidates may be behind, and a single has its line.
-            std::string& shown = cellsOf(s.candRules)[at];
+            std::string& shown = s.candRules.data()[at];
             if (!spellsDigits(shown, open)) shown.assign(rules.text, rules.size);
             if (cand.size() == 1) {
                 ++s.placedCount;
@@ -605,8 +601,8 @@ bool getnumb2(Ctx& x, int col, int row) {
     const char digit = s.candText(col, row)[0];
     bool result = false;
 
-    const std::string* digits = cellsOf(s.cellDigit);
-    const std::string* texts = cellsOf(s.candText);
+    const std::string* digits = s.cellDigit.data();
+    const std::string* texts = s.candText.data();
     // Every place `at` is a board cell's; its column and row are worked out only for a cut.
     auto visit = [&](int at, const PropagationUnit& unit) {
         const std::string& cand = texts[at];

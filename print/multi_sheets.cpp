@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/formpz.h"
+#include "print/kept_game.h"
 #include "print/print_layout.h"
 #include "ui/vb.h"
 
@@ -53,7 +54,10 @@ void Formpz::prta4_Click() {
     const std::string name = levelName(*this);
     List1.setVisible(false);
     if (platform.msgBox("隨機  列印 " + name + "\rA4 六題  ?", ui::MB_OKCANCEL, "列印") != ui::ID_OK) return;
-    printSheet(*this, print::kSixSheet, fixedPattern >= 1 ? 5 : 1, true, [] {});
+    {
+        KeptGame keep(*this, KeptGame::Printed::OtherPuzzles);
+        printSheet(*this, print::kSixSheet, fixedPattern >= 1 ? 5 : 1, true, [] {});
+    }
     endPrintJob();
 }
 
@@ -63,7 +67,10 @@ void Formpz::prta415_Click() {
     List1.setVisible(false);
     if (platform.msgBox("隨機  列印 " + name + "\rA4 十二題 (無解答) ?", ui::MB_OKCANCEL, "列印") != ui::ID_OK)
         return;
-    printSheet(*this, print::kTwelveSheet, 2, true, [] {});
+    {
+        KeptGame keep(*this, KeptGame::Printed::OtherPuzzles);
+        printSheet(*this, print::kTwelveSheet, 2, true, [] {});
+    }
     endPrintJob();
 }
 
@@ -75,23 +82,26 @@ void Formpz::prta416_Click() {
         "隨機  列印 " + name + "\r A4 二十題 ?\r\r<是> 加印 第二頁解答  <否> 不印 解答", ui::MB_YESNOCANCEL, "列印");
     if (answer == ui::ID_CANCEL) return;
     const bool answers = answer == ui::ID_YES;
-    // Each puzzle is solved after it is printed, so the question page shows none solved.
-    std::vector<std::string> solved;
-    printSheet(*this, print::kTwentySheet, 3, false, [&] {
-        if (!answers) return;
-        look2_Click(0);
-        solved.push_back(Getss());
-    });
-    if (answers) {
-        ui::Surface& pr = platform.printer();
-        pr.newPage();
-        const print::SheetLayout& sheet = print::kAnswersSheet;
-        size_t k = 0;
-        for (int m = 0; m < sheet.rows; ++m)
-            for (int n = 0; n < sheet.columns && k < solved.size(); ++n, ++k) {
-                dataloading(solved[k], 0);
-                prtqust(sheet.cell, sheet.originX(n), sheet.originY(m), cellDigit, givenFlag, solved[k], 4);
-            }
+    {
+        KeptGame keep(*this, KeptGame::Printed::OtherPuzzles);
+        // Each puzzle is solved after it is printed, so the question page shows none solved.
+        std::vector<std::string> solved;
+        printSheet(*this, print::kTwentySheet, 3, false, [&] {
+            if (!answers) return;
+            look2_Click(0);
+            solved.push_back(Getss());
+        });
+        if (answers) {
+            ui::Surface& pr = platform.printer();
+            pr.newPage();
+            const print::SheetLayout& sheet = print::kAnswersSheet;
+            size_t k = 0;
+            for (int m = 0; m < sheet.rows; ++m)
+                for (int n = 0; n < sheet.columns && k < solved.size(); ++n, ++k) {
+                    dataloading(solved[k], 0);
+                    prtqust(sheet.cell, sheet.originX(n), sheet.originY(m), cellDigit, givenFlag, solved[k], 4);
+                }
+        }
     }
     endPrintJob();
 }
@@ -112,15 +122,18 @@ void Formpz::prta4ord_Click() {
         return cancel();
     const int pages = platform.msgBox("<是>  兩張   <否>  十張   <取消>", ui::MB_YESNOCANCEL | ui::MB_DEFBUTTON3, "列印");
     if (pages == ui::ID_CANCEL) return cancel();
-    const print::SheetLayout& sheet = print::kBookletSheet;
-    ui::Surface& pr = platform.printer();
-    for (int page = 0; page < (pages == ui::ID_YES ? 2 : 10); ++page) {
-        for (int m = 0; m < sheet.rows; ++m) {
-            pickLvlQust(0);
-            prtqust(sheet.cell, sheet.originX(0), sheet.originY(m), cellDigit, givenFlag, printRecord(), 5);
-            ++fixedPattern;
+    {
+        KeptGame keep(*this, KeptGame::Printed::OtherPuzzles);
+        const print::SheetLayout& sheet = print::kBookletSheet;
+        ui::Surface& pr = platform.printer();
+        for (int page = 0; page < (pages == ui::ID_YES ? 2 : 10); ++page) {
+            for (int m = 0; m < sheet.rows; ++m) {
+                pickLvlQust(0);
+                prtqust(sheet.cell, sheet.originX(0), sheet.originY(m), cellDigit, givenFlag, printRecord(), 5);
+                ++fixedPattern;
+            }
+            pr.newPage();
         }
-        pr.newPage();
     }
     bankPos = fixedPattern;
     Label3.setCaption("1------" + vb::Str(bankPos) + "------" + vb::Str(Listsort.listCount()));

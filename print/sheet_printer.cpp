@@ -5,6 +5,7 @@
 #include "board/formpz.h"
 #include "board/module.h"
 #include "library/text_files.h"
+#include "print/kept_game.h"
 #include "print/print_layout.h"
 #include "ui/vb.h"
 
@@ -241,7 +242,13 @@ void Formpz::prt_Click() {
     }
     // Region variants never get the solving order.
     if (mode == 10 && variantLoaded) mode = 0;
-    prtqust(700, 800, 800, cellDigit, givenFlag, printRecord(), mode);
+    if (mode == 10) {
+        // The solving order solves the game through the board.
+        KeptGame keep(*this, KeptGame::Printed::TheGame);
+        prtqust(700, 800, 800, cellDigit, givenFlag, printRecord(), mode);
+    } else {
+        prtqust(700, 800, 800, cellDigit, givenFlag, printRecord(), mode);
+    }
     endPrintJob();
 }
 

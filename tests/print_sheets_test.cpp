@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "library/text_files.h"
@@ -749,6 +751,176 @@ TEST_F(OverlapFixture, ThreeBoardsUseSmallerCellsAndNoHintsHideCandidates) {
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->text, "9");
     for (const auto& op : printed().ops) EXPECT_NE(op.colour, print::kBlue) << op.text;
+}
+
+// ---- the game in play ----
+
+// What the player sees of the game and what undo and retry work from.
+std::map<std::string, std::string> gameView(board::Formpz& f) {
+    std::map<std::string, std::string> v;
+    auto table = [&](const char* name, auto cell) {
+        std::string t;
+        for (int r = 0; r <= 8; ++r)
+            for (int c = 0; c <= 8; ++c) t += cell(c, r) + "|";
+        v[name] = t;
+    };
+    v["board"] = f.Getss();
+    table("digits", [&](int c, int r) { return f.cellDigit(c, r) + std::to_string(f.givenFlag(c, r)); });
+    table("candidates", [&](int c, int r) { return f.candText(c, r); });
+    table("rule candidates", [&](int c, int r) { return f.candRules(c, r); });
+    table("struck", [&](int c, int r) { return f.candExcluded(c, r); });
+    std::string moves;
+    for (int k = 1; k <= f.moveCount; ++k)
+        moves += std::to_string(f.moveCol[static_cast<size_t>(k)]) + std::to_string(f.moveRow[static_cast<size_t>(k)]) + " ";
+    v["moves"] = moves;
+    v["score"] = std::to_string(f.diffScore);
+    v["cursor"] = std::to_string(f.curCol) + "," + std::to_string(f.curRow);
+    v["puzzle"] = f.givenText + "|" + f.tailText + "|" + f.loadedText + "|" + std::to_string(f.puzzleLevel);
+    v["caption"] = f.form.caption();
+    v["tag"] = f.form.tag;
+    v["level bar"] = f.lvl->caption();
+    std::string marks;
+    for (auto* item : f.hint) marks += item->checked() ? "1" : "0";
+    marks += f.ansone->checked() ? " F12" : " -";
+    for (auto* item : f.wtht) marks += item->checked() ? "1" : "0";
+    v["marks"] = marks;
+    v["list under the board"] = std::to_string(f.List3.listCount()) + (f.List3.visible() ? " shown" : " hidden");
+    v["window height"] = std::to_string(f.form.height);
+    return v;
+}
+
+struct KeepCase {
+    const char* name;
+    void (board::Formpz::*cmd)();
+    std::vector<int> answers;
+    bool solveLogStays;  // the solving order of the game itself is left under the board
+};
+
+const KeepCase kKeeps[] = {
+    {"half", &board::Formpz::prt_Click, {ui::ID_NO}, false},
+    {"half_with_solving_order", &board::Formpz::prt_Click, {ui::ID_YES}, true},
+    {"third", &board::Formpz::prt3_Click, {ui::ID_OK}, false},
+    {"six", &board::Formpz::prta4_Click, {ui::ID_OK}, false},
+    {"twelve", &board::Formpz::prta415_Click, {ui::ID_OK}, false},
+    {"twenty", &board::Formpz::prta416_Click, {ui::ID_NO}, false},
+    {"twenty_with_answers", &board::Formpz::prta416_Click, {ui::ID_YES}, false},
+    {"booklet", &board::Formpz::prta4ord_Click, {ui::ID_OK, ui::ID_YES}, false},
+    {"explanations_printed", &board::Formpz::prtmark_Click, {ui::ID_YES}, false},
+    {"explanations_saved", &board::Formpz::prtmark_Click, {ui::ID_NO}, false},
+};
+
+void PrintTo(const KeepCase& c, std::ostream* os) { *os << c.name; }
+
+struct KeepTest : PrintFixture, ::testing::WithParamInterface<std::tuple<KeepCase, int>> {
+    // Two digits, an erase, a third digit, a candidate struck by hand at full hints, then the
+    // first press of F12. Returns the cells of the first and the last digit.
+    std::pair<std::pair<int, int>, std::pair<int, int>> play() {
+        std::vector<std::pair<int, int>> typed;
+        auto typeNext = [&] {
+            for (int r = 0; r <= 8; ++r)
+                for (int c = 0; c <= 8; ++c)
+                    if (f.cellDigit(c, r).empty() && !f.candText(c, r).empty()) {
+                        f.curCol = c;
+                        f.curRow = r;
+                        f.Form_KeyUp(f.candText(c, r)[0], 0);
+                        typed.push_back({c, r});
+                        return;
+                    }
+        };
+        typeNext();
+        typeNext();
+        f.curCol = typed[1].first;
+        f.curRow = typed[1].second;
+        f.Form_KeyUp('0', 0);
+        f.curCol = 8;
+        f.curRow = 8;
+        typeNext();
+        if (f.hint[3]->checked())
+            for (int r = 8; r >= 0; --r)
+                for (int c = 8; c >= 0; --c)
+                    if (f.cellDigit(c, r).empty() && f.candText(c, r).size() >= 3 && f.candExcluded(c, r).empty()) {
+                        f.curCol = c;
+                        f.curRow = r;
+                        f.Label2.setCaption(f.candText(c, r).substr(1, 1));
+                        f.Label2_MouseUp(2, 0, 10, 10);
+                        r = -1;
+                        break;
+                    }
+        f.ansone_Click();
+        return {typed[0], typed[2]};
+    }
+};
+
+TEST_P(KeepTest, PrintingLeavesTheGameAsItWas) {
+    const auto& [c, hintLevel] = GetParam();
+    f.hint[static_cast<size_t>(hintLevel)]->click();
+    f.sf005case_Click(0);  // a deduction list for the explanation print-out
+    const auto [first, last] = play();
+    ASSERT_EQ(f.moveCount, 3);
+    const auto before = gameView(f);
+    ASSERT_EQ(before.at("marks").substr(0, 4), hintLevel == 3 ? "0001" : "0100");
+    sink.clear();
+    f.bankPos = 7;
+    platform.answers.assign(c.answers.begin(), c.answers.end());
+    (f.*c.cmd)();
+    const bool paper = !printed().ops.empty();
+    ASSERT_TRUE(paper || std::filesystem::exists(dir.path() / "pz2temp.txt"));
+
+    auto after = gameView(f);
+    if (c.solveLogStays) {
+        EXPECT_TRUE(f.List3.visible());
+        EXPECT_GT(f.List3.listCount(), 0);
+        after["list under the board"] = before.at("list under the board");
+        after["window height"] = before.at("window height");
+    }
+    for (const auto& [name, value] : before) EXPECT_EQ(after[name], value) << name;
+    // The screen still shows the game: only the status line tells of the printout.
+    for (const auto& op : sink.ops) EXPECT_GE(op.y1, 9 * f.cellSize + 300) << op.kind << " " << op.text;
+    if (paper) {
+        EXPECT_EQ(status().text.substr(0, 9), "已列印");
+    }
+
+    // Undo takes back the player's last digit, and the digits before it stay.
+    f.backone_Click();
+    EXPECT_TRUE(f.cellDigit(last.first, last.second).empty());
+    EXPECT_FALSE(f.cellDigit(first.first, first.second).empty());
+    EXPECT_EQ(f.moveCount, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, KeepTest, ::testing::Combine(::testing::ValuesIn(kKeeps), ::testing::Values(1, 3)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_hint" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
+
+TEST_F(PrintFixture, RetryAfterAPrintBringsBackTheLoadedPuzzle) {
+    const std::string puzzle = f.Getss();
+    f.curCol = 0;
+    f.curRow = 0;
+    for (int r = 0; r <= 8 && f.moveCount == 0; ++r)
+        for (int c = 0; c <= 8 && f.moveCount == 0; ++c)
+            if (f.cellDigit(c, r).empty()) {
+                f.curCol = c;
+                f.curRow = r;
+                f.Form_KeyUp(f.candText(c, r)[0], 0);
+            }
+    answer({ui::ID_OK});
+    f.prta4_Click();
+    answer({ui::ID_YES});
+    f.prt_Click();
+    f.again_Click();
+    EXPECT_EQ(f.Getss(), puzzle);
+    EXPECT_EQ(f.moveCount, 0);
+}
+
+TEST_F(PrintFixture, SheetsMoveTheBankPositionAndKeepTheBoardsOwnLine) {
+    const int gameLine = f.lastBankLine;
+    f.fixedPattern = 0;
+    answer({ui::ID_OK});
+    f.prta4_Click();
+    // The bar shows the last printed line; the board's puzzle keeps its own.
+    EXPECT_EQ(f.Label3.caption(), "1------" + std::to_string(f.bankPos) + "------" + std::to_string(f.Listsort.listCount()));
+    EXPECT_EQ(f.lastBankLine, gameLine);
 }
 
 }  // namespace

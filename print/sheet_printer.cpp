@@ -1,5 +1,6 @@
 // The sheet printer: one puzzle on the printer's page at a given place and scale, and the two
 // commands that print the puzzle on the board alone, on half or a third of an A4 page.
+#include <optional>
 #include <string>
 
 #include "board/formpz.h"
@@ -242,11 +243,10 @@ void Formpz::prt_Click() {
     }
     // Region variants never get the solving order.
     if (mode == 10 && variantLoaded) mode = 0;
-    if (mode == 10) {
+    {
         // The solving order solves the game through the board.
-        KeptGame keep(*this, KeptGame::Printed::TheGame);
-        prtqust(700, 800, 800, cellDigit, givenFlag, printRecord(), mode);
-    } else {
+        std::optional<KeptGame> keep;
+        if (mode == 10) keep.emplace(*this, KeptGame::Printed::TheGame);
         prtqust(700, 800, 800, cellDigit, givenFlag, printRecord(), mode);
     }
     endPrintJob();

@@ -340,6 +340,45 @@ TEST_F(RegionVariantTest, TheBankedFileIsListedWithoutTheFirstFile) {
     EXPECT_EQ(f.List5.listCount(), 33);
 }
 
+TEST_F(RegionVariantTest, AnEditedAndBankedVariantComesBackInItsOwnListAsTheSamePuzzle) {
+    std::string builtins;
+    for (int k = 0; k < 6; ++k) builtins += variants::builtinVariantText(k) + "\r\n";
+    // One case: an ASSERT ends that case only.
+    auto bankAndReload = [&](int k, bool firstFile) {
+        std::filesystem::remove(dir.path() / "puzlother.txt");
+        std::filesystem::remove(dir.path() / "puzlother2.txt");
+        if (firstFile) dir.write("puzlother.txt", builtins);
+
+        // The built-in puzzle, "修改模式", one more solution digit typed, Ctrl+W.
+        loadLine(k, 0);
+        const std::string sol0 = solution();
+        ASSERT_EQ(sol0.size(), 81u);
+        f.edittp_Click();
+        const size_t empty = board().find('.');
+        f.curCol = static_cast<int>(empty % 9);
+        f.curRow = static_cast<int>(empty / 9);
+        f.Form_KeyUp(sol0[empty], 0);
+        const Layout banked = layout();
+        f.randqust_Click();
+
+        std::ifstream in(dir.path() / "puzlother2.txt", std::ios::binary);
+        std::string line, extra;
+        std::getline(in, line);
+        line = variants::trimBlanks(line);
+        ASSERT_FALSE(line.empty());
+        EXPECT_FALSE(std::getline(in, extra)) << "one line banked";
+
+        if (!loadFromItsOwnList(k, line)) return;
+        EXPECT_TRUE(sameUpToDisguise(banked, layout(), k == 2)) << line;
+        expectSolvedUnderItsRules();
+    };
+    for (bool firstFile : {false, true})
+        for (int k = 0; k < 6; ++k) {
+            SCOPED_TRACE(std::string(kLetters[k]) + (firstFile ? " with puzlother.txt" : " without puzlother.txt"));
+            bankAndReload(k, firstFile);
+        }
+}
+
 TEST_F(RegionVariantTest, OddEvenAndColourLinesWithTheirTagAfterTheCellsPlayAsTheirKind) {
     // The form the bank command once wrote: "givens///" the cells, then "bb" or "cc".
     for (int k : {2, 0}) {

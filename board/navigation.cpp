@@ -100,6 +100,10 @@ void Formpz::edittp_Click() {
             if (givenFlag(c, r) == 1) {
                 givenFlag(c, r) = 0;
                 drawnumb(c, r, cellDigit(c, r));
+            } else if (noBoxes && !regionCode(c, r).empty()) {
+                // Regions without boxes show only as borders in play: while editing, every
+                // region cell shows its colour, as a painted one does.
+                drawnumb(c, r, cellDigit(c, r));
             }
         }
     if (variantLoaded) paintCount = painted;

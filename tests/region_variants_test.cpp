@@ -379,6 +379,23 @@ TEST_F(RegionVariantTest, AnEditedAndBankedVariantComesBackInItsOwnListAsTheSame
         }
 }
 
+TEST_F(RegionVariantTest, EditModeShowsEveryRegionOfAnIrregularBoardInItsColour) {
+    f.colorpuzlku_Click(4);
+    sink.clear();
+    f.edittp_Click();
+    const int cs = f.cellSize;
+    for (int c = 0; c <= 8; ++c)
+        for (int r = 0; r <= 8; ++r) {
+            const std::string& code = f.regionCode(c, r);
+            ASSERT_FALSE(code.empty());
+            const ui::DrawOp* fill = nullptr;
+            for (const auto& op : sink.ops)
+                if (op.kind == ui::DrawOp::FilledBox && op.x1 == 220 + c * cs && op.y1 == 220 + r * cs) fill = &op;
+            ASSERT_NE(fill, nullptr) << c << "," << r;
+            EXPECT_EQ(fill->colour, f.clrkk(code[0] - '1')) << c << "," << r;
+        }
+}
+
 TEST_F(RegionVariantTest, OddEvenAndColourLinesWithTheirTagAfterTheCellsPlayAsTheirKind) {
     // The form the bank command once wrote: "givens///" the cells, then "bb" or "cc".
     for (int k : {2, 0}) {

@@ -89,15 +89,24 @@ void Formpz::runCommand(const std::function<void()>& body) {
 
 void Formpz::edittp_Click() {
     editMode = true;
+    // A variant keeps its regions: the edited puzzle is still that variant, and saving or banking
+    // writes them. They count as painted, so that painting goes on with the next region.
+    int painted = 0;
     for (int c = 0; c <= 8; ++c)
         for (int r = 0; r <= 8; ++r) {
-            regionCode(c, r).clear();
+            if (!variantLoaded) regionCode(c, r).clear();
+            painted += static_cast<int>(regionCode(c, r).size());
             candExcluded(c, r).clear();
             if (givenFlag(c, r) == 1) {
                 givenFlag(c, r) = 0;
                 drawnumb(c, r, cellDigit(c, r));
+            } else if (noBoxes && !regionCode(c, r).empty()) {
+                // Regions without boxes show only as borders in play: while editing, every
+                // region cell shows its colour, as a painted one does.
+                drawnumb(c, r, cellDigit(c, r));
             }
         }
+    if (variantLoaded) paintCount = painted;
 }
 
 bool Formpz::edittopic_Click() {

@@ -5,6 +5,7 @@
 
 #include "board/formpz.h"
 #include "library/text_files.h"
+#include "variants/variant_kinds.h"
 #include "ui/vb.h"
 
 namespace board {
@@ -38,6 +39,38 @@ std::string regionCells(const Formpz& f) {
     return out;
 }
 
+// The variant on the board, as its index in the variant menu: the letter the variant loader left
+// in the Tag, which holds whichever list or bank the puzzle came from; else the ticked item; else
+// what the rule flags tell. Past the end: none of the six.
+size_t variantKindOnBoard(const Formpz& f) {
+    const auto& kinds = variants::variantKinds();
+    for (size_t i = 0; i < kinds.size(); ++i)
+        if (!f.form.tag.empty() && f.form.tag[0] == kinds[i].letter[0]) return i;
+    for (size_t i = 0; i < kinds.size(); ++i)
+        if (ticked(f.colorpuzlku, i)) return i;
+    if (f.oddEvenMode) return 2;
+    if (f.noBoxes) return 4;
+    return kinds.size();
+}
+
+// The layout part of a banked variant, as the variant loader reads it: "cc" and "bb" ahead of
+// their cells ("bb" reads only the cells after it), the irregular regions before "pp". Fewer
+// than nine region cells make no irregular layout: the kind without boxes is then "qq".
+std::string layoutTag(const Formpz& f, size_t kind) {
+    switch (kind) {
+        case 0: return "cc" + regionCells(f);
+        case 1: return "xx";
+        case 2: return "bb" + regionCells(f);
+        case 3: return "zz";
+        case 4:
+        case 5: {
+            const std::string cells = regionCells(f);
+            return cells.size() < 2 * 9 ? "qq" : cells + "pp";
+        }
+        default: return "";
+    }
+}
+
 }  // namespace
 
 bool Formpz::appendChecked(const std::string& file, const std::string& line) {
@@ -67,30 +100,12 @@ void Formpz::randqust_Click() {
             platform.msgBox("盤面上 沒有數字, 無法存檔", ui::MB_OK, "");
             return;
         }
-        if (ticked(colorpuzlku, 0) || ticked(colorpuzlku, 1) || ticked(colorpuzlku, 3)) {
-            noBoxes = false;
-            oddEvenMode = false;
-        } else if (ticked(colorpuzlku, 4) || ticked(colorpuzlku, 5)) {
-            noBoxes = true;
-            oddEvenMode = false;
-        } else if (ticked(colorpuzlku, 2)) {
-            noBoxes = false;
-            oddEvenMode = true;
+        const size_t kind = variantKindOnBoard(*this);
+        if (kind < variants::variantKinds().size()) {
+            noBoxes = variants::variantKinds()[kind].noBoxes;
+            oddEvenMode = variants::variantKinds()[kind].oddEven;
         }
-        std::string tag;
-        if (noBoxes || oddEvenMode || ticked(colorpuzlku, 0)) {
-            tag = regionCells(*this);
-            if (ticked(colorpuzlku, 0)) tag += "cc";
-            if (noBoxes) {
-                tag += "pp";
-                if (vb::Len(tag) < 20) tag = "qq";
-            }
-        } else if (ticked(colorpuzlku, 3)) {
-            tag = "zz";
-        } else if (ticked(colorpuzlku, 1)) {
-            tag = "xx";
-        }
-        if (oddEvenMode) tag += "bb";
+        const std::string tag = layoutTag(*this, kind);
         const std::string line = t + "///" + tag;
         if (!appendChecked("puzlother2.txt", line)) return;
         dataloadcolor(line);

@@ -167,18 +167,33 @@ TEST_F(BankAddTest, APuzzleWithoutSolutionGoesToTheProblemLog) {
 
 TEST_F(BankAddTest, VariantBoardsGoToTheVariantListWithTheirTag) {
     struct Case {
-        int item;
+        int item;            // the ticked variant item
+        const char* letter;  // the variant loader's letter in the Tag
         const char* tag;
     };
     const std::string givens = "005885113775";
     const std::string entered = "221667";
+    // Regions 1 and 2 of a variant board, or odd/even marks.
+    const char* const cells = "008821";
+    const Case cases[] = {
+        {5, "q", "qq"},
+        {1, "x", "xx"},
+        {3, "z", "zz"},
+        {2, "b", "bb008821"},  // the marks after the tag, as the loader reads them
+        {0, "c", "cc008821"},
+        {4, "p", "qq"},        // too few cells for nine regions
+        {1, "", "xx"},         // no letter in the Tag: the ticked item tells
+        {4, "x", "xx"},        // a diagonal line of the irregular list
+    };
     int n = 0;
-    for (const Case& c : {Case{5, "qq"}, Case{1, "xx"}, Case{3, "zz"}}) {
-        SCOPED_TRACE(c.tag);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tag) + " from " + c.letter);
         type(givens + entered);
         for (size_t i = 0; i < 6; i += 3) f.givenFlag(givens[i] - '0', givens[i + 1] - '0') = 1;
+        for (size_t i = 0; i < 6; i += 2) f.regionCode(cells[i] - '0', cells[i + 1] - '0') = i < 4 ? "1" : "2";
         for (auto* item : f.colorpuzlku) item->setChecked(false);
         f.colorpuzlku[static_cast<size_t>(c.item)]->setChecked(true);
+        f.form.tag = c.letter;
         f.variantLoaded = true;
         f.editMode = true;
         f.randqust_Click();
@@ -196,7 +211,7 @@ TEST_F(BankAddTest, VariantBoardsGoToTheVariantListWithTheirTag) {
     f.editMode = true;
     f.randqust_Click();
     EXPECT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(fileLines("puzlother2.txt").size(), 3u);
+    EXPECT_EQ(fileLines("puzlother2.txt").size(), std::size(cases));
 
     // Outside edit mode and with overlapping boards: messages, nothing written.
     f.editMode = false;
@@ -207,7 +222,7 @@ TEST_F(BankAddTest, VariantBoardsGoToTheVariantListWithTheirTag) {
     ASSERT_EQ(platform.messages.size(), 3u);
     EXPECT_EQ(platform.messages[1].prompt, "請先改為 修改模式");
     EXPECT_EQ(platform.messages[2].prompt, "不支援 重疊 數獨");
-    EXPECT_EQ(fileLines("puzlother2.txt").size(), 3u);
+    EXPECT_EQ(fileLines("puzlother2.txt").size(), std::size(cases));
 }
 
 TEST_F(BankAddTest, AFolderThatTakesNoWritesLosesNothingAndSaysSo) {

@@ -165,14 +165,15 @@ TEST_F(NavigationTest, EditThenConfirmRestoresTheGivens) {
     EXPECT_EQ(f.Getss(), before);
 }
 
-TEST_F(NavigationTest, EditModeEmptiesRegionCodesAndStruckCandidates) {
+TEST_F(NavigationTest, EditModeKeepsAVariantsRegionsAndEmptiesStruckCandidates) {
     f.variantLoaded = true;
     f.regionCode(2, 3) = "4";
     f.regionCode(4, 4) = "12";
     f.candExcluded(1, 1) = "7";
     f.edittp_Click();
-    EXPECT_TRUE(f.regionCode(2, 3).empty());
-    EXPECT_TRUE(f.regionCode(4, 4).empty());
+    EXPECT_EQ(f.regionCode(2, 3), "4");
+    EXPECT_EQ(f.regionCode(4, 4), "12");
+    EXPECT_EQ(f.paintCount, 3) << "painting goes on after the kept regions";
     EXPECT_TRUE(f.candExcluded(1, 1).empty());
     EXPECT_TRUE(f.variantLoaded) << "the variant flags stay";
 }

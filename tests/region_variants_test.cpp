@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -119,6 +122,95 @@ struct RegionVariantTest : ::testing::Test {
         }
         return out;
     }
+
+    // The digits and the region memberships on the board: for each region digit, the cells
+    // whose code holds it.
+    struct Layout {
+        std::string digits;                   // 81 characters, "." for an empty cell
+        std::array<std::set<int>, 9> regions;
+    };
+    Layout layout() const {
+        Layout out;
+        out.digits = board();
+        for (int i = 0; i < 81; ++i)
+            for (char k : f.regionCode(i % 9, i / 9))
+                if (k >= '1' && k <= '9') out.regions[static_cast<size_t>(k - '1')].insert(i);
+        return out;
+    }
+
+    // Whether b is a turned as the disguise turns (reflections and transposition), with its
+    // digits exchanged one for one (keepDigits: not exchanged) and the same regions.
+    static bool sameUpToDisguise(const Layout& a, const Layout& b, bool keepDigits) {
+        for (int m = 0; m < 8; ++m) {
+            auto moved = [m](int i) {
+                int c = i % 9, r = i / 9;
+                if (m & 1) c = 8 - c;
+                if (m & 2) r = 8 - r;
+                if (m & 4) std::swap(c, r);
+                return c + 9 * r;
+            };
+            bool same = true;
+            std::map<char, char> to, from;
+            for (int i = 0; i < 81 && same; ++i) {
+                const char x = a.digits[static_cast<size_t>(i)], y = b.digits[static_cast<size_t>(moved(i))];
+                if ((x == '.') != (y == '.')) same = false;
+                else if (x != '.') {
+                    same = to.emplace(x, y).first->second == y && from.emplace(y, x).first->second == x &&
+                           (!keepDigits || x == y);
+                }
+            }
+            // As sets of cells: a fixed layout (diagonals, disjoint groups) is numbered afresh.
+            std::set<std::set<int>> turned, theirs(b.regions.begin(), b.regions.end());
+            for (const auto& region : a.regions) {
+                std::set<int> t;
+                for (int i : region) t.insert(moved(i));
+                turned.insert(t);
+            }
+            if (same && turned == theirs) return true;
+        }
+        return false;
+    }
+
+    // Line n of kind k's list on the board, as the previous/next commands pick it.
+    void loadLine(int k, int n) {
+        f.listPos = n;
+        f.useListPos = true;
+        f.colorpuzlku_Click(k);
+        f.useListPos = false;
+    }
+
+    // The line is in kind k's list once and in no other kind's; it is loaded from there (false
+    // when it is not in that list).
+    bool loadFromItsOwnList(int k, const std::string& line) {
+        int at = -1;
+        for (int j = 0; j < 6; ++j) {
+            f.colorpuzlku_Click(j);
+            const auto items = f.List5.items();
+            EXPECT_EQ(std::count(items.begin(), items.end(), line), j == k ? 1 : 0) << kLetters[j] << ": " << line;
+            const auto found = std::find(items.begin(), items.end(), line);
+            if (j == k && found != items.end()) at = static_cast<int>(found - items.begin());
+        }
+        if (at < 0) {
+            ADD_FAILURE() << "not in its own list: " << line;
+            return false;
+        }
+        loadLine(k, at);
+        const auto& kind = variants::variantKinds()[static_cast<size_t>(k)];
+        EXPECT_EQ(f.form.tag.substr(0, 1), kind.letter);
+        EXPECT_EQ(f.oddEvenMode, kind.oddEven);
+        EXPECT_EQ(f.noBoxes, kind.noBoxes);
+        return true;
+    }
+
+    // One solution under the kind's rules, every candidate keeps it, and the solve command
+    // reaches it.
+    void expectSolvedUnderItsRules() {
+        const std::string sol = solution();
+        ASSERT_EQ(sol.size(), 81u) << "one solution under the kind's rules";
+        EXPECT_EQ(faults(sol), "");
+        f.look2_Click(0);
+        EXPECT_EQ(board(), sol);
+    }
 };
 
 TEST_F(RegionVariantTest, EachBuiltInPuzzleSolvesUnderItsKindsRules) {
@@ -201,6 +293,9 @@ TEST_F(RegionVariantTest, VariantListsTakeTheMatchingLinesOfBothFiles) {
         {"", "010 no separator"},
         {"", "011///9a"},                 // 9 is no board column
         {"cq", "012///cc01///qq"},        // two tags: listed once by each kind
+        {"b", "014///0102bb"},            // cells, then their kind's tag
+        {"c", "015///0102cc"},
+        {"p", "016///0102pp"},
     };
     const size_t half = lines.size() / 2;
     std::string first, second;
@@ -222,18 +317,100 @@ TEST_F(RegionVariantTest, VariantListsTakeTheMatchingLinesOfBothFiles) {
     }
 }
 
-TEST_F(RegionVariantTest, WithoutTheFirstFileOnlyTheBuiltInPuzzleIsListed) {
+TEST_F(RegionVariantTest, TheBankedFileIsListedWithoutTheFirstFile) {
+    // Neither file: the list keeps what the command put in, and no flag changes.
+    f.List5.clear();
+    f.List5.addItem("kept");
+    f.oddEvenMode = true;
+    f.Listload("x");
+    EXPECT_EQ(f.List5.items(), std::vector<std::string>{"kept"});
+    EXPECT_TRUE(f.oddEvenMode);
+
+    // Only the file that the bank command writes.
     dir.write("puzlother2.txt", "001///xx\n");
     f.colorpuzlku_Click(1);
-    EXPECT_EQ(f.List5.listCount(), 1);
-    EXPECT_EQ(f.form.tag, "x  1/1");
+    EXPECT_EQ(f.List5.items(), (std::vector<std::string>{variants::builtinVariantText(1), "001///xx"}));
+    EXPECT_EQ(f.form.tag, "x  " + std::to_string(f.listPos + 1) + "/2");
     f.List5.clear();
     f.List5.addItem("kept");
     f.Listload("x");
-    EXPECT_EQ(f.List5.items(), std::vector<std::string>{"kept"});
+    EXPECT_EQ(f.List5.items(), (std::vector<std::string>{"kept", "001///xx"}));
     f.Listload("DB");
     EXPECT_EQ(f.List5.items(), variants::builtinOverlapRecords());
     EXPECT_EQ(f.List5.listCount(), 33);
+}
+
+TEST_F(RegionVariantTest, AnEditedAndBankedVariantComesBackInItsOwnListAsTheSamePuzzle) {
+    std::string builtins;
+    for (int k = 0; k < 6; ++k) builtins += variants::builtinVariantText(k) + "\r\n";
+    // One case: an ASSERT ends that case only.
+    auto bankAndReload = [&](int k, bool firstFile) {
+        std::filesystem::remove(dir.path() / "puzlother.txt");
+        std::filesystem::remove(dir.path() / "puzlother2.txt");
+        if (firstFile) dir.write("puzlother.txt", builtins);
+
+        // The built-in puzzle, "修改模式", one more solution digit typed, Ctrl+W.
+        loadLine(k, 0);
+        const std::string sol0 = solution();
+        ASSERT_EQ(sol0.size(), 81u);
+        f.edittp_Click();
+        const size_t empty = board().find('.');
+        f.curCol = static_cast<int>(empty % 9);
+        f.curRow = static_cast<int>(empty / 9);
+        f.Form_KeyUp(sol0[empty], 0);
+        const Layout banked = layout();
+        f.randqust_Click();
+
+        std::ifstream in(dir.path() / "puzlother2.txt", std::ios::binary);
+        std::string line, extra;
+        std::getline(in, line);
+        line = variants::trimBlanks(line);
+        ASSERT_FALSE(line.empty());
+        EXPECT_FALSE(std::getline(in, extra)) << "one line banked";
+
+        if (!loadFromItsOwnList(k, line)) return;
+        EXPECT_TRUE(sameUpToDisguise(banked, layout(), k == 2)) << line;
+        expectSolvedUnderItsRules();
+    };
+    for (bool firstFile : {false, true})
+        for (int k = 0; k < 6; ++k) {
+            SCOPED_TRACE(std::string(kLetters[k]) + (firstFile ? " with puzlother.txt" : " without puzlother.txt"));
+            bankAndReload(k, firstFile);
+        }
+}
+
+TEST_F(RegionVariantTest, EditModeShowsEveryRegionOfAnIrregularBoardInItsColour) {
+    f.colorpuzlku_Click(4);
+    sink.clear();
+    f.edittp_Click();
+    const int cs = f.cellSize;
+    for (int c = 0; c <= 8; ++c)
+        for (int r = 0; r <= 8; ++r) {
+            const std::string& code = f.regionCode(c, r);
+            ASSERT_FALSE(code.empty());
+            const ui::DrawOp* fill = nullptr;
+            for (const auto& op : sink.ops)
+                if (op.kind == ui::DrawOp::FilledBox && op.x1 == 220 + c * cs && op.y1 == 220 + r * cs) fill = &op;
+            ASSERT_NE(fill, nullptr) << c << "," << r;
+            EXPECT_EQ(fill->colour, f.clrkk(code[0] - '1')) << c << "," << r;
+        }
+}
+
+TEST_F(RegionVariantTest, OddEvenAndColourLinesWithTheirTagAfterTheCellsPlayAsTheirKind) {
+    // The form the bank command once wrote: "givens///" the cells, then "bb" or "cc".
+    for (int k : {2, 0}) {
+        SCOPED_TRACE(kLetters[k]);
+        const std::string builtin = variants::builtinVariantText(k);
+        const size_t sep = builtin.find("///");
+        const std::string line = builtin.substr(0, sep + 3) + builtin.substr(sep + 5) + builtin.substr(sep + 3, 2);
+        dir.write("puzlother2.txt", line + "\r\n");
+        loadLine(k, 0);
+        const Layout want = layout();
+
+        if (!loadFromItsOwnList(k, line)) continue;
+        EXPECT_TRUE(sameUpToDisguise(want, layout(), k == 2));
+        expectSolvedUnderItsRules();
+    }
 }
 
 TEST_F(RegionVariantTest, PreviousAndNextStepThroughTheVariantList) {

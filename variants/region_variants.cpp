@@ -40,7 +40,8 @@ void Formpz::Listload(const std::string& kind) {
         for (const auto& record : variants::builtinOverlapRecords()) List5.addItem(record);
         return;
     }
-    if (!puzl::fileExists(mod, "puzlother.txt")) return;
+    // The banked puzzles count even where no "puzlother.txt" was ever made: nothing writes it.
+    if (!puzl::fileExists(mod, "puzlother.txt") && !puzl::fileExists(mod, "puzlother2.txt")) return;
 
     auto has = [&kind](char letter) { return kind.find(letter) != std::string::npos; };
     auto tick = [this](int i) { colorpuzlku[static_cast<size_t>(i)]->setChecked(true); };

@@ -11,6 +11,18 @@ bool endsWith(const std::string& s, const std::string& tail) {
 bool contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
 bool holds(const std::string& kind, char letter) { return kind.find(letter) != std::string::npos; }
 
+// "bb" or "cc" closing a layout of bare cell pairs, as the bank command once wrote its odd/even
+// and colour puzzles ("givens///0102bb"): such a line is that kind's, not an irregular one.
+char trailingKindTag(const std::string& line, size_t sep) {
+    const std::string layout = line.substr(sep + 3);
+    if (layout.size() < 4 || layout.size() % 2 != 0) return '\0';
+    const std::string tag = layout.substr(layout.size() - 2);
+    if (tag != "bb" && tag != "cc") return '\0';
+    for (size_t i = 0; i + 2 < layout.size(); ++i)
+        if (layout[i] < '0' || layout[i] > '8') return '\0';
+    return tag[0];
+}
+
 }  // namespace
 
 const std::array<VariantKind, 6>& variantKinds() {
@@ -39,10 +51,12 @@ bool listLineMatches(const std::string& kind, const std::string& line) {
     const size_t sep = line.find("///");
     if (sep == std::string::npos) return false;
     const char t = sep + 3 < line.size() ? line[sep + 3] : '\0';
+    const char trailing = trailingKindTag(line, sep);
     return (holds(kind, 'x') && endsWith(line, "///xx")) || (holds(kind, 'z') && endsWith(line, "///zz")) ||
-           (holds(kind, 'b') && contains(line, "///bb")) || (holds(kind, 'c') && contains(line, "///cc")) ||
+           (holds(kind, 'b') && (contains(line, "///bb") || trailing == 'b')) ||
+           (holds(kind, 'c') && (contains(line, "///cc") || trailing == 'c')) ||
            (holds(kind, 'p') && contains(line, "///pp")) || (holds(kind, 'q') && contains(line, "///qq")) ||
-           (holds(kind, 'q') && endsWith(line, "///")) || (holds(kind, 'p') && t >= '0' && t <= '8');
+           (holds(kind, 'q') && endsWith(line, "///")) || (holds(kind, 'p') && t >= '0' && t <= '8' && !trailing);
 }
 
 std::string trimBlanks(const std::string& s) {

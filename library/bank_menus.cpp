@@ -48,7 +48,7 @@ void Formpz::buildBankMenus() {
     link2web = &editmenu->add("link2web", "連結至網路,改用網路php程式");
 
     ui::MenuItem* hintmn = childNamed(bar, "hintmn");
-    siteweb = &(hintmn ? *hintmn : bar).add("siteweb", "網站連結 " + hostOf(webSite()));
+    siteweb = &(hintmn ? *hintmn : bar).add("siteweb", "網站連結" + hostOf(webSite()));
 
     bind(upsame, &Formpz::upsame_Click);
     bind(ranqt44, &Formpz::ranqt44_Click);

@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "board/formpz.h"
 #include "library/text_files.h"
@@ -114,21 +117,38 @@ void Formpz::read_Click() {
     List1.clear();
     if (puzl::fileExists(mod, kBankFile)) {
         std::ifstream in(mod.path(kBankFile), std::ios::binary);
+        // The entries so far, with the places of the live ones under their record: a line that
+        // drops the earlier entries holding exactly its head finds them without a pass over all.
+        std::vector<std::string> entries;
+        std::vector<bool> dropped;
+        std::unordered_map<std::string, std::vector<size_t>> byRecord;
+        auto add = [&](std::string entry) {
+            byRecord[fromChar(entry, kRecordStart)].push_back(entries.size());
+            entries.push_back(std::move(entry));
+            dropped.push_back(false);
+        };
         std::string line;
         while (std::getline(in, line)) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
             if (line.rfind("# ", 0) == 0) {
-                List1.addItem(line);
+                add(line);
                 continue;
             }
             const size_t p = line.find("///");
             if (p == std::string::npos) continue;
             // A bare copy of the same givens listed earlier gives way to this line.
-            const std::string head = line.substr(0, p + 3);
-            for (int i = List1.listCount() - 1; i >= 0; --i)
-                if (fromChar(List1.list(i), kRecordStart) == head) List1.removeItem(i);
-            List1.addItem(countHeader(line) + line);
+            const auto same = byRecord.find(line.substr(0, p + 3));
+            if (same != byRecord.end()) {
+                for (size_t i : same->second) dropped[i] = true;
+                same->second.clear();
+            }
+            add(countHeader(line) + line);
         }
+        std::vector<std::string_view> kept;
+        kept.reserve(entries.size());
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (!dropped[i]) kept.push_back(entries[i]);
+        List1.setItems(kept);
     }
     if (List1.listCount() == 0) List1.addItem(kNoSaved);
     List1.setVisible(!List1.visible());

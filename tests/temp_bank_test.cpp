@@ -2,6 +2,7 @@
 // with its duplicate rules, the load of a chosen entry, the last saved puzzle, the clear command.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,51 @@ TEST_F(TempBankTest, ReadBackListsAndDropsBareDuplicates) {
     std::filesystem::remove(dir.path() / "pz.txt");
     f.read_Click();
     EXPECT_EQ(f.List1.items(), std::vector<std::string>{kNoSaved});
+}
+
+// Which earlier entries a headerless line takes the place of: exactly those whose record (from
+// character 51 on) is the line up to its first "///". Each case lists the lines of pz.txt and the
+// lines whose entries stay, in order.
+TEST_F(TempBankTest, TheDuplicateRuleOfTheReadBack) {
+    const std::string h = puzl::tempBankHeader("# 2026-12-12 16:05:09    2    7");
+    // A header of 50 characters, not bytes: the record still starts at character 51.
+    const std::string wide = puzl::tempBankHeader("# 數獨 存檔題庫");
+    ASSERT_NE(wide.size(), 50u);
+    struct Case {
+        const char* what;
+        std::vector<std::string> file;
+        std::vector<int> kept;  // indexes into `file`
+    };
+    const Case cases[] = {
+        {"three bare copies: the last stays", {"005885///", "005885///", "005885///"}, {2}},
+        {"a bare copy gives way across other lines", {"005885///", "001889///", h + "003333///", "005885///113"}, {1, 2, 3}},
+        {"a header line holding the bare record gives way too", {h + "005885///", "005885///"}, {1}},
+        {"counted in characters, not bytes", {wide + "005885///", "005885///113"}, {1}},
+        {"a header line removes nothing", {"005885///", h + "005885///"}, {0, 1}},
+        {"two header lines both stay", {h + "005885///", h + "005885///"}, {0, 1}},
+        {"the same givens in another order stay", {"885005///", "005885///"}, {0, 1}},
+        {"an earlier record with entries stays", {"005885///113", "005885///"}, {0, 1}},
+        {"an earlier variant record stays", {"005885///xx", "005885///"}, {0, 1}},
+        {"only up to the first \"///\" counts", {"005885///", "005885///113///cc0010", "005885//////"}, {1, 2}},
+        {"an earlier record longer than the head stays", {"005885//////", "005885///"}, {0, 1}},
+        {"a head that is a prefix of a longer givens part", {"005885001///", "005885///"}, {0, 1}},
+        {"blanks belong to the record", {"005885/// ", h + " 005885///", "005885///"}, {0, 1, 2}},
+        {"only the earlier entries give way", {"005885///", "001889///", "005885///", "001889///", "005885///"}, {3, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text;
+        for (const auto& l : c.file) text += l + "\r\n";
+        dir.write("pz.txt", text);
+        f.read_Click();
+        const auto& items = f.List1.items();
+        EXPECT_EQ(items.size(), c.kept.size());
+        for (size_t i = 0; i < std::min(items.size(), c.kept.size()); ++i) {
+            const std::string& line = c.file[static_cast<size_t>(c.kept[i])];
+            if (line.rfind("# ", 0) == 0) EXPECT_EQ(items[i], line);
+            else EXPECT_EQ(fromChar(items[i], 51), line);
+        }
+    }
 }
 
 TEST_F(TempBankTest, EntriesWithoutARecordLoadNothing) {

@@ -143,7 +143,7 @@ TEST_F(WebTextTest, WebAddresses) {
     EXPECT_EQ(platform.openedAddresses[0], "https://example.org/puzl/puzl.php?txterea=" + dashes(81));
     EXPECT_EQ(platform.openedAddresses[1], "https://example.org/puzl/puzl.php?txterea=5" + dashes(79) + "3");
     EXPECT_EQ(platform.openedAddresses[2], "https://example.org/puzl/puzl.htm");
-    EXPECT_EQ(f.siteweb->caption(), "網站連結 example.org");
+    EXPECT_EQ(f.siteweb->caption(), "網站連結example.org");
 }
 
 // A desktop without a browser: each web command says so in red rather than doing nothing.
@@ -172,7 +172,7 @@ TEST(WebSite, TheEnvironmentSetsTheSite) {
     ::unsetenv("SHUDU_SITE");
     ASSERT_EQ(p.openedAddresses.size(), 1u);
     EXPECT_EQ(p.openedAddresses[0], "http://puzzles.test:8080/puzl/puzl.htm");
-    EXPECT_EQ(caption, "網站連結 puzzles.test");
+    EXPECT_EQ(caption, "網站連結puzzles.test");
 }
 
 }  // namespace

@@ -192,6 +192,12 @@ int ImageSink::textWidth(const std::string& text, double fontSize) const {
 
 // ---- the printer ----
 
+QMarginsF printMargins(const QMarginsF& printerMinimum) {
+    auto atLeast = [](double m) { return std::max(m, kPrintMarginPoints); };
+    return QMarginsF(atLeast(printerMinimum.left()), atLeast(printerMinimum.top()), atLeast(printerMinimum.right()),
+                     atLeast(printerMinimum.bottom()));
+}
+
 PrinterSink::PrinterSink(std::filesystem::path workDir) : workDir_(std::move(workDir)) {}
 
 PrinterSink::~PrinterSink() { end(); }
@@ -214,8 +220,13 @@ void PrinterSink::begin() {
     }
     printer_->setPageSize(QPageSize(QPageSize::A4));
     printer_->setPageOrientation(QPageLayout::Portrait);
-    // Page positions count from the paper's corner, not from the printable area's.
-    printer_->setFullPage(true);
+    // The sheets' positions count from the printable area. A queue that reports none (a PDF
+    // queue, a borderless mode) gets the usual hardware margin, so the corner is not printed
+    // where a paper printer would clip it; a PDF file gets the same.
+    QPageLayout layout = printer_->pageLayout();
+    layout.setUnits(QPageLayout::Point);
+    printer_->setFullPage(false);
+    printer_->setPageMargins(printMargins(layout.minimumMargins()), QPageLayout::Point);
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(printer_.get())) {
         painter_.reset();
@@ -267,7 +278,7 @@ void PrinterSink::draw(const DrawOp& op, Colour backColour) {
                 if (!printer_->newPage()) failed_ = true;
             }
             paintOp(*painter_, op, backColour, printer_->resolution() / 1440.0,
-                    printer_->pageLayout().fullRectPixels(printer_->resolution()));
+                    QRect(QPoint(), printer_->pageLayout().paintRectPixels(printer_->resolution()).size()));
     }
 }
 

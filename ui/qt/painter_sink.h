@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QMarginsF>
 #include <QRect>
 
 #include <filesystem>
@@ -51,8 +52,17 @@ private:
     QImage image_;
 };
 
+// The paper margin, in points, that a page's drawing keeps at least: 0.25 in (6.35 mm, 360 twips),
+// the unprintable border that common laser and inkjet printers report.
+constexpr double kPrintMarginPoints = 18;
+
+// The margins, in points, of the area the printed twips count from: the printer's printable area
+// (its minimum margins), but never closer to the paper's edge than kPrintMarginPoints.
+QMarginsF printMargins(const QMarginsF& printerMinimum);
+
 // The default printer as a sink: the document starts with the first drawing call and ends with
-// EndDoc. Without any printer the pages go to a PDF file in the working directory.
+// EndDoc. Without any printer the pages go to a PDF file in the working directory. On every page
+// the twips count from the top left corner of the printable area, as on the classic printer.
 class PrinterSink : public DrawSink {
 public:
     explicit PrinterSink(std::filesystem::path workDir);

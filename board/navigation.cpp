@@ -147,7 +147,9 @@ void Formpz::backone_Click() {
         --moveCount;
         candSavedValid = false;
         techTrail.clear();
-        drawnumb(curCol, curRow, "");  // the digit the move replaced is not brought back
+        // The digit the move replaced is not brought back. A move recorded before another puzzle
+        // was loaded may name one of its givens, which stays.
+        if (!lockedGiven(curCol, curRow)) drawnumb(curCol, curRow, "");
         reloadsf00(0);
         if (wtht[0]->checked()) wtht_Click(0);
         return;
@@ -160,7 +162,7 @@ void Formpz::backone_Click() {
     curCol = moveCol[static_cast<size_t>(slot)];
     curRow = moveRow[static_cast<size_t>(slot)];
     const std::string digit = cellDigit(curCol, curRow);
-    if (digit.empty()) return;
+    if (digit.empty() || lockedGiven(curCol, curRow)) return;
     prtstatus(delStatus(curCol, curRow), kBlack);
     const std::string key = std::to_string(curCol) + std::to_string(curRow) + digit;
 

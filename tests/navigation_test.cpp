@@ -236,14 +236,28 @@ TEST_F(NavigationTest, UndoNeverReadsOutsideTheHistory) {
 }
 
 TEST_F(NavigationTest, UndoReachesTheLastMoveOfThePreviousBoard) {
-    play(0, 0, '4');
-    f.nexttop[1]->click();  // a new bank line; the history stays
-    ASSERT_EQ(f.moveCount, 1);
-    f.drawnumb(0, 0, "9");
-    f.givenFlag(0, 0) = 1;
-    f.backone_Click();
-    EXPECT_TRUE(f.cellDigit(0, 0).empty()) << "even a given is erased";
-    EXPECT_EQ(f.moveCount, 0);
+    // The new board holds a digit where the old move was: an entry goes, a given stays.
+    struct Case {
+        const char* name;
+        int flag;
+        const char* after;
+    };
+    const Case cases[] = {{"Entry", 0, ""}, {"Given", 1, "9"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        f.moveCount = 0;
+        play(0, 0, '4');
+        f.nexttop[1]->click();  // a new bank line; the history stays
+        ASSERT_EQ(f.moveCount, 1);
+        f.givenFlag(0, 0) = k.flag;
+        f.drawnumb(0, 0, "9");
+        const std::string others = f.Getss();
+        f.backone_Click();
+        EXPECT_EQ(f.cellDigit(0, 0), k.after);
+        EXPECT_EQ(f.moveCount, 0);
+        EXPECT_EQ(std::make_pair(f.curCol, f.curRow), std::make_pair(0, 0));
+        if (k.flag == 1) { EXPECT_EQ(f.Getss(), others); }
+    }
 }
 
 TEST_F(NavigationTest, UndoOnOverlappingBoardsRebuildsTheRecord) {
@@ -286,6 +300,24 @@ TEST_F(NavigationTest, RetryKeepsTheGivensOnly) {
     EXPECT_EQ(f.moveCount, 0);
     EXPECT_EQ(f.diffScore, 0);
     EXPECT_TRUE(f.ansone->checked());
+}
+
+TEST_F(NavigationTest, AfterAttacksOnTheGivensRetryAndTheSolveSeeTheLoadedPuzzle) {
+    const std::string loaded = f.Getss();
+    // (2, 0) holds the given 3 and (4, 0) the given 2; every digit key and "0" on them, undo after each.
+    for (char d = '0'; d <= '9'; ++d) {
+        play(2, 0, d);
+        play(4, 0, d);
+        f.backone_Click();
+    }
+    play(0, 0, '4');  // an entry of the player's own
+    f.backone_Click();
+    f.backone_Click();
+    EXPECT_EQ(f.Getss(), loaded);
+    f.again->click();
+    EXPECT_EQ(f.Getss(), loaded);
+    f.look2[0]->click();  // "直接解答"
+    EXPECT_EQ(board(), "483921657967345821251876493548132976729564138136798245372689514814253769695417382");
 }
 
 TEST_F(NavigationTest, RetryOnOverlappingBoardsReloadsThemOnly) {

@@ -4,6 +4,7 @@
 // the canvas cannot hold.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -346,6 +347,57 @@ TEST_F(OverlapBoardsTest, UndoAndRetryRebuildTheRecord) {
     EXPECT_EQ(module.subBoardText[0], original[0]);
     EXPECT_EQ(module.subBoardText[1], original[1]);
     EXPECT_EQ(module.curSubBoard, 1);
+}
+
+TEST_F(OverlapBoardsTest, AGivenStaysOnOverlappingBoards) {
+    open(0);
+    while (module.curSubBoard != 0) pz3().Command4_Click();
+    // A given on the shared part of board 0.
+    int gx = -1, gy = -1;
+    for (int y = 3; y <= 8 && gx < 0; ++y)
+        for (int x = 3; x <= 8 && gx < 0; ++x)
+            if (f.givenFlag(x, y) == 1) {
+                gx = x;
+                gy = y;
+            }
+    ASSERT_GE(gx, 0);
+    const std::string given = f.cellDigit(gx, gy);
+    const std::array<std::string, 2> original{module.subBoardText[0], module.subBoardText[1]};
+    struct Attack {
+        const char* name;
+        std::function<void()> act;
+    };
+    const Attack attacks[] = {
+        {"ZeroKey", [&] { f.Form_KeyUp('0', 0); }},
+        {"EveryDigitKey", [&] {
+             for (char d = '1'; d <= '9'; ++d) {
+                 f.curCol = gx;
+                 f.curRow = gy;
+                 f.Form_KeyUp(d, 0);
+             }
+         }},
+        {"RightRelease", [&] { f.Form_MouseUp(2, 0, 0, 0); }},
+        {"LabelClicks", [&] {
+             f.Label2.setCaption("1");
+             f.Label2_MouseDown(1, 0, 10, 10);
+             f.Label2_MouseUp(2, 0, 10, 10);
+         }},
+        {"UndoOnItsCell", [&] {
+             f.setMoveSlot(f.moveCount, gx, gy);
+             f.backone_Click();
+         }},
+    };
+    for (const Attack& a : attacks) {
+        SCOPED_TRACE(a.name);
+        f.curCol = gx;
+        f.curRow = gy;
+        a.act();
+        EXPECT_EQ(module.subBoardText[0], original[0]);
+        EXPECT_EQ(module.subBoardText[1], original[1]);
+        EXPECT_EQ(module.curSubBoard, 0) << "no reload";
+        EXPECT_EQ(f.cellDigit(gx, gy), given);
+        EXPECT_EQ(f.moveCount, 0);
+    }
 }
 
 TEST_F(OverlapBoardsTest, AnEntryIsRecordedEvenWhenItsGroupSpansTwoGivens) {

@@ -2,6 +2,7 @@
 // the previous/next puzzle, played through the menus of the in-memory backend.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <utility>
@@ -274,13 +275,20 @@ TEST_F(NavigationTest, UndoOnOverlappingBoardsRebuildsTheRecord) {
     f.moveCol[2] = 0;
     f.moveRow[2] = 3;
     std::string pressedWith;
-    f.pz3Command1 = [&] { pressedWith = f.List5.tag; };
+    std::array<std::string, 10> keptAtPress;
+    f.pz3Command1 = [&] {
+        pressedWith = f.List5.tag;
+        keptAtPress = module.keptEntries;
+    };
 
     f.backone_Click();
 
-    // The search on every board stops at the length of the current board's text: board 0's
-    // group at characters 10-12 lies beyond board 1's nine characters and stays.
-    EXPECT_EQ(pressedWith, "005007036///12/115");
+    // The record holds the givens; the entries left go along to be put back as entries. Board
+    // 0's group 036 names its own cell (0, 3): board 1's (0, 3) lies off board 0, so it stays.
+    EXPECT_EQ(pressedWith, "005///12/115");
+    EXPECT_EQ(keptAtPress[0], "007036");
+    EXPECT_EQ(keptAtPress[1], "");
+    EXPECT_EQ(module.keptEntries[0], "") << "used by that load only";
     EXPECT_EQ(f.List5.tag, "the record on display");
     EXPECT_EQ(f.moveCount, 2) << "overlapping undo leaves the count";
     EXPECT_EQ(status().first, "Del:   (1,4) ");

@@ -68,19 +68,8 @@ void Formpz::drawnumb(int c, int r, const std::string& t) {
                     p->print(t);
                 }
                 // The same cell on a partner board sits at the offset between the two boards.
-                auto partner = [&](int board, int pc, int pr) {
-                    if (IN08(pc, pr)) mod.subBoardText[static_cast<size_t>(board)] += std::to_string(pc) + std::to_string(pr) + t;
-                };
-                const int dx1 = mod.subBoardX[1], dy1 = mod.subBoardY[1];
-                const int dx2 = mod.subBoardX[2] - mod.subBoardX[1], dy2 = mod.subBoardY[2] - mod.subBoardY[1];
-                if (mod.subBoardCount == 2 && b == 1) partner(0, c + dx1, r + dy1);
-                if (mod.subBoardCount == 2 && b == 0) partner(1, c - dx1, r - dy1);
-                if (mod.subBoardCount == 3 && b == 0) partner(1, c - dx1, r - dy1);
-                if (mod.subBoardCount == 3 && b == 1) {
-                    partner(0, c + dx1, r + dy1);
-                    partner(2, c - dx2, r - dy2);
-                }
-                if (mod.subBoardCount == 3 && b == 2) partner(1, c + dx2, r + dy2);
+                for (const puzl::BoardCell& q : puzl::entryPartners(mod, b, c, r))
+                    mod.subBoardText[static_cast<size_t>(q.board)] += std::to_string(q.col) + std::to_string(q.row) + t;
             }
         }
     }

@@ -16,7 +16,9 @@ constexpr int kHitShift = 100;      // a cell's hit area lies this far up and le
 constexpr int kEsc = 27, kLeft = 37, kUp = 38, kDown = 40;
 constexpr int kLeftButton = 1, kRightButton = 2;
 constexpr ui::Colour kBlue = 0xFF0000;
+constexpr ui::Colour kRed = 0xFF;
 constexpr const char* kCaption = "數獨 (";
+constexpr const char* kGivenKept = "題目數字 不可更改";
 
 bool ticked(const std::vector<ui::MenuItem*>& items, size_t i) { return i < items.size() && items[i]->checked(); }
 
@@ -34,12 +36,14 @@ void Formpz::buildEntryMenus() {}
 
 // ---- placing a digit and the move record ----
 
+bool Formpz::lockedGiven(int c, int r) const { return !editMode && IN08(c, r) && givenFlag(c, r) != 0; }
+
 void Formpz::keyDigit(int keyCode) {
     const char d = digitKey(keyCode);
     if (!isDigit19(d)) return;
+    if (lockedGiven(curCol, curRow)) return;
     const std::string digit(1, d);
-    // The cursor cell's own digit counts as a clash, so re-typing a digit is refused; a given that
-    // passes the check is replaced like any other digit.
+    // The cursor cell's own digit counts as a clash, so re-typing a digit is refused.
     if (solver::Errnumb(*this, curCol, curRow, digit)) return;
     drawnumb(curCol, curRow, digit);
     Label2.setVisible(false);
@@ -134,7 +138,12 @@ void Formpz::Form_KeyUp(int keyCode, int /*shift*/) {
 
     if (keyCode == kEsc) stopRequest = true;
     if (c == 0) return;
-    if (c == '0') {
+    if (lockedGiven(curCol, curRow)) {
+        // The puzzle stays as loaded: nothing is erased or placed, and no move is counted. The
+        // cursor still goes on, so typing along a row passes over the given.
+        prtstatus(kGivenKept, kRed);
+        if (c == '0' && mod.overlapMode) return;
+    } else if (c == '0') {
         if (mod.overlapMode) {
             eraseInOverlap();
             return;
@@ -311,6 +320,11 @@ void Formpz::Label2_MouseDown(int button, int /*shift*/, double /*X*/, double /*
     if (busy) return;
     const char d = Label2.caption().empty() ? 0 : Label2.caption()[0];
     if (button != kLeftButton || !isDigit19(d)) return;
+    if (lockedGiven(curCol, curRow)) {
+        // The label can stand over a given after the keys moved the cursor there.
+        prtstatus(kGivenKept, kRed);
+        return;
+    }
     const std::string digit(1, d);
     keyDigit(d);
     // As with the keys, a refused digit still counts as a move.

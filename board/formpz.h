@@ -137,6 +137,7 @@ public:
     void Label2_MouseDown(int button, int shift, double x, double y);
     void Label2_MouseUp(int button, int shift, double x, double y);
     void keyDigit(int keyCode);               // places the digit on the cursor cell under the rule check
+    bool lockedGiven(int c, int r) const;     // a given in play mode: no entry, erase or undo changes it
     void StpN__Wrt(const std::string& digit); // records a move of the cursor cell
     void setMoveSlot(int k, int col, int row); // history slot k, the history grown to hold it
 private:

@@ -89,6 +89,25 @@ ui::Colour colourOf(const std::string& t) {
 
 }  // namespace
 
+std::vector<BoardCell> entryPartners(const Module& m, int b, int c, int r) {
+    std::vector<BoardCell> out;
+    auto partner = [&](int board, int pc, int pr) {
+        if (pc >= 0 && pc <= 8 && pr >= 0 && pr <= 8) out.push_back({board, pc, pr});
+    };
+    // Board 1 lies at an offset from board 0, and board 2 at one from board 1.
+    const int dx1 = m.subBoardX[1], dy1 = m.subBoardY[1];
+    const int dx2 = m.subBoardX[2] - m.subBoardX[1], dy2 = m.subBoardY[2] - m.subBoardY[1];
+    if (m.subBoardCount == 2 && b == 1) partner(0, c + dx1, r + dy1);
+    if (m.subBoardCount == 2 && b == 0) partner(1, c - dx1, r - dy1);
+    if (m.subBoardCount == 3 && b == 0) partner(1, c - dx1, r - dy1);
+    if (m.subBoardCount == 3 && b == 1) {
+        partner(0, c + dx1, r + dy1);
+        partner(2, c - dx2, r - dy2);
+    }
+    if (m.subBoardCount == 3 && b == 2) partner(1, c + dx2, r + dy2);
+    return out;
+}
+
 bool fileExists(const Module& m, const std::string& name) {
     std::error_code ec;
     (void)std::filesystem::file_size(m.path(name), ec);

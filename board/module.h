@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace ui { class Platform; class Surface; }
 
@@ -35,6 +36,9 @@ struct Module {
     int subBoardCount = 1;
     std::array<int, 10> subBoardX{}, subBoardY{};
     std::array<std::string, 10> subBoardText{};
+    // Entered groups that the next load of a record puts back after each board's givens: undo
+    // reloads the boards from a record, which has no place for them.
+    std::array<std::string, 10> keptEntries{};
     SharedCanvas sharedCand;
     int overlapCellSize = 450;
     // The overlapping-boards window's drawing surface while that window is open.
@@ -43,6 +47,14 @@ struct Module {
     std::filesystem::path workDir = ".";
     std::filesystem::path path(const std::string& name) const { return workDir / name; }
 };
+
+// A cell of one of the overlapping boards, in that board's own coordinates.
+struct BoardCell {
+    int board, col, row;
+};
+// The other boards onto which a digit entered at (c, r) of board b is also written, each with
+// the cell where it lies there: the boards on either side of b that hold that cell.
+std::vector<BoardCell> entryPartners(const Module& m, int b, int c, int r);
 
 // True when the file's length can be read (also for an empty file); false on any error.
 bool fileExists(const Module& m, const std::string& name);

@@ -2,6 +2,7 @@
 // in two presses, the next block of an overlapping puzzle, and the previous/next puzzle.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "board/formpz.h"
 #include "solver/solver.h"
@@ -35,6 +36,22 @@ void circleCell(Formpz& f, int c, int r) {
     f.form.surface.circle(static_cast<int>(vb::RoundEven(200 + cs * (c + 0.5))),
                           static_cast<int>(vb::RoundEven(200 + cs * (r + 0.5))),
                           static_cast<int>(vb::RoundEven(0.4 * cs)), kBlue);
+}
+
+// Where a board's text turns from givens to entries: its "///" at a group position, or its end.
+size_t separatorAt(const std::string& text) {
+    for (size_t p = 0; p + 3 <= text.size(); p += 3)
+        if (text.compare(p, 3, "///") == 0) return p;
+    return text.size();
+}
+
+// Cuts the first entered group equal to group out of a board's text; its givens stay.
+void cutEntry(std::string& text, const std::string& group) {
+    for (size_t p = separatorAt(text) + 3; p + 3 <= text.size(); p += 3)
+        if (text.compare(p, 3, group) == 0) {
+            text.erase(p, 3);
+            return;
+        }
 }
 
 std::string delStatus(int c, int r) {
@@ -156,49 +173,50 @@ void Formpz::backone_Click() {
         --moveCount;
         candSavedValid = false;
         techTrail.clear();
-        drawnumb(curCol, curRow, "");  // the digit the move replaced is not brought back
+        // The digit the move replaced is not brought back. A move recorded before another puzzle
+        // was loaded may name one of its givens, which stays.
+        if (!lockedGiven(curCol, curRow)) drawnumb(curCol, curRow, "");
         reloadsf00(0);
         if (wtht[0]->checked()) wtht_Click(0);
         return;
     }
 
-    // Overlapping boards: erase the cell of slot moveCount from every board's text and reload.
+    // Overlapping boards: take the entry in the cell of slot moveCount off every board that holds
+    // it, each at its own place, and load the boards again.
     int slot = moveCount;
     if (slot < 0) slot = 0;
     if (slot > slots - 1) slot = slots - 1;
     curCol = moveCol[static_cast<size_t>(slot)];
     curRow = moveRow[static_cast<size_t>(slot)];
     const std::string digit = cellDigit(curCol, curRow);
-    if (digit.empty()) return;
+    if (digit.empty() || lockedGiven(curCol, curRow)) return;
     prtstatus(delStatus(curCol, curRow), kBlack);
-    const std::string key = std::to_string(curCol) + std::to_string(curRow) + digit;
 
-    const std::string saved = List5.tag;
     const int count = std::clamp(mod.subBoardCount, 1, static_cast<int>(mod.subBoardText.size()));
-    const size_t cur = static_cast<size_t>(std::clamp(mod.curSubBoard, 0, count - 1));
+    const int cur = std::clamp(mod.curSubBoard, 0, count - 1);
+    // Entry wrote the digit onto the current board and its partners: exactly those lose it.
+    std::vector<puzl::BoardCell> holders{{cur, curCol, curRow}};
+    for (const puzl::BoardCell& p : puzl::entryPartners(mod, cur, curCol, curRow)) holders.push_back(p);
+    for (const puzl::BoardCell& h : holders)
+        if (h.board < count)
+            cutEntry(mod.subBoardText[static_cast<size_t>(h.board)], std::to_string(h.col) + std::to_string(h.row) + digit);
+
+    // The record holds each board's givens; the entries left go back in after them.
+    const std::string saved = List5.tag;
     std::string record;
     for (int b = 0; b < count; ++b) {
         const size_t ub = static_cast<size_t>(b);
-        std::string& text = mod.subBoardText[ub];
-        const size_t limit = mod.subBoardText[cur].size();
-        // A partner board holds the cell at its own place.
-        const int kc = curCol + mod.subBoardX[cur] - mod.subBoardX[ub], kr = curRow + mod.subBoardY[cur] - mod.subBoardY[ub];
-        const std::string boardKey = IN08(kc, kr) ? std::to_string(kc) + std::to_string(kr) + digit : key;
-        for (size_t p = 0; p < limit && p < text.size(); p += 3)
-            if (text.compare(p, 3, boardKey) == 0) {
-                text.erase(p, 3);
-                break;
-            }
+        const std::string& text = mod.subBoardText[ub];
+        const size_t sep = separatorAt(text);
         if (b > 0)
             record += std::to_string(mod.subBoardX[ub] / 3) + std::to_string(mod.subBoardY[ub] / 3) + "/";
-        std::string board = text;
-        const size_t sep = board.find("///");
-        if (sep != std::string::npos) board.erase(sep, 3);
-        record += board;
+        record += text.substr(0, sep);
+        mod.keptEntries[ub] = sep < text.size() ? text.substr(sep + 3) : std::string();
         if (b < count - 1) record += "///";
     }
     List5.tag = record;
     press(pz3Command1);
+    mod.keptEntries = {};
     List5.tag = saved;
 }
 

@@ -91,9 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PlayKeyCase{"AllowedDigit", 1, 0, '1', "1", 1, "Step:1  (2,1)  [1]", 2, 0, false},
         PlayKeyCase{"RefusedDigitStillRecorded", 1, 0, '4', "", 1, "Step:1  (2,1)  [4]", 2, 0, false},
-        PlayKeyCase{"ZeroErasesAGiven", 0, 0, '0', "", 0, "", 1, 0, false},
-        PlayKeyCase{"GivenOwnDigitRefused", 0, 0, '4', "4", 1, "Step:1  (1,1)  [4]", 1, 0, false},
-        PlayKeyCase{"GivenReplacedByAllowedDigit", 0, 0, '2', "2", 1, "Step:1  (1,1)  [2]", 1, 0, false},
+        // A given stays and counts no move; the cursor goes on past it.
+        PlayKeyCase{"ZeroKeepsAGiven", 0, 0, '0', "4", 0, "題目數字 不可更改", 1, 0, false},
+        PlayKeyCase{"GivenOwnDigitNotCounted", 0, 0, '4', "4", 0, "題目數字 不可更改", 1, 0, false},
+        PlayKeyCase{"GivenKeptAgainstAnAllowedDigit", 0, 0, '2', "4", 0, "題目數字 不可更改", 1, 0, false},
         PlayKeyCase{"KeypadDigitIgnored", 1, 0, kKeypad1, "", 0, "", 1, 0, false},
         PlayKeyCase{"EscRequestsStop", 1, 0, kEsc, "", 0, "", 1, 0, true},
         PlayKeyCase{"ArrowIgnored", 3, 4, kLeft, "", 0, "", 3, 4, false},
@@ -127,6 +128,73 @@ TEST_F(EntryTest, DigitEntryLeavesTheTrailAndHidesTheLabel) {
     EXPECT_EQ(f.Getss(), bench_data::puzzleText(kPuzzle) + "///101");
 }
 
+// ---- a given in play ----
+
+TEST_F(EntryTest, AGivenStaysWhateverThePlayerDoes) {
+    // (0, 0) holds the given 4; 2 breaks no rule there.
+    struct Attack {
+        const char* name;
+        std::function<void(EntryTest&)> act;
+    };
+    const Attack attacks[] = {
+        {"ZeroKey", [](EntryTest& t) { t.key('0'); }},
+        {"AllowedDigitKey", [](EntryTest& t) { t.key('2'); }},
+        {"OwnDigitKey", [](EntryTest& t) { t.key('4'); }},
+        {"LabelLeftClick", [](EntryTest& t) {
+             t.f.Label2.setVisible(true);
+             t.f.Label2.setCaption("2");
+             t.f.Label2_MouseDown(1, 0, 10, 10);
+             t.f.Label2_MouseUp(1, 0, 10, 10);
+         }},
+        {"LabelRightClick", [](EntryTest& t) {
+             t.f.Label2.setCaption("2");
+             t.f.Label2_MouseDown(2, 0, 10, 10);
+             t.f.Label2_MouseUp(2, 0, 10, 10);
+         }},
+        {"RightRelease", [](EntryTest& t) { t.releaseAt(0, 0, 2); }},
+    };
+    for (const Attack& a : attacks) {
+        SCOPED_TRACE(a.name);
+        load();
+        f.moveCount = 0;
+        const std::string puzzle = f.Getss();
+        moveTo(0, 0);
+        cursor(0, 0);
+        a.act(*this);
+        EXPECT_EQ(f.cellDigit(0, 0), "4");
+        EXPECT_EQ(f.givenFlag(0, 0), 1);
+        EXPECT_EQ(f.moveCount, 0) << "an attempt on a given is no move";
+        EXPECT_EQ(status().find("Step:"), std::string::npos);
+        EXPECT_EQ(f.Getss(), puzzle);
+        // Neither undo nor retry can take it away afterwards.
+        f.backone_Click();
+        f.again_Click();
+        EXPECT_EQ(f.Getss(), puzzle);
+    }
+}
+
+TEST_F(EntryTest, TypingAlongARowPassesOverAGiven) {
+    // Row 0 reads 4 . . . . . 8 . 5: a digit at (7, 0) moves the cursor onto the given 5.
+    load();
+    cursor(7, 0);
+    const std::string at7 = f.candRules(7, 0), at8 = "1236";  // 1, 2, 3 or 6 would pass at (8, 0)
+    ASSERT_FALSE(at7.empty());
+    key(at7[0]);
+    ASSERT_EQ(std::make_pair(f.curCol, f.curRow), std::make_pair(8, 0));
+    const std::string entered = f.Getss();
+    for (char d : at8) {
+        cursor(8, 0);
+        key(d);
+        EXPECT_EQ(f.cellDigit(8, 0), "5") << d;
+        EXPECT_EQ(std::make_pair(f.curCol, f.curRow), std::make_pair(0, 1)) << d;
+    }
+    EXPECT_EQ(f.moveCount, 1);
+    EXPECT_EQ(f.Getss(), entered);
+    f.backone_Click();
+    EXPECT_EQ(f.cellDigit(7, 0), "") << "undo takes back the digit typed before the given";
+    EXPECT_EQ(f.Getss(), bench_data::puzzleText(kPuzzle));
+}
+
 // ---- keys in edit mode ----
 
 struct EditKeyCase {
@@ -156,7 +224,8 @@ TEST_P(EditKeys, TypeThePuzzle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entry, EditKeys,
-    ::testing::Values(EditKeyCase{"ZeroErases", 0, 0, '0', "", 1, 0},
+    ::testing::Values(EditKeyCase{"ZeroErasesEvenAGiven", 0, 0, '0', "", 1, 0},
+                      EditKeyCase{"DigitOverAGiven", 0, 0, '2', "2", 1, 0},
                       EditKeyCase{"DigitWithoutRuleCheck", 1, 0, '4', "4", 2, 0},
                       EditKeyCase{"KeypadDigitOnlyAdvances", 1, 0, kKeypad1, "", 2, 0},
                       EditKeyCase{"EscAdvances", 1, 0, kEsc, "", 2, 0},

@@ -2,6 +2,7 @@
 // the previous/next puzzle, played through the menus of the in-memory backend.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <utility>
@@ -237,14 +238,28 @@ TEST_F(NavigationTest, UndoNeverReadsOutsideTheHistory) {
 }
 
 TEST_F(NavigationTest, UndoReachesTheLastMoveOfThePreviousBoard) {
-    play(0, 0, '4');
-    f.nexttop[1]->click();  // a new bank line; the history stays
-    ASSERT_EQ(f.moveCount, 1);
-    f.drawnumb(0, 0, "9");
-    f.givenFlag(0, 0) = 1;
-    f.backone_Click();
-    EXPECT_TRUE(f.cellDigit(0, 0).empty()) << "even a given is erased";
-    EXPECT_EQ(f.moveCount, 0);
+    // The new board holds a digit where the old move was: an entry goes, a given stays.
+    struct Case {
+        const char* name;
+        int flag;
+        const char* after;
+    };
+    const Case cases[] = {{"Entry", 0, ""}, {"Given", 1, "9"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        f.moveCount = 0;
+        play(0, 0, '4');
+        f.nexttop[1]->click();  // a new bank line; the history stays
+        ASSERT_EQ(f.moveCount, 1);
+        f.givenFlag(0, 0) = k.flag;
+        f.drawnumb(0, 0, "9");
+        const std::string others = f.Getss();
+        f.backone_Click();
+        EXPECT_EQ(f.cellDigit(0, 0), k.after);
+        EXPECT_EQ(f.moveCount, 0);
+        EXPECT_EQ(std::make_pair(f.curCol, f.curRow), std::make_pair(0, 0));
+        if (k.flag == 1) { EXPECT_EQ(f.Getss(), others); }
+    }
 }
 
 TEST_F(NavigationTest, UndoOnOverlappingBoardsRebuildsTheRecord) {
@@ -261,13 +276,20 @@ TEST_F(NavigationTest, UndoOnOverlappingBoardsRebuildsTheRecord) {
     f.moveCol[2] = 0;
     f.moveRow[2] = 3;
     std::string pressedWith;
-    f.pz3Command1 = [&] { pressedWith = f.List5.tag; };
+    std::array<std::string, 10> keptAtPress;
+    f.pz3Command1 = [&] {
+        pressedWith = f.List5.tag;
+        keptAtPress = module.keptEntries;
+    };
 
     f.backone_Click();
 
-    // The search on every board stops at the length of the current board's text: board 0's
-    // group at characters 10-12 lies beyond board 1's nine characters and stays.
-    EXPECT_EQ(pressedWith, "005007036///12/115");
+    // The record holds the givens; the entries left go along to be put back as entries. Board
+    // 0's group 036 names its own cell (0, 3): board 1's (0, 3) lies off board 0, so it stays.
+    EXPECT_EQ(pressedWith, "005///12/115");
+    EXPECT_EQ(keptAtPress[0], "007036");
+    EXPECT_EQ(keptAtPress[1], "");
+    EXPECT_EQ(module.keptEntries[0], "") << "used by that load only";
     EXPECT_EQ(f.List5.tag, "the record on display");
     EXPECT_EQ(f.moveCount, 2) << "overlapping undo leaves the count";
     EXPECT_EQ(status().first, "Del:   (1,4) ");
@@ -287,6 +309,24 @@ TEST_F(NavigationTest, RetryKeepsTheGivensOnly) {
     EXPECT_EQ(f.moveCount, 0);
     EXPECT_EQ(f.diffScore, 0);
     EXPECT_TRUE(f.ansone->checked());
+}
+
+TEST_F(NavigationTest, AfterAttacksOnTheGivensRetryAndTheSolveSeeTheLoadedPuzzle) {
+    const std::string loaded = f.Getss();
+    // (2, 0) holds the given 3 and (4, 0) the given 2; every digit key and "0" on them, undo after each.
+    for (char d = '0'; d <= '9'; ++d) {
+        play(2, 0, d);
+        play(4, 0, d);
+        f.backone_Click();
+    }
+    play(0, 0, '4');  // an entry of the player's own
+    f.backone_Click();
+    f.backone_Click();
+    EXPECT_EQ(f.Getss(), loaded);
+    f.again->click();
+    EXPECT_EQ(f.Getss(), loaded);
+    f.look2[0]->click();  // "直接解答"
+    EXPECT_EQ(board(), "483921657967345821251876493548132976729564138136798245372689514814253769695417382");
 }
 
 TEST_F(NavigationTest, RetryOnOverlappingBoardsReloadsThemOnly) {

@@ -4,6 +4,7 @@
 // the canvas cannot hold.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -346,6 +347,197 @@ TEST_F(OverlapBoardsTest, UndoAndRetryRebuildTheRecord) {
     EXPECT_EQ(module.subBoardText[0], original[0]);
     EXPECT_EQ(module.subBoardText[1], original[1]);
     EXPECT_EQ(module.curSubBoard, 1);
+}
+
+TEST_F(OverlapBoardsTest, UndoTakesAnEntryOffEveryBoardThatHoldsIt) {
+    struct Case {
+        const char* name;
+        int record, board;
+        int partner;  // the other board that holds the cell, or -1
+    };
+    const Case cases[] = {
+        {"DiagonalBoard0", 0, 0, 1},  // board 1's copy lies past board 0's shorter text
+        {"DiagonalBoard1", 0, 1, 0},
+        {"DiagonalBoard0Alone", 0, 0, -1},
+        {"StackedBoard0", 1, 0, 1},
+        {"StackedBoard1", 1, 1, 0},
+        {"ChainBoard0", 2, 0, 1},
+        {"ChainBoard1WithBoard0", 2, 1, 0},
+        {"ChainBoard1WithBoard2", 2, 1, 2},
+        {"ChainBoard2", 2, 2, 1},
+        {"ChainBoard1Alone", 2, 1, -1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        open(k.record);
+        const auto sol = solveCanvas();
+        ASSERT_FALSE(sol.empty());
+        std::vector<std::string> original(module.subBoardText.begin(), module.subBoardText.begin() + module.subBoardCount);
+        while (module.curSubBoard != k.board) pz3().Command4_Click();
+        auto on = [&](int b, int X, int Y) {
+            const int x = X - module.subBoardX[static_cast<size_t>(b)], y = Y - module.subBoardY[static_cast<size_t>(b)];
+            return x >= 0 && x <= 8 && y >= 0 && y <= 8;
+        };
+        const int bx = module.subBoardX[static_cast<size_t>(k.board)], by = module.subBoardY[static_cast<size_t>(k.board)];
+        int cx = -1, cy = -1;
+        for (int y = 0; y <= 8 && cx < 0; ++y)
+            for (int x = 0; x <= 8 && cx < 0; ++x) {
+                if (!f.cellDigit(x, y).empty()) continue;
+                bool fits = true;
+                for (int b = 0; b < module.subBoardCount; ++b)
+                    if (b != k.board && on(b, bx + x, by + y) != (b == k.partner)) fits = false;
+                if (fits) {
+                    cx = x;
+                    cy = y;
+                }
+            }
+        ASSERT_GE(cx, 0);
+        const char d = sol.at({bx + cx, by + cy});
+        f.curCol = cx;
+        f.curRow = cy;
+        f.Form_KeyUp(d, 0);
+        ASSERT_EQ(module.subBoardText[static_cast<size_t>(k.board)], original[static_cast<size_t>(k.board)] + std::to_string(cx) + std::to_string(cy) + d);
+        if (k.partner >= 0) {
+            const int px = bx + cx - module.subBoardX[static_cast<size_t>(k.partner)];
+            const int py = by + cy - module.subBoardY[static_cast<size_t>(k.partner)];
+            ASSERT_EQ(module.subBoardText[static_cast<size_t>(k.partner)],
+                      original[static_cast<size_t>(k.partner)] + std::to_string(px) + std::to_string(py) + d);
+        }
+
+        f.backone_Click();
+        for (int b = 0; b < module.subBoardCount; ++b) { EXPECT_EQ(module.subBoardText[static_cast<size_t>(b)], original[static_cast<size_t>(b)]) << "board " << b; }
+        // Every board handed over again shows the cell empty.
+        for (int b = 0; b < module.subBoardCount; ++b) {
+            f.lvl_Click();
+            const int cb = module.curSubBoard;
+            const int x = bx + cx - module.subBoardX[static_cast<size_t>(cb)], y = by + cy - module.subBoardY[static_cast<size_t>(cb)];
+            if (x >= 0 && x <= 8 && y >= 0 && y <= 8) { EXPECT_EQ(f.cellDigit(x, y), "") << "board " << cb; }
+        }
+    }
+}
+
+TEST_F(OverlapBoardsTest, UndoLeavesTheEarlierEntriesEntries) {
+    open(0);
+    const auto sol = solveCanvas();
+    const std::array<std::string, 2> original{module.subBoardText[0], module.subBoardText[1]};
+    while (module.curSubBoard != 0) pz3().Command4_Click();
+    // Two empty cells of board 0 that board 1 shares (columns and rows 3 to 8).
+    std::vector<std::pair<int, int>> cells;
+    for (int y = 3; y <= 8 && cells.size() < 2; ++y)
+        for (int x = 3; x <= 8 && cells.size() < 2; ++x)
+            if (f.cellDigit(x, y).empty()) cells.emplace_back(x, y);
+    ASSERT_EQ(cells.size(), 2u);
+    std::array<std::string, 2> g0, g1;
+    for (size_t i = 0; i < 2; ++i) {
+        const auto [x, y] = cells[i];
+        const char d = sol.at({x, y});
+        f.curCol = x;
+        f.curRow = y;
+        f.Form_KeyUp(d, 0);
+        g0[i] = std::to_string(x) + std::to_string(y) + d;
+        g1[i] = std::to_string(x - 3) + std::to_string(y - 3) + d;
+    }
+    f.backone_Click();
+    EXPECT_EQ(module.subBoardText[0], original[0] + g0[0]) << "the first entry stays an entry, after the givens";
+    EXPECT_EQ(module.subBoardText[1], original[1] + g1[0]);
+    while (module.curSubBoard != 0) pz3().Command4_Click();
+    const auto [x, y] = cells[0];
+    EXPECT_EQ(f.cellDigit(x, y), g0[0].substr(2));
+    EXPECT_EQ(f.givenFlag(x, y), 0);
+    // So the player can still erase it.
+    f.curCol = x;
+    f.curRow = y;
+    f.Form_MouseUp(2, 0, 0, 0);
+    EXPECT_EQ(module.subBoardText[0], original[0]);
+    EXPECT_EQ(module.subBoardText[1], original[1]);
+}
+
+TEST_F(OverlapBoardsTest, UndoMatchesEachBoardAtItsOwnCells) {
+    // ChainOfThree: board 0 and board 2 share nothing; an entry of board 2 whose group reads the
+    // same as the undone entry of board 0 belongs to another canvas cell and stays.
+    open(2);
+    const auto sol = solveCanvas();
+    while (module.curSubBoard != 2) pz3().Command4_Click();
+    const std::string board2 = board();
+    pz3().Command4_Click();  // board 0
+    ASSERT_EQ(module.curSubBoard, 0);
+    int cx = -1, cy = -1;
+    // Rows 3 to 5 of columns 0 to 8: on board 0 outside board 1, on board 2 outside board 1.
+    for (int y = 3; y <= 5 && cx < 0; ++y)
+        for (int x = 0; x <= 8 && cx < 0; ++x)
+            if (f.cellDigit(x, y).empty() && board2[static_cast<size_t>(9 * y + x)] == '.' && sol.at({x, y}) == sol.at({x, 12 + y})) {
+                cx = x;
+                cy = y;
+            }
+    ASSERT_GE(cx, 0);
+    const char d = sol.at({cx, cy});
+    const std::string g = std::to_string(cx) + std::to_string(cy) + d;
+    pz3().Command4_Click();
+    pz3().Command4_Click();  // board 2
+    f.curCol = cx;
+    f.curRow = cy;
+    f.Form_KeyUp(d, 0);
+    const std::string board2Entered = module.subBoardText[2];
+    ASSERT_EQ(board2Entered.substr(board2Entered.size() - 3), g);
+    pz3().Command4_Click();  // board 0
+    const std::string board0 = module.subBoardText[0];
+    f.curCol = cx;
+    f.curRow = cy;
+    f.Form_KeyUp(d, 0);
+    f.backone_Click();
+    EXPECT_EQ(module.subBoardText[0], board0);
+    EXPECT_EQ(module.subBoardText[2], board2Entered);
+}
+
+TEST_F(OverlapBoardsTest, AGivenStaysOnOverlappingBoards) {
+    open(0);
+    while (module.curSubBoard != 0) pz3().Command4_Click();
+    // A given on the shared part of board 0.
+    int gx = -1, gy = -1;
+    for (int y = 3; y <= 8 && gx < 0; ++y)
+        for (int x = 3; x <= 8 && gx < 0; ++x)
+            if (f.givenFlag(x, y) == 1) {
+                gx = x;
+                gy = y;
+            }
+    ASSERT_GE(gx, 0);
+    const std::string given = f.cellDigit(gx, gy);
+    const std::array<std::string, 2> original{module.subBoardText[0], module.subBoardText[1]};
+    struct Attack {
+        const char* name;
+        std::function<void()> act;
+    };
+    const Attack attacks[] = {
+        {"ZeroKey", [&] { f.Form_KeyUp('0', 0); }},
+        {"EveryDigitKey", [&] {
+             for (char d = '1'; d <= '9'; ++d) {
+                 f.curCol = gx;
+                 f.curRow = gy;
+                 f.Form_KeyUp(d, 0);
+             }
+         }},
+        {"RightRelease", [&] { f.Form_MouseUp(2, 0, 0, 0); }},
+        {"LabelClicks", [&] {
+             f.Label2.setCaption("1");
+             f.Label2_MouseDown(1, 0, 10, 10);
+             f.Label2_MouseUp(2, 0, 10, 10);
+         }},
+        {"UndoOnItsCell", [&] {
+             f.setMoveSlot(f.moveCount, gx, gy);
+             f.backone_Click();
+         }},
+    };
+    for (const Attack& a : attacks) {
+        SCOPED_TRACE(a.name);
+        f.curCol = gx;
+        f.curRow = gy;
+        a.act();
+        EXPECT_EQ(module.subBoardText[0], original[0]);
+        EXPECT_EQ(module.subBoardText[1], original[1]);
+        EXPECT_EQ(module.curSubBoard, 0) << "no reload";
+        EXPECT_EQ(f.cellDigit(gx, gy), given);
+        EXPECT_EQ(f.moveCount, 0);
+    }
 }
 
 TEST_F(OverlapBoardsTest, AnEntryIsRecordedEvenWhenItsGroupSpansTwoGivens) {

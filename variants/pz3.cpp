@@ -16,6 +16,7 @@ constexpr int kCell = 450;
 constexpr ui::Colour kBlue = 16711680;
 constexpr ui::Colour kBoxLine = 7368816;
 constexpr ui::Colour kCellLine = 12632256;
+constexpr ui::Colour kRed = 255;
 
 }  // namespace
 
@@ -51,12 +52,25 @@ void Pz3::Command1_Click() {
         const size_t ub = static_cast<size_t>(b);
         m.subBoardText[ub] += "///";
         const int bx = m.subBoardX[ub], by = m.subBoardY[ub];
+        // Entries kept through an undo stay entries, drawn as the main window mirrors one.
+        const std::string& kept = m.keptEntries[ub];
+        for (size_t i = 0; i + 3 <= kept.size(); i += 3) {
+            const int col = kept[i] - '0', row = kept[i + 1] - '0';
+            if (col < 0 || col > 8 || row < 0 || row > 8) continue;
+            m.subBoardText[ub] += kept.substr(i, 3);
+            s.currentX = kOrigin + kCell * (bx + col) + 130;
+            s.currentY = kOrigin + kCell * (by + row) + 10;
+            s.fontSize = 18;
+            s.foreColour = kRed;
+            s.print(kept.substr(i + 2, 1));
+        }
         for (int k = 0; k <= 9; ++k) {
             const ui::Colour c = k % 3 == 0 ? kBoxLine : kCellLine;
             s.line(kOrigin + kCell * (bx + k), kOrigin + kCell * by, kOrigin + kCell * (bx + k), kOrigin + kCell * (by + 9), c);
             s.line(kOrigin + kCell * bx, kOrigin + kCell * (by + k), kOrigin + kCell * (bx + 9), kOrigin + kCell * (by + k), c);
         }
     }
+    m.keptEntries = {};
     m.sharedCand.clear();
     m.overlapMode = true;
     m.pz3Surface = &form.surface;

@@ -91,8 +91,8 @@ void pz4::nexttop_Click(int index) {
 void pz4::lastsave_Click() {
     const std::optional<std::string> line = lastSavedLine(mainForm.mod.workDir);
     if (!line) return;
-    // Only a record of one of the twelve shapes reaches the board.
-    if (shapeOfRecord(*line) < 0) {
+    // Only a board of one of the twelve shapes reaches the board.
+    if (!isBoardLine(*line)) {
         prtstatus(100, "最後存檔題 不是 可讀取的題目");
         return;
     }

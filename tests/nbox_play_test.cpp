@@ -95,20 +95,34 @@ TEST_F(Pz4Play, KeysEnterEraseAndAdvance) {
     EXPECT_EQ(w->form.caption(), "before");
 }
 
-TEST_F(Pz4Play, LettersOfTheSixteenBoard) {
-    load("44____");
-    struct Case { int key; std::string symbol; };
-    for (const Case& c : std::vector<Case>{{'B', "B"}, {'G', "G"}, {'K', ""}, {'S', ""}}) {
+// The key of what a cell shows enters it: K and S where B and G show as k and s, keypad digits
+// as the top row; function keys and the keypad's signs enter nothing.
+TEST_F(Pz4Play, KeysEnterWhatTheBoardShows) {
+    struct Case { const char* record; int key; std::string symbol; };
+    const Case cases[] = {
+        {"44____", 'B', "B"}, {"44____", 'G', "G"}, {"44____", 'K', "B"}, {"44____", 'S', "G"},
+        {"43____", 'K', "B"}, {"43____", 'S', ""},  {"55____", 'K', "K"}, {"55____", 'S', ""},
+        {"43____", 97, "1"},  {"43____", 98, "2"},  {"55____", 105, "9"}, {"53____", 97, "1"},
+        {"55____", 112, ""},  {"55____", 123, ""},  {"43____", 106, ""},  {"43____", 107, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.record) + " key " + std::to_string(c.key));
+        load(c.record);
         cursor(1, 1);
         w->Form_KeyUp(c.key, 0);
-        EXPECT_EQ(w->nbValue(1, 1), c.symbol) << static_cast<char>(c.key);
-        cursor(1, 1);
-        w->Form_KeyUp(' ', 0);
+        EXPECT_EQ(w->nbValue(1, 1), c.symbol);
+        EXPECT_EQ(std::make_pair(w->nbCurCol, w->nbCurRow), std::make_pair(2, 1));
     }
-    // B and G show as k and s.
+    // Keypad 0 empties a cell as 0 does.
+    load("43____///bb5");
     cursor(1, 1);
-    w->Form_KeyUp('B', 0);
-    EXPECT_EQ(sink.texts().back(), "k");
+    w->Form_KeyUp(96, 0);
+    EXPECT_EQ(w->nbValue(1, 1), "");
+    // B and G show as k and s, whichever key entered them.
+    load("44____");
+    cursor(1, 1);
+    w->Form_KeyUp('S', 0);
+    EXPECT_EQ(sink.texts().back(), "s");
 }
 
 TEST_F(Pz4Play, PressesEnterTheLabelOrACandidate) {

@@ -81,6 +81,7 @@ private:
     struct LabelView {
         Label* model;
         QLabel* widget;
+        bool fitText = true;  // grows to show its caption whole
     };
 
     void syncWindow();
@@ -90,7 +91,7 @@ private:
     void queueListSync(ListView& v);
     void syncList(ListView& v);
     void syncLabel(LabelView& v);
-    void addLabel(Label& label, QLabel* widget);
+    void addLabel(Label& label, QLabel* widget, bool fitText);
 
     Window& model_;
     ImageSink sink_;

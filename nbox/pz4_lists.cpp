@@ -54,7 +54,7 @@ void pz4::newtopic_Click(int index) {
     if (index >= 7) hint->setChecked(false);
     const int N = side();
     form.move(800, 100);
-    if (normalState) form.resize(nbCellSize * N + 500, nbCellSize * N + 1400);
+    if (form.state() == ui::Window::State::Normal) form.resize(nbCellSize * N + 500, nbCellSize * N + 1400);
     shapeList = Lst5add(mainForm.mod.workDir, index, -1);
     List5.clear();
     for (const std::string& item : shapeList.items) List5.addItem(item);

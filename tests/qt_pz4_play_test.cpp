@@ -188,4 +188,27 @@ TEST_F(QtPz4Play, RealKeysEnterWhatTheBoardShows) {
     }
 }
 
+// "離開 回標準數獨" shows the main window in front and active, hidden before or only behind.
+TEST_F(QtPz4Play, BackToTheMainWindowBringsItToTheFront) {
+    openPz4();
+    ASSERT_FALSE(w->isVisible());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "hidden" : "behind");
+        board->activateWindow();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), board);
+        QAction* stand = board->actionFor(*p->stand);
+        ASSERT_TRUE(stand);
+        stand->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(board->isVisible());
+        EXPECT_EQ(QApplication::activeWindow(), w.get());
+    }
+    // The board window, opened again from the main window, comes to the front in its turn.
+    w->actionFor(*f->puzl12x12)->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), board);
+}
+
 }  // namespace

@@ -138,4 +138,34 @@ TEST(QtPz5, TheLabelShowsWholeWhatAPressEnters) {
     }
 }
 
+// A minimised magnified window is put back at every opening, in front and taking the keys.
+TEST(QtPz5, OpeningPutsAMinimisedWindowBack) {
+    testing_support::qtApp();
+    nbox::Pz5 model;
+    ui::qt::Pz5Window window(model);
+    nbox::ZoomSource box;
+    box.w = box.h = 6;
+    box.cand = [](int c, int r) { return c == 0 && r == 0 ? std::string("12") : std::string(); };
+    box.value = [](int, int) { return std::string(); };
+    box.given = [](int, int) { return 0; };
+    model.open(box, 1024 * 15);
+    QApplication::processEvents();
+    ui::qt::MainWindow& w = window.window();
+    for (Qt::WindowState by : {Qt::WindowMinimized, Qt::WindowMaximized}) {
+        w.setWindowState(by);
+        QApplication::processEvents();
+        ASSERT_TRUE(w.windowState() & by);
+        EXPECT_NE(model.form.state(), ui::Window::State::Normal) << "the player's state reaches the model";
+        box.x0 = box.x0 == 0 ? 6 : 0;
+        model.open(box, 1024 * 15);
+        QApplication::processEvents();
+        EXPECT_FALSE(w.isMinimized());
+        EXPECT_FALSE(w.isMaximized());
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(QApplication::activeWindow(), &w);
+        EXPECT_EQ(model.form.state(), ui::Window::State::Normal);
+        EXPECT_EQ(w.size(), QSize(3500 / 15, 3900 / 15));
+    }
+}
+
 }  // namespace

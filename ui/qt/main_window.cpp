@@ -118,6 +118,8 @@ MainWindow::MainWindow(Window& model, QWidget* parent) : QMainWindow(parent), mo
         if (hook) hook(m);
     };
 
+    // Only requests made from now on bring the window to the front.
+    frontRequests_ = model_.frontRequests();
     model_.changed = [this] { syncWindow(); };
     model_.menuBar.setObserver([this](MenuItem& item) { syncAction(item); }, [this](MenuItem&) { rebuildMenus(); });
     rebuildMenus();
@@ -138,11 +140,35 @@ QWidget* MainWindow::boardView() const { return view_; }
 
 void MainWindow::syncWindow() {
     setWindowTitle(QString::fromStdString(model_.caption()));
+    // The player's minimising and maximising reach the model at once, so a normal state here
+    // that the window lacks is a command's.
+    constexpr Qt::WindowStates kNotNormal = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (model_.state() == Window::State::Normal && (windowState() & kNotNormal))
+        setWindowState(windowState() & ~kNotNormal);
     if (model_.width > 0 && model_.height > 0) {
         move(px(model_.left), px(model_.top));
         resize(px(model_.width), px(model_.height));
     }
     setVisible(model_.visible());
+    if (frontRequests_ != model_.frontRequests()) {
+        frontRequests_ = model_.frontRequests();
+        // A window that a command shows comes to the front, active; an icon cannot.
+        if (model_.visible()) {
+            if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+            raise();
+            activateWindow();
+        }
+    }
+}
+
+void MainWindow::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::WindowStateChange) {
+        const Qt::WindowStates s = windowState();
+        model_.reportState(s & Qt::WindowMinimized ? Window::State::Minimised
+                           : s & (Qt::WindowMaximized | Qt::WindowFullScreen) ? Window::State::Maximised
+                                                                                 : Window::State::Normal);
+    }
+    QMainWindow::changeEvent(e);
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {

@@ -66,6 +66,7 @@ public:
     std::function<void()> onClose;
 
 protected:
+    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
@@ -94,6 +95,7 @@ private:
     void addLabel(Label& label, QLabel* widget, bool fitText);
 
     Window& model_;
+    unsigned frontRequests_ = 0;  // the model's requests handled so far
     ImageSink sink_;
     BoardView* view_;
     std::unordered_map<const MenuItem*, QPointer<QAction>> actions_;

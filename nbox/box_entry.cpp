@@ -18,9 +18,15 @@ long long labelStrip(int count, double x, int left, int width) {
 }
 
 std::string keySymbol(int keyCode, int side) {
+    // Keypad digits type the digits on their keys, as the top row does; the keypad's signs and
+    // the function keys, whose codes are those of lower-case letters and braces, type nothing.
+    if (keyCode >= kKeypad0 && keyCode <= kKeypad0 + 9) return std::string(1, static_cast<char>('0' + keyCode - kKeypad0));
+    if (keyCode > kKeypad0 + 9 && keyCode <= kLastFunctionKey) return {};
     if (keyCode <= 0 || keyCode > 127) return {};
     char k = static_cast<char>(keyCode);
-    if (side < 30 && k >= 'a' && k <= 'z') k = static_cast<char>(k - 32);
+    // The letters shown for B and G on the small boards type them.
+    if (side < 20 && k == 'K') k = 'B';
+    if (side < 20 && k == 'S') k = 'G';
     return std::string(1, k);
 }
 

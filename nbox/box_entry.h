@@ -15,8 +15,14 @@ int pointerCell(double twips, int cellSize, int side);
 // right, under the pointer at x; 0 or less left of the cell.
 long long labelStrip(int count, double x, int left, int width);
 
-// The symbol a released key types: the character of its code, upper case on boards of fewer than
-// 30 a side; "" for a code that is no single character.
+// Key codes of the keypad's 0 and of F24, the last function key.
+constexpr int kKeypad0 = 96;
+constexpr int kLastFunctionKey = 135;
+
+// The symbol a released key types on a board of `side` a side: the character of a letter, digit or
+// space key, the digit of a keypad digit, B and G for K and S where the board shows B and G as
+// k and s (below 20 a side); "" for the keypad's signs, the function keys and codes of no single
+// character.
 std::string keySymbol(int keyCode, int side);
 
 // The cursor after a key: one cell right, the next row's first cell after the row's last, and the

@@ -34,6 +34,14 @@ int shapeOfRecord(const std::string& record) {
     return -1;
 }
 
+bool isBoardLine(const std::string& line) {
+    if (shapeOfRecord(line) < 0) return false;
+    // Editors leave blanks at line ends; they name no cell and the loader passes over them.
+    std::string record = line;
+    while (!record.empty() && (record.back() == ' ' || record.back() == '\t')) record.pop_back();
+    return readBoardCells(record, readRecordHeader(record)).has_value();
+}
+
 std::vector<std::string> builtinItems(int shape) {
     std::vector<std::string> out;
     for (const BuiltinRecord& b : kBuiltin)
@@ -60,9 +68,10 @@ ShapeList Lst5add(const std::filesystem::path& dir, int shape, int stop) {
         while (std::getline(in, line)) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
             if (vb::Len(line) <= 10) continue;
-            // The whole header, not only its first three characters: a line that names another
-            // box shape, or none, never reaches the board.
-            if (header.empty() || line.compare(0, 6, header) != 0) continue;
+            // The whole header, not only its first three characters, and a board behind it: a line
+            // that names another box shape, or none, or holds no board of its shape never reaches
+            // the board, nor the count of the shape's puzzles.
+            if (header.empty() || line.compare(0, 6, header) != 0 || !isBoardLine(line)) continue;
             if (!list.items.empty() && isBareHeader(list.items.front())) {
                 list.items.erase(list.items.begin());
                 list.lines.erase(list.lines.begin());

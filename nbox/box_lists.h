@@ -19,6 +19,10 @@ std::string LstTP(int shape);
 // The shape whose header a record begins with, -1 when its first six characters are none of them.
 int shapeOfRecord(const std::string& record);
 
+// Whether a line of a record file holds a board of one of the twelve shapes (see readBoardCells);
+// blanks at its end are allowed.
+bool isBoardLine(const std::string& line);
+
 // The built-in items of a shape: whole records for shapes 0 to 7, the bare header for 8 to 11.
 std::vector<std::string> builtinItems(int shape);
 
@@ -34,7 +38,7 @@ struct ShapeList {
 };
 
 // Fills the list of a shape: its built-in items, then the lines of puzzl16x16.txt and of
-// puzl12x12.txt in `dir` that carry the shape's full header and are longer than 10 characters.
+// puzl12x12.txt in `dir` that are longer than 10 characters and hold a board of the shape.
 // A first file line replaces a bare-header item. With stop >= 0 the filling ends when the list
 // holds `stop` items and a further line comes; that line is then `tag`.
 ShapeList Lst5add(const std::filesystem::path& dir, int shape, int stop);

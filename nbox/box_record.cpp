@@ -1,6 +1,7 @@
 #include "nbox/box_record.h"
 
 #include "board/module.h"
+#include "nbox/box_board_state.h"
 #include "nbox_solver/host.h"
 #include "ui/vb.h"
 
@@ -17,6 +18,42 @@ std::vector<std::string> charsOf(const std::string& s) {
         n = std::min(n, s.size() - i);
         out.push_back(s.substr(i, n));
         i += n;
+    }
+    return out;
+}
+
+// The triples of a record body in their order; `rejected` counts the triples that name no cell or
+// no symbol of the board, and one for characters left over after the last whole triple.
+std::vector<RecordCell> walkCells(const std::string& record, const BoxRecordHeader& h, int& rejected) {
+    std::vector<RecordCell> out;
+    const int N = h.w * h.h;
+    const std::vector<std::string> ch = charsOf(record.substr(h.bodyStart));
+    const size_t len = ch.size();
+    bool given = true;
+    for (size_t i = 0; i < len; i += 3) {
+        if (i + 2 < len && ch[i] == "/" && ch[i + 1] == "/" && ch[i + 2] == "/") {
+            given = false;
+            i += 3;
+        }
+        if (i + 2 >= len) {
+            if (i < len) ++rejected;
+            break;
+        }
+        const int x = recordCoordVal(N, ch[i]);
+        const int y = recordCoordVal(N, ch[i + 1]);
+        std::string sym = ch[i + 2];
+        if (N > 70 && ch[i] == "/" && ch[i + 1] == "/" && sym == "~") sym = "/";
+        if (x < 0 || x >= N || y < 0 || y >= N) {
+            ++rejected;
+            continue;
+        }
+        sym = nbsolve::fromDisplay(N, sym);
+        const int n = puzl::symVal(N, sym);
+        if (n < 1 || n > N || puzl::symOf(N, n) != sym) {
+            ++rejected;
+            continue;
+        }
+        out.push_back({x, y, sym, given});
     }
     return out;
 }
@@ -58,28 +95,37 @@ std::string recordTriple(int side, int x, int y, const std::string& sym) {
 }
 
 std::vector<RecordCell> readRecordCells(const std::string& record, const BoxRecordHeader& h) {
-    std::vector<RecordCell> out;
+    int rejected = 0;
+    return walkCells(record, h, rejected);
+}
+
+std::optional<std::vector<RecordCell>> readBoardCells(const std::string& record, const BoxRecordHeader& h) {
+    int rejected = 0;
+    std::vector<RecordCell> cells = walkCells(record, h, rejected);
+    if (rejected > 0) return std::nullopt;
     const int N = h.w * h.h;
-    const std::vector<std::string> ch = charsOf(record.substr(h.bodyStart));
-    const size_t len = ch.size();
-    bool given = true;
-    for (size_t i = 0; i < len; i += 3) {
-        if (i + 2 < len && ch[i] == "/" && ch[i + 1] == "/" && ch[i + 2] == "/") {
-            given = false;
-            i += 3;
-        }
-        if (i + 2 >= len) break;
-        const int x = recordCoordVal(N, ch[i]);
-        const int y = recordCoordVal(N, ch[i + 1]);
-        std::string sym = ch[i + 2];
-        if (N > 70 && ch[i] == "/" && ch[i + 1] == "/" && sym == "~") sym = "/";
-        if (x < 0 || x >= N || y < 0 || y >= N) continue;
-        sym = nbsolve::fromDisplay(N, sym);
-        const int n = puzl::symVal(N, sym);
-        if (n < 1 || n > N || puzl::symOf(N, n) != sym) continue;
-        out.push_back({x, y, sym, given});
+    std::vector<char> taken(static_cast<size_t>(N) * static_cast<size_t>(N), 0);
+    // A given's symbol stands once in its row, its column and its box.
+    std::vector<SymSet> rows(static_cast<size_t>(N)), cols(rows), boxes(rows);
+    bool anyGiven = false;
+    for (const RecordCell& c : cells) {
+        char& t = taken[static_cast<size_t>(c.x + N * c.y)];
+        // The writers name every cell once; entries fill only cells that the givens leave empty.
+        if (t) return std::nullopt;
+        t = 1;
+        if (!c.given) continue;
+        anyGiven = true;
+        const int n = puzl::symVal(N, c.sym);
+        const auto b = static_cast<size_t>(c.y / h.h * h.h + c.x / h.w);
+        SymSet& row = rows[static_cast<size_t>(c.y)];
+        SymSet& col = cols[static_cast<size_t>(c.x)];
+        if (row.has(n) || col.has(n) || boxes[b].has(n)) return std::nullopt;
+        row.set(n);
+        col.set(n);
+        boxes[b].set(n);
     }
-    return out;
+    if (!anyGiven) return std::nullopt;
+    return cells;
 }
 
 }  // namespace nbox

@@ -2,6 +2,7 @@
 // "____", then (column, row, symbol) triples, "///" before the player's entries.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,12 @@ BoxRecordHeader readRecordHeader(const std::string& record);
 // The cells of a record in their order. Triples whose column, row or symbol lie outside the
 // board are skipped; a cell named twice appears twice (the later one wins when placed).
 std::vector<RecordCell> readRecordCells(const std::string& record, const BoxRecordHeader& h);
+// The cells of a record that holds a board of its shape, nothing for any other text: every triple
+// names a cell of the board and a symbol of its side, no characters are left over, no cell is
+// named twice (so no entry stands on a given), there is a given, and no two givens share a symbol
+// in a row, a column or a box. Entries are the player's: keys enter any symbol, so they may break
+// the rules, and a save keeps them as they are.
+std::optional<std::vector<RecordCell>> readBoardCells(const std::string& record, const BoxRecordHeader& h);
 
 // Column and row characters: letters from "a" up to 30 a side, the symbol code above.
 std::string recordCoord(int side, int n);

@@ -192,7 +192,7 @@ void pz4::Command1_Click() {
     nbCellSize = static_cast<int>(cell);
     Shape1.move(200, 200, nbCellSize, nbCellSize);
     // Window sizes in 32 bits: tall screens give sizes past the 16-bit range.
-    if (normalState) form.resize(nbCellSize * N + 500, nbCellSize * N + 1400);
+    if (form.state() == ui::Window::State::Normal) form.resize(nbCellSize * N + 500, nbCellSize * N + 1400);
     nbDigits.clear();
     for (int n = 1; n <= N; ++n) nbDigits += sym(n);
     clsdat_Click();

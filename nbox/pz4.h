@@ -128,9 +128,6 @@ public:
     void stepMessage(const std::string& text) override;
     long long recordLength() const override;
 
-    // Whether a window state leaves the size to the program (not minimised or maximised).
-    bool normalState = true;
-
 private:
     void buildMenus();
     void frameCell(int x, int y);

@@ -54,7 +54,7 @@ void pz4::newtopic_Click(int index) {
     if (index >= 7) hint->setChecked(false);
     const int N = side();
     form.move(800, 100);
-    if (normalState) form.resize(nbCellSize * N + 500, nbCellSize * N + 1400);
+    if (form.state() == ui::Window::State::Normal) form.resize(nbCellSize * N + 500, nbCellSize * N + 1400);
     shapeList = Lst5add(mainForm.mod.workDir, index, -1);
     List5.clear();
     for (const std::string& item : shapeList.items) List5.addItem(item);
@@ -91,8 +91,8 @@ void pz4::nexttop_Click(int index) {
 void pz4::lastsave_Click() {
     const std::optional<std::string> line = lastSavedLine(mainForm.mod.workDir);
     if (!line) return;
-    // Only a record of one of the twelve shapes reaches the board.
-    if (shapeOfRecord(*line) < 0) {
+    // Only a board of one of the twelve shapes reaches the board.
+    if (!isBoardLine(*line)) {
         prtstatus(100, "最後存檔題 不是 可讀取的題目");
         return;
     }

@@ -60,6 +60,8 @@ void Pz5::open(const ZoomSource& box, int screenWidth) {
         for (int a = 0; a < n; ++a) cand_[static_cast<size_t>(a + kMaxBox * b)] = box.cand(box.x0 + a, box.y0 + b);
 
     const int W = n * kCell + 500;
+    // Put back in its normal state, so that a minimised window takes the box and the keys.
+    form.setNormalState();
     form.move(screenWidth - W, 100);
     form.resize(W, W + 400);
     ui::Surface& s = form.surface;
@@ -79,7 +81,6 @@ void Pz5::open(const ZoomSource& box, int screenWidth) {
             if (!v.empty()) s.print(v);
         }
     }
-    if (opened) opened();
 }
 
 void Pz5::unload() {

@@ -55,8 +55,6 @@ public:
 
     // Receives each ZoomPick; the board window places the symbol.
     std::function<void(const std::string&)> handBack;
-    // The backend brings the window to the front with the keyboard focus after each opening.
-    std::function<void()> opened;
 
 private:
     std::array<std::string, kMaxBox * kMaxBox> cand_{};

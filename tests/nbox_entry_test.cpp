@@ -27,8 +27,10 @@ TEST(NboxEntryArithmetic, LabelStripIndex) {
 
 TEST(NboxEntryArithmetic, KeySymbols) {
     struct Case { int code, side; std::string symbol; };
-    for (const Case& c : std::vector<Case>{{66, 16, "B"}, {71, 16, "G"}, {75, 16, "K"}, {83, 16, "S"}, {32, 12, " "},
-                                           {48, 12, "0"}, {97, 12, "A"}, {97, 36, "a"}, {112, 25, "P"}, {200, 12, ""},
+    for (const Case& c : std::vector<Case>{{66, 16, "B"}, {71, 16, "G"}, {75, 16, "B"}, {83, 16, "G"},
+                                           {75, 12, "B"}, {75, 25, "K"}, {83, 25, "S"}, {32, 12, " "}, {48, 12, "0"},
+                                           {65, 12, "A"}, {96, 12, "0"}, {97, 12, "1"}, {105, 25, "9"}, {106, 12, ""},
+                                           {111, 12, ""}, {112, 25, ""}, {123, 25, ""}, {135, 12, ""}, {200, 12, ""},
                                            {0, 12, ""}})
         EXPECT_EQ(nbox::keySymbol(c.code, c.side), c.symbol) << c.code;
 }

@@ -102,15 +102,97 @@ TEST(NboxShapes, TitlesPutTheBoxHeightFirst) {
 
 TEST(NboxLists, FileLinesJoinTheListOfTheirShape) {
     TempDir dir;
-    // 10 characters: too short; 11: listed; a header that only starts like the shape's: skipped.
-    dir.write("puzl16x16.txt", "32____aa1b\r\n32____aa1bb\r\n32_x__aa1bb2\r\n42____aa1bb2cc3\r\n");
+    // A board of 10 characters: too short; of 11, blanks at the end: listed; a header that only
+    // starts like the shape's: skipped.
+    dir.write("puzl16x16.txt", "32____aa1 \r\n32____aa1  \r\n32_x__aa1bb2\r\n42____aa1bb2cc3\r\n");
     dir.write("puzl12x12.txt", "32____cc3dd4ee5\r\n");
     const nbox::ShapeList list = nbox::Lst5add(dir.path(), 0, -1);
     ASSERT_EQ(list.count(), 4);
-    EXPECT_EQ(list.items[2], "32____aa1bb");
+    EXPECT_EQ(list.items[2], "32____aa1  ");
     EXPECT_EQ(list.items[3], "32____cc3dd4ee5");
     EXPECT_EQ(nbox::shapeMenuCaption(0, list), "3 x 2 數獨   4 題");
     EXPECT_EQ(nbox::Lst5add(dir.path(), 1, -1).items.back(), "42____aa1bb2cc3");
+}
+
+// A full grid of boxes w wide and h high: each row a shift of the one above.
+int gridValue(int w, int h, int x, int y) { return (w * (y % h) + y / h + x) % (w * h) + 1; }
+
+// The record of the first `count` cells of that grid in row order, as givens.
+std::string gridRecord(int w, int h, int count) {
+    const int n = w * h;
+    std::string r = std::to_string(w) + std::to_string(h) + "____";
+    for (int k = 0; k < count; ++k) r += nbox::recordTriple(n, k % n, k / n, puzl::symOf(n, gridValue(w, h, k % n, k / n)));
+    return r;
+}
+
+// What a line may hold to be listed: a board of its shape. Broken lines are skipped and not counted.
+TEST(NboxLists, OnlyBoardsOfTheirShapeAreListed) {
+    struct Case { const char* name; std::string line; bool listed; };
+    std::string zeros81 = "99____" + std::string(4000, '0');
+    const Case cases[] = {
+        {"digits for letter positions", "43____00000", false},
+        {"positions past the board", "43____ZZ5ZZ6ZZ7ZZ8", false},
+        {"one cell named again and again", "43____001001001001", false},
+        {"one cell of the largest board named again and again", zeros81, false},
+        {"text", "32____garbage text here", false},
+        {"a symbol past the side", "43____aaD", false},
+        {"a character left over", "43____aa1bb", false},
+        {"a cell named twice with the same symbol", "43____aa1aa1", false},
+        {"two givens alike in a row", "43____aa1ba2la1", false},
+        {"two givens alike in a column", "43____aa1ab2al1", false},
+        {"two givens alike in a box", "43____aa1ba2bc1", false},
+        {"an entry on a given", "43____aa1bb2///aa3", false},
+        {"entries and no given", "43____///aa1bb2", false},
+        {"a triple after the last separator that is no cell", "43____aa1///bb2zz3", false},
+        {"givens", "43____aa1bb2", true},
+        {"givens and entries", "43____aa1bb2///cc3", true},
+        {"an entry against a given's rule, as a key may enter it", "43____aa1bb2///ba1", true},
+        {"display forms of B and G", "44____aakbbs", true},
+        {"lower-case letters", "43____aaabbc", true},
+        {"a separator and nothing after it", "43____aa1///", true},
+        {"a second separator", "43____aa1///bb2///cc3", true},
+        {"blanks at the end", "43____aa1bb2  \t", true},
+        {"36 a side", "66____Z0[001", true},
+        {"81 a side, with the escaped cell (12, 12)", "99____#$$//~", true},
+        {"a full grid of 49 a side", gridRecord(7, 7, 49 * 49), true},
+        {"no shape", "34____aa1bb2", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(nbox::isBoardLine(c.line), c.listed);
+    }
+    // In a file: the broken lines count for nothing in the menu.
+    TempDir dir;
+    std::string file;
+    for (const Case& c : cases)
+        if (c.line.compare(0, 3, "43_") == 0) file += c.line + "\r\n";
+    dir.write("puzl12x12.txt", file);
+    const nbox::ShapeList list = nbox::Lst5add(dir.path(), 3, -1);
+    int listed = 0;
+    for (const Case& c : cases) listed += c.listed && c.line.compare(0, 3, "43_") == 0;
+    EXPECT_EQ(list.count(), 2 + listed);
+    for (size_t i = 2; i < list.items.size(); ++i) EXPECT_TRUE(nbox::isBoardLine(list.items[i])) << list.items[i];
+    EXPECT_EQ(nbox::shapeMenuCaption(3, list), "4 x 3 數獨   " + std::to_string(2 + listed) + " 題");
+}
+
+// What the program writes itself is read back: the built-in records, and saved boards of every shape.
+TEST(NboxLists, BuiltinAndSavedRecordsAreBoards) {
+    for (int shape = 0; shape < 8; ++shape)
+        for (const std::string& rec : nbox::builtinItems(shape)) EXPECT_TRUE(nbox::isBoardLine(rec)) << rec;
+    for (int shape = 0; shape < 12; ++shape) {
+        const std::string header = nbox::LstTP(shape);
+        const int w = header[0] - '0', h = header[1] - '0', n = w * h;
+        SCOPED_TRACE(header);
+        // Every other cell of the full grid a given, every third of the others an entry; and the
+        // board saved with entries alone.
+        for (bool withGivens : {true, false}) {
+            auto given = [&](int x, int y) { return withGivens && (x + y) % 2 == 0 ? 1 : 0; };
+            auto value = [&](int x, int y) {
+                return given(x, y) || (x + 2 * y) % 3 == 0 ? puzl::symOf(n, gridValue(w, h, x, y)) : std::string();
+            };
+            EXPECT_TRUE(nbox::isBoardLine(nbox::saveRecord(w, h, value, given)));
+        }
+    }
 }
 
 TEST(NboxLists, FirstFileLineReplacesTheBareHeader) {
@@ -124,9 +206,8 @@ TEST(NboxLists, FirstFileLineReplacesTheBareHeader) {
 
 TEST(NboxLists, LongLineIsListedByReferenceAndKeptWhole) {
     TempDir dir;
-    std::string longLine = "66____";
-    while (longLine.size() < 1100) longLine += "A0B";
-    longLine.resize(1100);
+    const std::string longLine = gridRecord(6, 6, 400);
+    ASSERT_GT(longLine.size(), 1024u);
     dir.write("puzl16x16.txt", "66____001112\r\n66____002113\r\n66____003114\r\n" + longLine + "\r\n66____A0B5C7\r\n");
     const nbox::ShapeList list = nbox::Lst5add(dir.path(), 8, -1);
     ASSERT_EQ(list.count(), 5);

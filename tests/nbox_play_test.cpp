@@ -95,20 +95,34 @@ TEST_F(Pz4Play, KeysEnterEraseAndAdvance) {
     EXPECT_EQ(w->form.caption(), "before");
 }
 
-TEST_F(Pz4Play, LettersOfTheSixteenBoard) {
-    load("44____");
-    struct Case { int key; std::string symbol; };
-    for (const Case& c : std::vector<Case>{{'B', "B"}, {'G', "G"}, {'K', ""}, {'S', ""}}) {
+// The key of what a cell shows enters it: K and S where B and G show as k and s, keypad digits
+// as the top row; function keys and the keypad's signs enter nothing.
+TEST_F(Pz4Play, KeysEnterWhatTheBoardShows) {
+    struct Case { const char* record; int key; std::string symbol; };
+    const Case cases[] = {
+        {"44____", 'B', "B"}, {"44____", 'G', "G"}, {"44____", 'K', "B"}, {"44____", 'S', "G"},
+        {"43____", 'K', "B"}, {"43____", 'S', ""},  {"55____", 'K', "K"}, {"55____", 'S', ""},
+        {"43____", 97, "1"},  {"43____", 98, "2"},  {"55____", 105, "9"}, {"53____", 97, "1"},
+        {"55____", 112, ""},  {"55____", 123, ""},  {"43____", 106, ""},  {"43____", 107, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.record) + " key " + std::to_string(c.key));
+        load(c.record);
         cursor(1, 1);
         w->Form_KeyUp(c.key, 0);
-        EXPECT_EQ(w->nbValue(1, 1), c.symbol) << static_cast<char>(c.key);
-        cursor(1, 1);
-        w->Form_KeyUp(' ', 0);
+        EXPECT_EQ(w->nbValue(1, 1), c.symbol);
+        EXPECT_EQ(std::make_pair(w->nbCurCol, w->nbCurRow), std::make_pair(2, 1));
     }
-    // B and G show as k and s.
+    // Keypad 0 empties a cell as 0 does.
+    load("43____///bb5");
     cursor(1, 1);
-    w->Form_KeyUp('B', 0);
-    EXPECT_EQ(sink.texts().back(), "k");
+    w->Form_KeyUp(96, 0);
+    EXPECT_EQ(w->nbValue(1, 1), "");
+    // B and G show as k and s, whichever key entered them.
+    load("44____");
+    cursor(1, 1);
+    w->Form_KeyUp('S', 0);
+    EXPECT_EQ(sink.texts().back(), "s");
 }
 
 TEST_F(Pz4Play, PressesEnterTheLabelOrACandidate) {
@@ -286,22 +300,26 @@ TEST_F(Pz4Play, PreviousAndNextStayInTheListAndDisguiseByTheItemsShape) {
 }
 
 TEST_F(Pz4Play, LongLinesLoadInFullFromAListOfMoreThanAThousand) {
-    // 1,001 short lines, then one of more than 1,024 characters: its reference is "32____1003",
+    // 1,001 short lines, then one of more than 1,024 characters: its reference is "66____1001",
     // ten characters long, which must never be taken for a record.
     std::string file;
-    for (int i = 0; i < 1001; ++i) file += "32____aa1bb2\r\n";
-    std::string longLine = "32____";
-    while (longLine.size() < 1100) longLine += "cc3";
+    for (int i = 0; i < 1001; ++i) file += "66____001112\r\n";
+    // 400 cells of a full 36-grid whose rows are shifts of each other.
+    std::string longLine = "66____";
+    for (int k = 0; k < 400; ++k) {
+        const int x = k % 36, y = k / 36;
+        longLine += nbox::recordTriple(36, x, y, puzl::symOf(36, (6 * (y % 6) + y / 6 + x) % 36 + 1));
+    }
     file += longLine + "\r\n";
     dir.write("puzl16x16.txt", file);
-    w->newtopic_Click(0);
-    ASSERT_EQ(w->shapeList.count(), 1004);
-    EXPECT_EQ(w->shapeList.items.back(), "32____1003");
-    w->nbListIdx = 1002;
+    w->newtopic_Click(8);
+    ASSERT_EQ(w->shapeList.count(), 1002);
+    EXPECT_EQ(w->shapeList.items.back(), "66____1001");
+    w->nbListIdx = 1000;
     w->nexttop_Click(1);
     EXPECT_EQ(w->List5.tag.size(), longLine.size());
-    EXPECT_EQ(givens(), 1);
-    EXPECT_EQ(w->nbTitle, "2 x 3  數獨   1004/1004");
+    EXPECT_EQ(givens(), 400);
+    EXPECT_EQ(w->nbTitle, "6 x 6  數獨   1002/1002");
 }
 
 TEST_F(Pz4Play, SaveReloadAndFindTheBoardAfterARestart) {
@@ -346,11 +364,14 @@ TEST_F(Pz4Play, FailedSaveAndForeignLastLine) {
     EXPECT_EQ(sink.texts().back(), "存檔失敗  puzl12x12.txt");
     EXPECT_EQ(w->List5.tag, kTwelve);
     std::filesystem::remove(dir.path() / "puzl12x12.txt");
-    // A last line of no known shape never reaches the board.
-    dir.write("puzl12x12.txt", "43____aa1\r\n19____aa1\r\n");
-    w->lastsave_Click();
-    EXPECT_EQ(w->List5.tag, kTwelve);
-    EXPECT_EQ(w->side(), 12);
+    // A last line of no known shape, or of a shape but no board of it, never reaches the board.
+    for (const char* last : {"19____aa1", "43____00000", "99____aa1aa1", "43____aa1ba1"}) {
+        dir.write("puzl12x12.txt", std::string("43____aa1\r\n") + last + "\r\n");
+        w->lastsave_Click();
+        EXPECT_EQ(w->List5.tag, kTwelve) << last;
+        EXPECT_EQ(w->side(), 12);
+        EXPECT_EQ(sink.texts().back(), "最後存檔題 不是 可讀取的題目");
+    }
 }
 
 TEST_F(Pz4Play, PrintAsksAndCancelPrintsNothing) {

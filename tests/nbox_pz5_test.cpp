@@ -137,6 +137,17 @@ TEST_F(Pz5Fixture, ShiftLettersAndKeypadDigitsTypeLowerCase) {
     EXPECT_EQ(picks, (std::vector<std::string>{"11a", "11a", "11b"}));
 }
 
+TEST_F(Pz5Fixture, EveryOpeningPutsTheWindowBackInFront) {
+    for (ui::Window::State left : {ui::Window::State::Minimised, ui::Window::State::Maximised}) {
+        w.form.reportState(left);
+        const unsigned before = w.form.frontRequests();
+        w.open(source(6, 0), 1024 * 15);
+        EXPECT_EQ(w.form.state(), ui::Window::State::Normal);
+        EXPECT_EQ(w.form.frontRequests(), before + 1);
+        EXPECT_TRUE(w.form.visible());
+    }
+}
+
 TEST_F(Pz5Fixture, ReopeningStartsAfreshOnlyAfterClosing) {
     hover(1, 0, 0.75);
     w.open(source(6, 0), 1024 * 15);

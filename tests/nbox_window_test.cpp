@@ -283,6 +283,21 @@ TEST_F(Pz4Fixture, EachWindowKeepsItsOwnSide) {
     EXPECT_EQ(module.boardSide, 9);
 }
 
+// A window that a command shows comes to the front, also one that was shown already.
+TEST_F(Pz4Fixture, ShownWindowsComeToTheFront) {
+    f.puzl12x12_Click();
+    nbox::pz4& p = pz4();
+    for (int round = 0; round < 2; ++round) {
+        const unsigned before = f.form.frontRequests();
+        p.stand_Click();
+        EXPECT_TRUE(f.form.visible());
+        EXPECT_EQ(f.form.frontRequests(), before + 1);
+    }
+    const unsigned before = p.form.frontRequests();
+    f.puzl12x12_Click();
+    EXPECT_EQ(p.form.frontRequests(), before + 1);
+}
+
 TEST_F(Pz4Fixture, OpeningFromTheMenuHidesTheMainWindow) {
     f.form.show();
     f.puzl12x12->click();

@@ -38,10 +38,10 @@ void send(QWidget* to, QEvent::Type type, QPointF at, Qt::MouseButton button) {
     QApplication::sendEvent(to, &e);
 }
 
-void key(QWidget* to, int qtKey, const QString& text) {
-    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
+void key(QWidget* to, int qtKey, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, qtKey, mods, text);
     QApplication::sendEvent(to, &press);
-    QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, qtKey, mods, text);
     QApplication::sendEvent(to, &release);
 }
 
@@ -151,6 +151,64 @@ TEST_F(QtPz4Play, ChooseTypeClickZoomAndPrint) {
     board->close();
     QApplication::processEvents();
     EXPECT_FALSE(windowTitled("放大輸入視窗"));
+}
+
+// The key codes of real keys: letters and top-row digits as their characters, the keypad's digits
+// and the function keys with codes of their own, which the main window does not take as digits.
+TEST(QtKeyCodes, ClassicCodesOfRealKeys) {
+    struct Case { int key; Qt::KeyboardModifiers mods; int code; };
+    const Case cases[] = {
+        {Qt::Key_1, Qt::NoModifier, 49},      {Qt::Key_0, Qt::NoModifier, 48},       {Qt::Key_1, Qt::KeypadModifier, 97},
+        {Qt::Key_0, Qt::KeypadModifier, 96},  {Qt::Key_9, Qt::KeypadModifier, 105},  {Qt::Key_A, Qt::NoModifier, 65},
+        {Qt::Key_K, Qt::ShiftModifier, 75},   {Qt::Key_F1, Qt::NoModifier, 112},     {Qt::Key_F12, Qt::NoModifier, 123},
+        {Qt::Key_F24, Qt::NoModifier, 135},   {Qt::Key_Plus, Qt::KeypadModifier, 107}, {Qt::Key_Space, Qt::NoModifier, 32},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ui::qt::classicKeyCode(c.key, c.mods), c.code) << c.key;
+}
+
+// On the board window the key of what a cell shows enters it: keypad digits as the top row, K and
+// S for the B and G shown as k and s; a function key enters nothing.
+TEST_F(QtPz4Play, RealKeysEnterWhatTheBoardShows) {
+    openPz4();
+    struct Case { const char* record; int key; Qt::KeyboardModifiers mods; const char* text; std::string symbol; };
+    const Case cases[] = {
+        {"43____", Qt::Key_1, Qt::KeypadModifier, "1", "1"}, {"43____", Qt::Key_2, Qt::KeypadModifier, "2", "2"},
+        {"55____", Qt::Key_7, Qt::KeypadModifier, "7", "7"}, {"55____", Qt::Key_F1, Qt::NoModifier, "", ""},
+        {"44____", Qt::Key_K, Qt::NoModifier, "k", "B"},     {"44____", Qt::Key_S, Qt::NoModifier, "s", "G"},
+        {"43____", Qt::Key_B, Qt::NoModifier, "b", "B"},     {"43____", Qt::Key_1, Qt::NoModifier, "1", "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.record) + " key " + std::to_string(c.key));
+        p->List5.tag = c.record;
+        p->Command1_Click();
+        QApplication::processEvents();
+        p->nbCurCol = p->nbCurRow = 1;
+        key(board->boardView(), c.key, QString::fromUtf8(c.text), c.mods);
+        EXPECT_EQ(p->nbValue(1, 1), c.symbol);
+    }
+}
+
+// "離開 回標準數獨" shows the main window in front and active, hidden before or only behind.
+TEST_F(QtPz4Play, BackToTheMainWindowBringsItToTheFront) {
+    openPz4();
+    ASSERT_FALSE(w->isVisible());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "hidden" : "behind");
+        board->activateWindow();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), board);
+        QAction* stand = board->actionFor(*p->stand);
+        ASSERT_TRUE(stand);
+        stand->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(board->isVisible());
+        EXPECT_EQ(QApplication::activeWindow(), w.get());
+    }
+    // The board window, opened again from the main window, comes to the front in its turn.
+    w->actionFor(*f->puzl12x12)->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), board);
 }
 
 }  // namespace

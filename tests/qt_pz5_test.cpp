@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "board/module.h"
 #include "nbox/pz5.h"
 #include "tests/qt_fixture.h"
 #include "ui/qt/main_window.h"
@@ -75,6 +78,94 @@ TEST(QtPz5, PointerPressAndKeyInTheRealWindow) {
     QApplication::processEvents();
     EXPECT_FALSE(model.loaded);
     EXPECT_FALSE(w.isVisible());
+}
+
+int inkPixels(const QImage& image, const QColor& back) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y).rgb() != back.rgb();
+    return n;
+}
+
+// On every board that takes its entries here, each symbol the pointer selects shows whole in the
+// label, and a press enters that very symbol.
+TEST(QtPz5, TheLabelShowsWholeWhatAPressEnters) {
+    testing_support::qtApp();
+    for (int n : {6, 7, 8, 9}) {
+        const int N = n * n;
+        SCOPED_TRACE(N);
+        nbox::Pz5 model;
+        ui::qt::Pz5Window window(model);
+        std::string all;
+        for (int k = 1; k <= N; ++k) all += puzl::symOf(N, k);
+        std::vector<std::string> picks;
+        model.handBack = [&](const std::string& p) { picks.push_back(p); };
+        nbox::ZoomSource box;
+        box.w = box.h = n;
+        box.cand = [&](int c, int r) { return c == 1 && r == 0 ? all : std::string(); };
+        box.value = [](int, int) { return std::string(); };
+        box.given = [](int, int) { return 0; };
+        model.open(box, 1024 * 15);
+        QApplication::processEvents();
+        ui::qt::MainWindow& w = window.window();
+        QWidget* view = w.boardView();
+        QLabel* label = w.labelWidget(model.Label2);
+        ASSERT_TRUE(label);
+        for (int k = 0; k < N; ++k) {
+            const std::string symbol = puzl::symOf(N, k + 1);
+            SCOPED_TRACE(symbol);
+            // The middle of the symbol's strip of in-box cell (1, 0).
+            const QPointF at((700 + (k + 0.5) * 500.0 / N) / 15.0, 450 / 15.0);
+            QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(view, &move);
+            ASSERT_EQ(label->text().toStdString(), symbol);
+            // The label shows every pixel of the character that a label with room to spare shows.
+            QWidget room;
+            QLabel roomy(label->text(), &room);
+            roomy.setFont(label->font());
+            roomy.setPalette(label->palette());
+            roomy.setAutoFillBackground(true);
+            roomy.setAlignment(label->alignment());
+            roomy.setContentsMargins(20, 20, 0, 0);
+            roomy.resize(label->width() + 40, label->height() + 40);
+            const QColor back = label->palette().color(QPalette::Window);
+            EXPECT_EQ(inkPixels(label->grab().toImage(), back), inkPixels(roomy.grab().toImage(), back));
+            QMouseEvent press(QEvent::MouseButtonPress, at, view->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(view, &press);
+            ASSERT_FALSE(picks.empty());
+            EXPECT_EQ(picks.back(), "10" + symbol);
+        }
+    }
+}
+
+// A minimised magnified window is put back at every opening, in front and taking the keys.
+TEST(QtPz5, OpeningPutsAMinimisedWindowBack) {
+    testing_support::qtApp();
+    nbox::Pz5 model;
+    ui::qt::Pz5Window window(model);
+    nbox::ZoomSource box;
+    box.w = box.h = 6;
+    box.cand = [](int c, int r) { return c == 0 && r == 0 ? std::string("12") : std::string(); };
+    box.value = [](int, int) { return std::string(); };
+    box.given = [](int, int) { return 0; };
+    model.open(box, 1024 * 15);
+    QApplication::processEvents();
+    ui::qt::MainWindow& w = window.window();
+    for (Qt::WindowState by : {Qt::WindowMinimized, Qt::WindowMaximized}) {
+        w.setWindowState(by);
+        QApplication::processEvents();
+        ASSERT_TRUE(w.windowState() & by);
+        EXPECT_NE(model.form.state(), ui::Window::State::Normal) << "the player's state reaches the model";
+        box.x0 = box.x0 == 0 ? 6 : 0;
+        model.open(box, 1024 * 15);
+        QApplication::processEvents();
+        EXPECT_FALSE(w.isMinimized());
+        EXPECT_FALSE(w.isMaximized());
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(QApplication::activeWindow(), &w);
+        EXPECT_EQ(model.form.state(), ui::Window::State::Normal);
+        EXPECT_EQ(w.size(), QSize(3500 / 15, 3900 / 15));
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -261,10 +262,15 @@ TEST(QtControls, ALabelFollowsCaptionPlaceAndVisibility) {
     w.showLabel(label);
     QLabel* ql = w.labelWidget(label);
     label.setCaption("讀取中");
-    label.resize(900, 450);
+    label.resize(1500, 600);
     label.move(300, 150);
     EXPECT_EQ(ql->text(), QString::fromUtf8("讀取中"));
-    EXPECT_EQ(ql->geometry(), QRect(20, 10, 60, 30));
+    EXPECT_EQ(ql->geometry(), QRect(20, 10, 100, 40));
+    // Too small for its caption in the font here: it grows right and down to show it whole.
+    label.resize(300, 150);
+    EXPECT_EQ(ql->pos(), QPoint(20, 10));
+    EXPECT_GE(ql->width(), QFontMetrics(ql->font()).horizontalAdvance(ql->text()));
+    EXPECT_GE(ql->height(), QFontMetrics(ql->font()).height());
     label.setVisible(false);
     EXPECT_FALSE(ql->isVisibleTo(&w));
 }

@@ -210,8 +210,19 @@ public:
     void move(int l, int t) { left = l; top = t; notify(); }
     void resize(int w, int h) { width = w; height = h; notify(); }
     bool visible() const { return visible_; }
-    void show() { visible_ = true; notify(); }
+    // Shows the window and brings it to the front, active, also when it was shown already.
+    void show() { visible_ = true; ++frontRequests_; notify(); }
     void hide() { visible_ = false; notify(); }
+    // How many times the window was asked to come to the front; the backend acts on each new one.
+    unsigned frontRequests() const { return frontRequests_; }
+
+    // The window's state: the player changes it (the backend reports that), a command can only
+    // put the window back in its normal state.
+    enum class State { Normal, Minimised, Maximised };
+    State state() const { return state_; }
+    void setNormalState() { state_ = State::Normal; notify(); }
+    void reportState(State s) { state_ = s; }
+
     Surface surface;
     MenuItem menuBar;
     std::function<void()> changed;
@@ -220,6 +231,8 @@ private:
     void notify() { if (changed) changed(); }
     std::string caption_;
     bool visible_ = false;
+    unsigned frontRequests_ = 0;
+    State state_ = State::Normal;
 };
 
 }  // namespace ui

@@ -1,7 +1,10 @@
 #include "ui/qt/main_window.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -41,6 +44,18 @@ MouseInput mouseInput(const QMouseEvent* e, bool move) {
     m.x = static_cast<int>(p.x() * kTwipsPerPixel);
     m.y = static_cast<int>(p.y() * kTwipsPerPixel);
     return m;
+}
+
+// The pixels that `text` in `font` covers, from the top-left corner of its line: its advance and
+// line height, and any ink beyond them.
+QRect textBox(const QFont& font, const QString& text) {
+    const QFontMetricsF fm(font);
+    // The line as a label lays it out: a label clips its text to its contents when the line is
+    // larger.
+    const QRectF line(0, 0, fm.horizontalAdvance(text), fm.height());
+    // Ink beyond the line (bearings, hooks), with a pixel to spare for antialiasing.
+    const QRectF ink = fm.tightBoundingRect(text).translated(0, fm.ascent()).adjusted(-1, -1, 1, 1);
+    return line.united(ink).toAlignedRect();
 }
 
 }  // namespace
@@ -103,6 +118,8 @@ MainWindow::MainWindow(Window& model, QWidget* parent) : QMainWindow(parent), mo
         if (hook) hook(m);
     };
 
+    // Only requests made from now on bring the window to the front.
+    frontRequests_ = model_.frontRequests();
     model_.changed = [this] { syncWindow(); };
     model_.menuBar.setObserver([this](MenuItem& item) { syncAction(item); }, [this](MenuItem&) { rebuildMenus(); });
     rebuildMenus();
@@ -123,11 +140,35 @@ QWidget* MainWindow::boardView() const { return view_; }
 
 void MainWindow::syncWindow() {
     setWindowTitle(QString::fromStdString(model_.caption()));
+    // The player's minimising and maximising reach the model at once, so a normal state here
+    // that the window lacks is a command's.
+    constexpr Qt::WindowStates kNotNormal = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (model_.state() == Window::State::Normal && (windowState() & kNotNormal))
+        setWindowState(windowState() & ~kNotNormal);
     if (model_.width > 0 && model_.height > 0) {
         move(px(model_.left), px(model_.top));
         resize(px(model_.width), px(model_.height));
     }
     setVisible(model_.visible());
+    if (frontRequests_ != model_.frontRequests()) {
+        frontRequests_ = model_.frontRequests();
+        // A window that a command shows comes to the front, active; an icon cannot.
+        if (model_.visible()) {
+            if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+            raise();
+            activateWindow();
+        }
+    }
+}
+
+void MainWindow::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::WindowStateChange) {
+        const Qt::WindowStates s = windowState();
+        model_.reportState(s & Qt::WindowMinimized ? Window::State::Minimised
+                           : s & (Qt::WindowMaximized | Qt::WindowFullScreen) ? Window::State::Maximised
+                                                                                 : Window::State::Normal);
+    }
+    QMainWindow::changeEvent(e);
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
@@ -336,18 +377,19 @@ QListWidget* MainWindow::listWidget(const ListBox& list) const {
 
 // ---- labels ----
 
-void MainWindow::showLabel(Label& label) { addLabel(label, new QLabel(view_)); }
+void MainWindow::showLabel(Label& label) { addLabel(label, new QLabel(view_), true); }
 
 void MainWindow::showSlider(Label& label, std::function<double()> position) {
     auto* slider = new SliderLabel(view_);
     slider->position = std::move(position);
-    addLabel(label, slider);
+    addLabel(label, slider, false);
 }
 
-void MainWindow::addLabel(Label& label, QLabel* widget) {
+void MainWindow::addLabel(Label& label, QLabel* widget, bool fitText) {
     auto v = std::make_unique<LabelView>();
     v->model = &label;
     v->widget = widget;
+    v->fitText = fitText;
     v->widget->setAutoFillBackground(true);
     v->widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     v->widget->setMouseTracking(true);  // moves without a button pressed report as well
@@ -368,7 +410,18 @@ void MainWindow::syncLabel(LabelView& v) {
     pal.setColor(QPalette::WindowText, toQColor(m.foreColour));
     w->setPalette(pal);
     if (m.width > 0 && m.height > 0) {
-        w->setGeometry(px(m.left), px(m.top), px(m.width), px(m.height));
+        QSize size(px(m.width), px(m.height));
+        // The size was made for the classic small bitmap font; in the fonts here a letter may be
+        // wider, reach lower or start left of its place ("J" cut at its hook reads as "I"). The
+        // whole character is shown.
+        if (v.fitText && !w->text().isEmpty()) {
+            const QRect box = textBox(w->font(), w->text());
+            const int lead = std::max(0, -box.left());
+            // A margin, not an indent: a top-aligned label would indent its top as well.
+            w->setContentsMargins(lead, 0, 0, 0);
+            size = size.expandedTo(QSize(lead + box.right() + 1, box.bottom() + 1));
+        }
+        w->setGeometry(QRect(QPoint(px(m.left), px(m.top)), size));
     } else {
         // No size given: as large as its caption.
         w->adjustSize();

@@ -66,6 +66,7 @@ public:
     std::function<void()> onClose;
 
 protected:
+    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
@@ -81,6 +82,7 @@ private:
     struct LabelView {
         Label* model;
         QLabel* widget;
+        bool fitText = true;  // grows to show its caption whole
     };
 
     void syncWindow();
@@ -90,9 +92,10 @@ private:
     void queueListSync(ListView& v);
     void syncList(ListView& v);
     void syncLabel(LabelView& v);
-    void addLabel(Label& label, QLabel* widget);
+    void addLabel(Label& label, QLabel* widget, bool fitText);
 
     Window& model_;
+    unsigned frontRequests_ = 0;  // the model's requests handled so far
     ImageSink sink_;
     BoardView* view_;
     std::unordered_map<const MenuItem*, QPointer<QAction>> actions_;

@@ -53,14 +53,6 @@ Pz4Window::Pz4Window(std::shared_ptr<nbox::pz4> model) : model_(std::move(model)
         deleteLater();
     };
     model_->endProgram = [] { QCoreApplication::quit(); };
-    window_->installEventFilter(this);
-}
-
-bool Pz4Window::eventFilter(QObject* watched, QEvent* e) {
-    // The loader sizes the window only while it is neither minimised nor maximised.
-    if (watched == window_.get() && e->type() == QEvent::WindowStateChange)
-        model_->normalState = !(window_->isMinimized() || window_->isMaximized());
-    return QObject::eventFilter(watched, e);
 }
 
 Pz4Window::~Pz4Window() {

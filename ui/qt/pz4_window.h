@@ -24,9 +24,6 @@ public:
     MainWindow& window() { return *window_; }
     nbox::pz4& model() { return *model_; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
 private:
     std::shared_ptr<nbox::pz4> model_;
     std::unique_ptr<MainWindow> window_;

@@ -38,15 +38,9 @@ Pz5Window::Pz5Window(nbox::Pz5& model, QObject* owner)
     window_->onMouseDown = [this](const MouseInput& m) { model_.Form_MouseDown(m.button, m.shift, m.x, m.y); };
     window_->onKeyUp = [this](int key, int shift) { model_.Form_KeyUp(key, shift); };
     window_->onClose = [this] { model_.unload(); };
-    // Keys typed after a box was chosen go to this window.
-    model_.opened = [this] {
-        window_->raise();
-        window_->activateWindow();
-    };
 }
 
 Pz5Window::~Pz5Window() {
-    model_.opened = nullptr;
     frame_.reset();
     window_.reset();
 }

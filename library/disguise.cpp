@@ -30,6 +30,15 @@ bool sortsBelow9(char c) { return static_cast<unsigned char>(c) < '9'; }
 
 bool isSeparatorAt(const std::string& s, size_t i) { return s.compare(i, 3, "///") == 0; }
 
+// A variant text of a puzzle in progress holds the player's digits as groups between its first
+// separator (at `first`) and a second one that starts a group after it; the layout follows.
+// Returns where that second separator stands, npos when the text carries no entered digits.
+size_t enteredEnd(const std::string& s, size_t first) {
+    for (size_t i = first + 3; i + 3 <= s.size(); i += 3)
+        if (isSeparatorAt(s, i)) return i;
+    return std::string::npos;
+}
+
 // The region layout after "///" of a variant text, with every block and run written out as
 // the cells it covers, so that the reflections move each cell by itself.
 struct Layout {
@@ -104,11 +113,12 @@ void exchangeDigits(std::string& s, char d1, char d2, bool stopAtSeparator) {
     }
 }
 
-std::string exchangeAttempts(Formpz& f, std::string s, bool stopAtSeparator) {
+// Four exchanges over the whole text, separators passed over.
+std::string exchangeAttempts(Formpz& f, std::string s) {
     for (int a = 0; a < kExchangeAttempts; ++a) {
         const char d1 = digitDraw(f);
         const char d2 = digitDraw(f);
-        exchangeDigits(s, d1, d2, stopAtSeparator);
+        exchangeDigits(s, d1, d2, false);
     }
     return s;
 }
@@ -121,17 +131,12 @@ std::string Formpz::Exangestr(const std::string& text) {
     const size_t sep = s.find("///");
     bool entered = false;
     if (sep != std::string::npos && variantLoaded) {
-        std::string tag = s.substr(sep + 3);
-        s.erase(sep);
         // A saved puzzle carries the player's digits before its layout ("givens///entered///
         // layout"): they are groups, disguised with the givens, and the layout is what follows.
-        for (size_t i = 0; i + 3 <= tag.size(); i += 3)
-            if (isSeparatorAt(tag, i)) {
-                s += "///" + tag.substr(0, i);
-                tag.erase(0, i + 3);
-                entered = true;
-                break;
-            }
+        const size_t end = enteredEnd(s, sep);
+        entered = end != std::string::npos;
+        const std::string tag = s.substr(entered ? end + 3 : sep + 3);
+        s.erase(entered ? end : sep);
         if (!tag.empty()) layout = expandLayout(tag);
     } else if (!s.empty() && sortsAbove9(s[0])) {
         s = puzl::expandPairs(s);
@@ -162,7 +167,7 @@ std::string Formpz::Exangestr(const std::string& text) {
                 if (sortsBelow9(cells[i])) std::swap(cells[i], cells[i + 1]);
     }
     // Odd/even marks stay true only while every digit keeps its parity: no exchange then.
-    if (!layout.oddEven) s = exchangeAttempts(*this, s, false);
+    if (!layout.oddEven) s = exchangeAttempts(*this, s);
 
     // The loader finds the player's digits between two separators, even without a layout.
     if (cells.empty()) return entered ? s + "///" : s;
@@ -172,8 +177,23 @@ std::string Formpz::Exangestr(const std::string& text) {
     return s + "///" + tagPart;
 }
 
-std::string Formpz::Exange2str(const std::string& text) { return exchangeAttempts(*this, text, true); }
+std::string Formpz::Exange2str(const std::string& text) {
+    std::string s = text;
+    // The player's digits of a puzzle in progress are relabelled with the givens, or they would
+    // no longer fit them; the layout after them holds no digit values.
+    const size_t first = s.find("///");
+    const size_t end = first == std::string::npos ? first : enteredEnd(s, first);
+    std::string entered = end == std::string::npos ? "" : s.substr(first + 3, end - first - 3);
+    for (int a = 0; a < kExchangeAttempts; ++a) {
+        const char d1 = digitDraw(*this);
+        const char d2 = digitDraw(*this);
+        exchangeDigits(s, d1, d2, true);
+        exchangeDigits(entered, d1, d2, false);
+    }
+    if (end != std::string::npos) s.replace(first + 3, entered.size(), entered);
+    return s;
+}
 
-std::string Formpz::Exange3str(const std::string& text) { return exchangeAttempts(*this, text, false); }
+std::string Formpz::Exange3str(const std::string& text) { return exchangeAttempts(*this, text); }
 
 }  // namespace board

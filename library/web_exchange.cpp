@@ -1,5 +1,6 @@
 // The board as web text on the clipboard (nine rows of "1" to "9" and "-") both ways, and the
 // program's web pages: its home page and the web solver with the board in the address.
+#include <array>
 #include <cstdlib>
 #include <string>
 
@@ -13,6 +14,8 @@ namespace {
 // Shorter clipboard texts are not taken for a board.
 constexpr long long kMinWebText = 70;
 
+constexpr ui::Colour kRed = 0xFF;
+
 // One character per cell, rows from the top: the digit or "-"; `rowEnd` after each row.
 std::string boardString(const Formpz& f, const std::string& rowEnd) {
     std::string s;
@@ -24,6 +27,52 @@ std::string boardString(const Formpz& f, const std::string& rowEnd) {
         s += rowEnd;
     }
     return s;
+}
+
+// The cells of a web text: "-" an empty cell, "1" to "9" a digit, anything else skipped; only
+// the first 81 cells count.
+struct WebCells {
+    Table9 cells;
+    int count = 0;
+    bool skippedZeroOrDot = false;
+};
+
+WebCells readCells(const std::string& text) {
+    // Bytes of other characters are never "-" or a digit, so reading bytes skips them whole.
+    WebCells out;
+    for (char ch : text) {
+        if (out.count >= 81) break;
+        if (ch == '-') {
+            ++out.count;
+        } else if (ch >= '1' && ch <= '9') {
+            out.cells(out.count % 9, out.count / 9) = ch - '0';
+            ++out.count;
+        } else if (ch == '0' || ch == '.') {
+            out.skippedZeroOrDot = true;
+        }
+    }
+    return out;
+}
+
+// The first digit, in reading order, that its row, column or box holds already, named for the
+// player ("第 1 橫列 兩個 5"); "" when the digits keep the rules.
+std::string firstClash(const Table9& cells) {
+    std::array<unsigned, 9> rows{}, cols{}, boxes{};
+    for (int r = 0; r <= 8; ++r)
+        for (int c = 0; c <= 8; ++c) {
+            const int v = cells(c, r);
+            if (v < 1 || v > 9) continue;
+            const unsigned bit = 1u << v;
+            const int b = 3 * (r / 3) + c / 3;
+            const std::string two = " 兩個 " + std::to_string(v);
+            if (rows[static_cast<size_t>(r)] & bit) return "第 " + std::to_string(r + 1) + " 橫列" + two;
+            if (cols[static_cast<size_t>(c)] & bit) return "第 " + std::to_string(c + 1) + " 直行" + two;
+            if (boxes[static_cast<size_t>(b)] & bit) return "第 " + std::to_string(b + 1) + " 九宮格" + two;
+            rows[static_cast<size_t>(r)] |= bit;
+            cols[static_cast<size_t>(c)] |= bit;
+            boxes[static_cast<size_t>(b)] |= bit;
+        }
+    return {};
 }
 
 }  // namespace
@@ -39,7 +88,21 @@ void Formpz::saveweb_Click() { platform.setClipboardText(boardString(*this, "\r"
 
 void Formpz::readweb_Click() {
     const std::string text = platform.clipboardText();
-    if (vb::Len(text) < kMinWebText) return;
+    const WebCells read = readCells(text);
+    // A text that is not a board the rules allow is refused whole, before anything is cleared.
+    std::string refusal;
+    if (text.empty()) refusal = "剪貼簿上沒有文字, 未讀取";
+    else if (vb::Len(text) < kMinWebText) refusal = "剪貼簿文字不足 70 字, 未讀取";
+    else if (read.count == 0) refusal = "剪貼簿上沒有題目 (每格 1-9 或 -), 未讀取";
+    else if (const std::string clash = firstClash(read.cells); !clash.empty()) {
+        refusal = "剪貼簿題目不合規則: " + clash + ", 未讀取";
+        // "0" and "." are skipped, not empty cells: the usual cause of such a clash.
+        if (read.skippedZeroOrDot) refusal += "  (空格請用 -)";
+    }
+    if (!refusal.empty()) {
+        prtstatus(refusal, kRed);
+        return;
+    }
 
     // A new puzzle: no overlapping boards, no variant, no moves of the previous one.
     mod.overlapMode = false;
@@ -48,21 +111,9 @@ void Formpz::readweb_Click() {
     moveCount = 0;
     fullClear();
 
-    // Bytes of other characters are never "-" or a digit, so reading bytes skips them whole.
-    Table9 cells;
-    int n = 0;
-    for (char ch : text) {
-        if (n >= 81) break;
-        if (ch == '-') {
-            ++n;
-        } else if (ch >= '1' && ch <= '9') {
-            cells(n % 9, n / 9) = ch - '0';
-            ++n;
-        }
-    }
     // Loaded as any puzzle is, so that retry, rating, notes, saving and printing work on this
     // puzzle and not on the one shown before.
-    const std::string puzzle = Get2ss(cells);
+    const std::string puzzle = Get2ss(read.cells);
     techTrail.clear();
     diffScore = 0;
     puzzleLevel = 0;

@@ -381,17 +381,37 @@ std::array<char, 10> relabelling(const std::string& before, const std::string& a
     return to;
 }
 
-TEST_F(DisguiseTest, Exange2strChangesTheGivensOnly) {
+TEST_F(DisguiseTest, Exange2strRelabelsTheGivensAndEnteredDigitsOnly) {
     const std::string givens = "001012023034045056067078089";
-    const std::string tag = "///cc001122334455";
-    for (unsigned seed = 1; seed <= 16; ++seed) {
-        platform.random().seed(seed);
-        const std::string out = f.Exange2str(givens + tag);
-        ASSERT_EQ(out.size(), givens.size() + tag.size());
-        EXPECT_EQ(out.substr(givens.size()), tag);
-        for (size_t i = 0; i < givens.size(); i += 3) EXPECT_EQ(out.substr(i, 2), givens.substr(i, 2));
-        const auto to = relabelling(givens, out);
-        EXPECT_EQ(std::set<char>(to.begin() + 1, to.end()).size(), 9u);
+    const struct {
+        const char* what;
+        std::string entered;  // the player's digits between two separators, or none
+        std::string layout;
+    } cases[] = {
+        {"layout alone", "", "///cc001122334455"},
+        {"entered digits, then the layout", "///109218327", "///xx"},
+        {"entered digits, then a layout of cells", "///109218327", "///cc001122334455"},
+        {"entered digits, then no layout", "///109218327", "///"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (unsigned seed = 1; seed <= 16; ++seed) {
+            platform.random().seed(seed);
+            const std::string text = givens + c.entered + c.layout;
+            const std::string out = f.Exange2str(text);
+            ASSERT_EQ(out.size(), text.size());
+            EXPECT_EQ(out.substr(givens.size() + c.entered.size()), c.layout);
+            EXPECT_EQ(out.substr(givens.size(), 3), "///");
+            for (size_t i = 0; i < givens.size(); i += 3) EXPECT_EQ(out.substr(i, 2), givens.substr(i, 2));
+            const auto to = relabelling(givens, out);
+            EXPECT_EQ(std::set<char>(to.begin() + 1, to.end()).size(), 9u);
+            // Each entered digit takes the label its digit has among the givens.
+            for (size_t i = 3; i < c.entered.size(); i += 3) {
+                const size_t at = givens.size() + i;
+                EXPECT_EQ(out.substr(at, 2), text.substr(at, 2));
+                EXPECT_EQ(out[at + 2], to[static_cast<size_t>(text[at + 2] - '0')]);
+            }
+        }
     }
 }
 

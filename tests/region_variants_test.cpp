@@ -477,6 +477,70 @@ TEST_F(RegionVariantTest, HostileListLinesLoadOnlyWhatNamesTheBoard) {
     }
 }
 
+// A list line of a puzzle in progress (givens, "///", the player's digits, "///", the layout):
+// the digits entered are relabelled with the givens, so every load is the same puzzle with the
+// same right entries, and F12 and the solve command finish it.
+TEST_F(RegionVariantTest, AListLineWithEnteredDigitsLoadsWithItsEntriesRight) {
+    const struct {
+        const char* what;
+        int kind;
+        bool emptyLayout;  // "givens///entries///": no boxes, no layout
+        bool builtin;      // the built-in puzzle (of a kind with fixed units), else a generated one
+    } cases[] = {{"built-in diagonal", 1, false, true}, {"colour", 0, false, false},
+                 {"diagonal", 1, false, false},         {"odd/even", 2, false, false},
+                 {"disjoint", 3, false, false},         {"irregular", 4, false, false},
+                 {"no boxes", 5, false, false},         {"no boxes, empty layout", 5, true, false}};
+    std::mt19937_64 rng(19);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        varmake::Carved p = varmake::carveVariant(c.kind, rng);
+        std::string plain = varmake::variantText(p.variant, p.givens, p.solution);
+        if (c.builtin) {
+            plain = variants::builtinVariantText(c.kind);
+            p.givens.assign(81, 0);
+            for (size_t i = 0; i + 2 < plain.find("///"); i += 3)
+                p.givens[static_cast<size_t>(varmake::idx(plain[i] - '0', plain[i + 1] - '0'))] =
+                    static_cast<std::uint8_t>(plain[i + 2] - '0');
+            p.solution = unitsolve::Solver::solve(p.variant.problem, p.givens, 2, nullptr, 20000000).first;
+        }
+        std::string entries;
+        for (int i = 0; i < 81 && entries.size() < 18; ++i)
+            if (p.givens[static_cast<size_t>(i)] == 0)
+                entries += varmake::cellPair(i % 9, i / 9) + std::to_string(p.solution[static_cast<size_t>(i)]);
+        const size_t sep = plain.find("///");
+        const std::string line =
+            plain.substr(0, sep) + "///" + entries + "///" + (c.emptyLayout ? "" : plain.substr(sep + 3));
+        dir.write("puzlother.txt", line + "\n");
+
+        // One case's failure does not hide the others'.
+        [&] {
+            for (int load = 0; load < 20; ++load) {
+                SCOPED_TRACE(load);
+                f.listPos = 1;
+                f.useListPos = true;
+                f.colorpuzlku_Click(c.kind);
+                f.useListPos = false;
+                ASSERT_EQ(f.List5.list(1), line);
+                int entered = 0;
+                for (int i = 0; i < 81; ++i)
+                    entered += !f.cellDigit(i % 9, i / 9).empty() && f.givenFlag(i % 9, i / 9) == 0;
+                ASSERT_EQ(entered, 6);
+                const std::string sol = solution();
+                ASSERT_EQ(sol.size(), 81u) << "givens and entries together: one solution";
+                ASSERT_EQ(faults(sol), "");
+                if (load == 18) {
+                    f.ansone->setChecked(false);
+                    for (int press = 0; press < 2 * 81 && board().find('.') != std::string::npos; ++press) f.ansone_Click();
+                    EXPECT_EQ(board(), sol);
+                } else if (load == 19) {
+                    f.look2_Click(0);
+                    EXPECT_EQ(board(), sol);
+                }
+            }
+        }();
+    }
+}
+
 TEST_F(RegionVariantTest, OddEvenPuzzleKeepsItsDigits) {
     const std::string text = variants::builtinVariantText(2);
     std::multiset<char> want;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <random>
 #include <string>
 
 #include "tests/bank_fixture.h"
@@ -61,7 +62,7 @@ TEST_F(WebTextTest, ReadingTakesDigitsAndDashesAndSkipsTheRest) {
         {"0 and . are skipped, not empty cells", "0.4" + dashes(80), "4" + dashes(80)},
         {"only 60 cells", sixty, full.substr(0, 60) + dashes(21)},
         {"cells past the 81st are ignored", full + "123456789", full},
-        {"no cell at all clears the board", std::string(75, 'x'), dashes(81)},
+        {"no cell at all is not read", std::string(75, 'x'), ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -77,6 +78,62 @@ TEST_F(WebTextTest, ReadingTakesDigitsAndDashesAndSkipsTheRest) {
         EXPECT_FALSE(f.editMode);
         EXPECT_EQ(f.curCol + f.curRow, 0);
         EXPECT_EQ(f.lastBankLine, -1);
+    }
+}
+
+// A text that is no board the rules allow leaves the game as it was and says why in red.
+TEST_F(WebTextTest, TextsThatAreNoValidBoardAreRefusedWithTheirReason) {
+    auto rows = [](const std::string& first, const std::string& second = dashes(9)) {
+        std::string s = first + "\r" + second + "\r";
+        for (int r = 2; r < 9; ++r) s += dashes(9) + "\r";
+        return s;
+    };
+    std::string noise;  // printable characters drawn at random
+    std::mt19937 rng(7);
+    for (int i = 0; i < 3000; ++i) noise += static_cast<char>(' ' + rng() % 95);
+    const std::string clash = "剪貼簿題目不合規則: ";
+
+    struct Case {
+        const char* what;
+        std::string clip;
+        std::string status;
+    };
+    const Case cases[] = {
+        {"empty clipboard", "", "剪貼簿上沒有文字, 未讀取"},
+        {"69 characters", "7" + dashes(68), "剪貼簿文字不足 70 字, 未讀取"},
+        {"text without a cell", std::string(75, 'x'), "剪貼簿上沒有題目 (每格 1-9 或 -), 未讀取"},
+        {"two digits in a row", rows("11-------"), clash + "第 1 橫列 兩個 1, 未讀取"},
+        {"two digits in a column", rows("-------4-", "-------4-"), clash + "第 8 直行 兩個 4, 未讀取"},
+        {"two digits in a box", rows("------9--", "--------9"), clash + "第 3 九宮格 兩個 9, 未讀取"},
+        {"random text", noise, ""},
+        {"one line with 0 for the empty cells",
+         "530070000600195000098000060800060003400803001700020006060000280000419005000080079",
+         clash + "第 1 橫列 兩個 5, 未讀取  (空格請用 -)"},
+        {"dots for the empty cells", rows("5.3......", "5--------"), clash + "第 1 橫列 兩個 5, 未讀取  (空格請用 -)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A diagonal puzzle with a move, in its list.
+        f.dataloading("005885///113", 0);
+        f.form.tag = "x  1/2";
+        f.form.setCaption("中央數獨  x  1/2");
+        f.variantLoaded = f.regionUnits = true;
+        f.moveCount = 1;
+        const std::string board = f.Getss(), loaded = f.loadedText;
+        platform.clipboard = c.clip;
+        f.readweb_Click();
+        EXPECT_EQ(f.Getss(), board);
+        EXPECT_EQ(f.loadedText, loaded);
+        EXPECT_EQ(f.form.tag, "x  1/2");
+        EXPECT_EQ(f.form.caption(), "中央數獨  x  1/2");
+        EXPECT_TRUE(f.variantLoaded && f.regionUnits);
+        EXPECT_EQ(f.moveCount, 1);
+        EXPECT_FALSE(f.editMode);
+        const auto [status, colour] = lastStatus();
+        if (!c.status.empty()) EXPECT_EQ(status, c.status);
+        else EXPECT_EQ(status.rfind(clash, 0), 0u) << status;
+        EXPECT_EQ(colour, ui::Colour{0xFF});
+        f.variantLoaded = f.regionUnits = false;
     }
 }
 

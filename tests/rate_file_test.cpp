@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <stdio.h>
+#include <sys/wait.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -97,5 +99,41 @@ TEST_F(RateFileRun, InvalidLinesInTheirPlaceAndFinishedAsTheSolveCommandSays) {
     const std::string first = got[2].substr(0, got[2].find('\t'));
     EXPECT_EQ(rate_file::splitLines(run({longRuns}, t))[0].substr(0, first.size() + 1), first + "\t");
 }
+
+#ifdef SHUDU_RATE_FILE_BIN
+// The command itself on paths that cannot be read as a file: one line naming the path on the
+// error stream and a failing exit status, never a crash.
+TEST(RateFileCommand, PathsThatAreNoReadableFile) {
+    testing_support::TempDir dir;
+    dir.write("puzzles.txt", kPuzzle + "\n");
+    std::filesystem::create_directory(dir.path() / "folder");
+    struct Case {
+        std::string path;
+        bool readable;
+    };
+    const Case cases[] = {
+        {(dir.path() / "puzzles.txt").string(), true},
+        {(dir.path() / "folder").string(), false},
+        {(dir.path() / "missing.txt").string(), false},
+        {"/proc/self/mem", false},  // opens, and every read fails
+    };
+    const std::string err = (dir.path() / "stderr.txt").string();
+    for (const auto& k : cases) {
+        const std::string cmd = std::string("'") + SHUDU_RATE_FILE_BIN + "' '" + k.path + "' >/dev/null 2>'" + err + "'";
+        const int status = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << k.path << ": ended by a signal";
+        std::ifstream in(err);
+        Lines lines;
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+        if (k.readable) {
+            EXPECT_EQ(WEXITSTATUS(status), 0) << k.path;
+            continue;
+        }
+        EXPECT_NE(WEXITSTATUS(status), 0) << k.path;
+        ASSERT_EQ(lines.size(), 1u) << k.path;
+        EXPECT_NE(lines[0].find(k.path), std::string::npos) << lines[0];
+    }
+}
+#endif
 
 }  // namespace

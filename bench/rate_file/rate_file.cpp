@@ -10,8 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -57,12 +55,11 @@ int main(int argc, char** argv) {
         }
     }
     if (!path) return usage();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "rate_file: cannot read %s\n", path);
+    std::string content, why;
+    if (!rate_file::readFile(path, content, why)) {
+        std::fprintf(stderr, "rate_file: cannot read %s: %s\n", path, why.c_str());
         return 1;
     }
-    const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::vector<std::string> lines = rate_file::splitLines(content);
 
     // The solver logs contradictions into its working folder: a private one, gone at the end, so

@@ -2,8 +2,10 @@
 // are puzzles, and the rating and the solve of each as the main window does them.
 #pragma once
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,29 @@
 #include "board/formpz.h"
 
 namespace rate_file {
+
+// The whole of a file, or false with the reason when the path cannot be read as one: a folder
+// opens like a file on some systems and fails only when read.
+inline bool readFile(const char* path, std::string& content, std::string& why) {
+    content.clear();
+    std::FILE* in = std::fopen(path, "rb");
+    if (!in) {
+        why = std::strerror(errno);
+        return false;
+    }
+    char buf[1 << 16];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, in)) > 0) content.append(buf, n);
+    const bool failed = std::ferror(in) != 0;
+    const int err = errno;
+    std::fclose(in);
+    if (failed) {
+        why = std::strerror(err);
+        content.clear();
+        return false;
+    }
+    return true;
+}
 
 // The lines of a file's text: LF, CRLF and a lone CR each end a line, and a byte-order mark at
 // the start is no part of the first line. A last line without a line end still counts.

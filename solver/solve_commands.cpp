@@ -66,6 +66,18 @@ bool boardFull(const MainBoardState& s) {
     return true;
 }
 
+// The cells that the board's text lists (Getss): its length changes exactly when their number
+// does, as a step only ever fills a cell.
+int listedCells(const MainBoardState& s) {
+    int n = 0;
+    for (int r = 0; r <= 8; ++r)
+        for (int c = 0; c <= 8; ++c) {
+            const int flag = s.givenFlag(c, r);
+            n += !s.cellDigit(c, r).empty() && (flag == 0 || flag == 1);
+        }
+    return n;
+}
+
 // The solve log copied into the deduction list, each item numbered from 001.
 void showNumberedLog(Formpz& f) {
     std::vector<std::string> items = f.List1.items();
@@ -411,7 +423,11 @@ void Formpz::sf005case_Click(int index) {
     MeHeight(1);
 }
 
-int Formpz::levelno3() {
+int Formpz::levelno3() { return rate(nullptr); }
+
+int Formpz::levelno3AndSolve(bool& solved) { return rate(&solved); }
+
+int Formpz::rate(bool* solved) {
     BusyScope guard(*this);
 
     // The steps move the cursor to each cell they fill; the player's next digit belongs to the
@@ -435,11 +451,35 @@ int Formpz::levelno3() {
     if (!(hint.size() > 3 && hint[3]->checked())) ratingMode = true;
     // One step less than the empty cells: the last cell adds nothing to the difficulty.
     const double limit = 80 - static_cast<double>(vb::Len(text)) / 3;
+    // "直接解答" starts afresh from the same board and takes the same steps: the quiet mode only
+    // adds points and shows nothing. It stops at the first step that places nothing or fills
+    // the board, and may go on for ten steps past the rating's limit.
+    int listed = listedCells(*this);
+    bool solveEnded = false;
+    auto solveStops = [&] {
+        const int now = listedCells(*this);
+        const bool stops = now == listed || boardFull(*this);
+        listed = now;
+        return stops;
+    };
+    int steps = 0;
     for (int i = 1; i <= limit; ++i) {
         solveStep(0);
+        ++steps;
+        if (solved && !solveEnded && solveStops()) {
+            solveEnded = true;
+            *solved = boardFull(*this);
+        }
         if (diffScore > 30000) break;
     }
     const int result = diffScore;
+    if (solved && !solveEnded) {
+        for (int i = steps + 1; i <= limit + 10; ++i) {
+            solveStep(0);
+            if (solveStops()) break;
+        }
+        *solved = boardFull(*this);
+    }
     ratingMode = false;
     ratingSaveInSync = false;
     dataloading(text, 0);

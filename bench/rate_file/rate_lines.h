@@ -1,5 +1,6 @@
 // The work of rate_file, apart from its command line: the lines of a puzzle file, which of them
-// are puzzles, and the rating and the solve of each as the main window does them.
+// are puzzles, and the rating of each as the main window does it, with whether its solve command
+// fills the board.
 #pragma once
 
 #include <cerrno>
@@ -82,13 +83,6 @@ inline std::string invalidReason(std::string line) {
     return any ? std::string() : "no givens";
 }
 
-inline bool boardFull(const board::Formpz& f) {
-    for (int r = 0; r <= 8; ++r)
-        for (int c = 0; c <= 8; ++c)
-            if (f.cellDigit(c, r).empty()) return false;
-    return true;
-}
-
 struct Totals {
     int count = 0, finished = 0, invalid = 0;
     double seconds = 0;  // spent in the rating
@@ -109,16 +103,8 @@ inline LineResult rateLine(board::Formpz& f, const std::string& line) {
     const std::string text = bench_data::puzzleText(line);
     const auto t0 = std::chrono::steady_clock::now();
     f.dataloading(text, 0);
-    r.level = f.levelno3();
+    r.level = f.levelno3AndSolve(r.done);
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    // The solve command ticks the full hint level, which the rating reads: the next puzzle
-    // is rated with the marks as they were.
-    std::vector<bool> marks;
-    for (const auto* item : f.hint) marks.push_back(item->checked());
-    f.dataloading(text, 0);
-    f.look2_Click(0);
-    r.done = boardFull(f);
-    for (size_t i = 0; i < marks.size(); ++i) f.hint[i]->setChecked(marks[i]);
     return r;
 }
 

@@ -204,7 +204,8 @@ public:
     int levelno3();                          // silent rating; puts the board back
     // The rating of levelno3, and in `solved` whether "直接解答" fills the board (a single board,
     // not the overlapping ones): the solve takes the rating's steps, so it goes on from where the
-    // rating stopped instead of starting again.
+    // rating stopped instead of starting again. The board stays where the solve stopped, for a
+    // batch that loads the next puzzle anyway.
     int levelno3AndSolve(bool& solved);
     std::vector<ui::MenuItem*> sf005case;    // 0 "解答 詳述說明", 1 "全部 解答 詳述說明"
     std::vector<ui::MenuItem*> look2;        // 0 "直接解答"

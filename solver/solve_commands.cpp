@@ -66,18 +66,6 @@ bool boardFull(const MainBoardState& s) {
     return true;
 }
 
-// The cells that the board's text lists (Getss): its length changes exactly when their number
-// does, as a step only ever fills a cell.
-int listedCells(const MainBoardState& s) {
-    int n = 0;
-    for (int r = 0; r <= 8; ++r)
-        for (int c = 0; c <= 8; ++c) {
-            const int flag = s.givenFlag(c, r);
-            n += !s.cellDigit(c, r).empty() && (flag == 0 || flag == 1);
-        }
-    return n;
-}
-
 // The solve log copied into the deduction list, each item numbered from 001.
 void showNumberedLog(Formpz& f) {
     std::vector<std::string> items = f.List1.items();
@@ -452,21 +440,23 @@ int Formpz::rate(bool* solved) {
     // One step less than the empty cells: the last cell adds nothing to the difficulty.
     const double limit = 80 - static_cast<double>(vb::Len(text)) / 3;
     // "直接解答" starts afresh from the same board and takes the same steps: the quiet mode only
-    // adds points and shows nothing. It stops at the first step that places nothing or fills
-    // the board, and may go on for ten steps past the rating's limit.
-    int listed = listedCells(*this);
+    // adds points and shows nothing. It stops at the first step that places nothing (its text
+    // keeps its length) or fills the board, and may go on for ten steps past the rating's limit.
+    // A step fills no cell but the one it moves the cursor to, so that cell alone tells.
     bool solveEnded = false;
-    auto solveStops = [&] {
-        const int now = listedCells(*this);
-        const bool stops = now == listed || boardFull(*this);
-        listed = now;
-        return stops;
+    auto stepStopsSolve = [&] {
+        const int col = curCol, row = curRow;
+        const bool wasEmpty = cellDigit(col, row).empty();
+        solveStep(0);
+        const bool filled = (curCol != col || curRow != row || wasEmpty) && !cellDigit(curCol, curRow).empty();
+        return !filled || boardFull(*this);
     };
     int steps = 0;
     for (int i = 1; i <= limit; ++i) {
-        solveStep(0);
         ++steps;
-        if (solved && !solveEnded && solveStops()) {
+        if (!solved || solveEnded) {
+            solveStep(0);
+        } else if (stepStopsSolve()) {
             solveEnded = true;
             *solved = boardFull(*this);
         }
@@ -474,15 +464,13 @@ int Formpz::rate(bool* solved) {
     }
     const int result = diffScore;
     if (solved && !solveEnded) {
-        for (int i = steps + 1; i <= limit + 10; ++i) {
-            solveStep(0);
-            if (solveStops()) break;
-        }
+        for (int i = steps + 1; i <= limit + 10; ++i)
+            if (stepStopsSolve()) break;
         *solved = boardFull(*this);
     }
     ratingMode = false;
     ratingSaveInSync = false;
-    dataloading(text, 0);
+    if (!solved) dataloading(text, 0);
     curCol = cursorCol;
     curRow = cursorRow;
     List3.move(List3.left, list3Top, List3.width, List3.height);

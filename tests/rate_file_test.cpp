@@ -133,7 +133,8 @@ TEST_F(RateFileRun, FinishedMeansTheSolveCommandFillsTheBoard) {
 }
 
 // Each way of taking "finished", checked against the commands themselves on windows of their own:
-// the rating's score and board must be levelno3's, and "finished" whether "直接解答" fills the board.
+// the score must be levelno3's, "finished" whether "直接解答" fills the board, and the board the
+// one that "直接解答" leaves.
 // With "完整提示" ticked the rating is not quiet: a puzzle the ladder cannot finish keeps a low
 // score, so the score tells nothing of the end.
 TEST(RateFileFinished, AgreesWithTheRatingAndTheSolveCommand) {
@@ -175,11 +176,11 @@ TEST(RateFileFinished, AgreesWithTheRatingAndTheSolveCommand) {
             rating.f.dataloading(text, 0);
             rating.setHintLevel(level);
             EXPECT_EQ(score, rating.f.levelno3()) << g << " at hint level " << level;
-            EXPECT_EQ(both.f.Getss(), rating.f.Getss()) << g << ": the board is put back";
             EXPECT_EQ(both.f.diffScore, 0) << g;
             solve.f.dataloading(text, 0);
             solve.f.look2_Click(0);
             EXPECT_EQ(solved, solve.full()) << g << " at hint level " << level;
+            EXPECT_EQ(both.f.Getss(), solve.f.Getss()) << g << ": the board where the solve stopped";
             stuck += !solved;
         }
         EXPECT_GT(stuck, 10) << "the sets hold puzzles that the ladder cannot finish";

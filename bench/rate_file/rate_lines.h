@@ -102,7 +102,8 @@ inline LineResult rateLine(board::Formpz& f, const std::string& line) {
     if (!r.invalid.empty()) return r;
     const std::string text = bench_data::puzzleText(line);
     const auto t0 = std::chrono::steady_clock::now();
-    f.dataloading(text, 0);
+    // The rating starts its driver afresh: the load's own driver run would be thrown away.
+    f.dataloading(text, 2);
     r.level = f.levelno3AndSolve(r.done);
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     return r;

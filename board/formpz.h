@@ -203,6 +203,11 @@ public:
     void look2_Click(int index);             // "直接解答": solve to the end, step by step
     void sf005case_Click(int index);         // the deduction list, or a whole explained solution
     int levelno3();                          // silent rating; puts the board back
+    // The rating of levelno3, and in `solved` whether "直接解答" fills the board (a single board,
+    // not the overlapping ones): the solve takes the rating's steps, so it goes on from where the
+    // rating stopped instead of starting again. The board stays where the solve stopped, for a
+    // batch that loads the next puzzle anyway.
+    int levelno3AndSolve(bool& solved);
     std::vector<ui::MenuItem*> sf005case;    // 0 "解答 詳述說明", 1 "全部 解答 詳述說明"
     std::vector<ui::MenuItem*> look2;        // 0 "直接解答"
 
@@ -313,6 +318,7 @@ public:
 
 private:
     void buildMenus();
+    int rate(bool* solved);  // levelno3, and with `solved` the rest of the solve
 };
 
 }  // namespace board

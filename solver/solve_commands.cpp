@@ -411,7 +411,11 @@ void Formpz::sf005case_Click(int index) {
     MeHeight(1);
 }
 
-int Formpz::levelno3() {
+int Formpz::levelno3() { return rate(nullptr); }
+
+int Formpz::levelno3AndSolve(bool& solved) { return rate(&solved); }
+
+int Formpz::rate(bool* solved) {
     BusyScope guard(*this);
 
     // The steps move the cursor to each cell they fill; the player's next digit belongs to the
@@ -435,14 +439,38 @@ int Formpz::levelno3() {
     if (!(hint.size() > 3 && hint[3]->checked())) ratingMode = true;
     // One step less than the empty cells: the last cell adds nothing to the difficulty.
     const double limit = 80 - static_cast<double>(vb::Len(text)) / 3;
-    for (int i = 1; i <= limit; ++i) {
+    // "直接解答" starts afresh from the same board and takes the same steps: the quiet mode only
+    // adds points and shows nothing. It stops at the first step that places nothing (its text
+    // keeps its length) or fills the board, and may go on for ten steps past the rating's limit.
+    // A step fills no cell but the one it moves the cursor to, so that cell alone tells.
+    bool solveEnded = false;
+    auto stepStopsSolve = [&] {
+        const int col = curCol, row = curRow;
+        const bool wasEmpty = cellDigit(col, row).empty();
         solveStep(0);
+        const bool filled = (curCol != col || curRow != row || wasEmpty) && !cellDigit(curCol, curRow).empty();
+        return !filled || boardFull(*this);
+    };
+    int steps = 0;
+    for (int i = 1; i <= limit; ++i) {
+        ++steps;
+        if (!solved || solveEnded) {
+            solveStep(0);
+        } else if (stepStopsSolve()) {
+            solveEnded = true;
+            *solved = boardFull(*this);
+        }
         if (diffScore > 30000) break;
     }
     const int result = diffScore;
+    if (solved && !solveEnded) {
+        for (int i = steps + 1; i <= limit + 10; ++i)
+            if (stepStopsSolve()) break;
+        *solved = boardFull(*this);
+    }
     ratingMode = false;
     ratingSaveInSync = false;
-    dataloading(text, 0);
+    if (!solved) dataloading(text, 0);
     curCol = cursorCol;
     curRow = cursorRow;
     List3.move(List3.left, list3Top, List3.width, List3.height);

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <stdio.h>
+#include <sys/wait.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench/puzzle_sets.h"
 #include "bench/rate_file/rate_lines.h"
 #include "tests/fixture.h"
 
@@ -97,5 +100,149 @@ TEST_F(RateFileRun, InvalidLinesInTheirPlaceAndFinishedAsTheSolveCommandSays) {
     const std::string first = got[2].substr(0, got[2].find('\t'));
     EXPECT_EQ(rate_file::splitLines(run({longRuns}, t))[0].substr(0, first.size() + 1), first + "\t");
 }
+
+// A solution grid: all 81 cells given.
+const std::string kSolved = "652483917978162435314975628825736149791824563436519872269348751547291386183657294";
+
+TEST_F(RateFileRun, FinishedMeansTheSolveCommandFillsTheBoard) {
+    // The rating stops one cell short of the end, or at once when the board is full: only the
+    // rest of the solve tells.
+    std::string oneEmpty = kSolved;
+    oneEmpty[40] = '.';
+    struct Case {
+        const char* name;
+        std::string line;
+        const char* word;
+    };
+    const Case cases[] = {
+        {"the rating leaves one cell", kPuzzle, "finished"},
+        {"the rating takes no step: one empty cell", oneEmpty, "finished"},
+        {"the rating takes no step: a full board", kSolved, "finished"},
+        {"a contradiction ends the rating", ".................1.5...2.3......3.2...1.4......5....6..3......4.7..8...962...7...",
+         "stuck"},
+        {"a contradiction and no step", "...7.............1....23.4.....35.2...6.7.....18.........1....6.3.....9.42.......",
+         "stuck"},
+        {"no step", "..53.....8......2..7..1.5..4....53...1..7...6..32...8..6.5....9..4....3......97..", "stuck"},
+    };
+    for (const auto& k : cases) {
+        rate_file::Totals t;
+        const Lines got = rate_file::splitLines(run({k.line}, t));
+        ASSERT_EQ(got.size(), 1u) << k.name;
+        EXPECT_NE(got[0].find(std::string("\t") + k.word + "\t" + k.line), std::string::npos) << k.name << ": " << got[0];
+    }
+}
+
+// Each way of taking "finished", checked against the commands themselves on windows of their own:
+// the score must be levelno3's, "finished" whether "直接解答" fills the board, and the board the
+// one that "直接解答" leaves.
+// With "完整提示" ticked the rating is not quiet: a puzzle the ladder cannot finish keeps a low
+// score, so the score tells nothing of the end.
+TEST(RateFileFinished, AgreesWithTheRatingAndTheSolveCommand) {
+    std::vector<std::string> grids = {kPuzzle, kSolved,
+                                      ".................1.5...2.3......3.2...1.4......5....6..3......4.7..8...962...7...",
+                                      "...7.............1....23.4.....35.2...6.7.....18.........1....6.3.....9.42......."};
+    for (const char* set : {"hardest11.txt", "top95.txt", "solution-counts.txt"})
+        for (const auto& g : bench_data::readSet(set)) grids.push_back(g);
+    ASSERT_GT(grids.size(), 100u);
+
+    struct Window {
+        ui::MemoryPlatform platform;
+        puzl::Module module;
+        board::Formpz f{platform, module};
+        explicit Window(const std::filesystem::path& dir) {
+            module.workDir = dir;
+            f.cellSize = 822;
+        }
+        bool full() const {
+            for (int c = 0; c <= 8; ++c)
+                for (int r = 0; r <= 8; ++r)
+                    if (f.cellDigit(c, r).empty()) return false;
+            return true;
+        }
+        void setHintLevel(int level) {
+            for (size_t i = 0; i < f.hint.size(); ++i) f.hint[i]->setChecked(static_cast<int>(i) == level);
+        }
+    };
+    testing_support::TempDir dir;
+    for (const int level : {1, 3}) {
+        Window both(dir.path()), rating(dir.path()), solve(dir.path());
+        int stuck = 0;
+        for (const auto& g : grids) {
+            const std::string text = bench_data::puzzleText(g);
+            both.f.dataloading(text, 0);
+            both.setHintLevel(level);
+            bool solved = false;
+            const int score = both.f.levelno3AndSolve(solved);
+            rating.f.dataloading(text, 0);
+            rating.setHintLevel(level);
+            EXPECT_EQ(score, rating.f.levelno3()) << g << " at hint level " << level;
+            EXPECT_EQ(both.f.diffScore, 0) << g;
+            solve.f.dataloading(text, 0);
+            solve.f.look2_Click(0);
+            EXPECT_EQ(solved, solve.full()) << g << " at hint level " << level;
+            EXPECT_EQ(both.f.Getss(), solve.f.Getss()) << g << ": the board where the solve stopped";
+            stuck += !solved;
+        }
+        EXPECT_GT(stuck, 10) << "the sets hold puzzles that the ladder cannot finish";
+    }
+}
+
+TEST_F(RateFileRun, TheSolveIsNotRunTwice) {
+    // Each contradiction that a step meets goes to the problem log: rating a puzzle and telling
+    // whether it finishes logs what "直接解答" alone logs on it, no more.
+    const std::string contradicts = ".................1.5...2.3......3.2...1.4......5....6..3......4.7..8...962...7...";
+    auto logLines = [](const std::filesystem::path& file) {
+        std::ifstream in(file);
+        int n = 0;
+        for (std::string l; std::getline(in, l);) ++n;
+        return n;
+    };
+    const std::filesystem::path log = dir.path() / "pz_Err.txt";
+    f.dataloading(bench_data::puzzleText(contradicts), 0);
+    f.look2_Click(0);
+    const int bySolve = logLines(log);
+    ASSERT_GT(bySolve, 0);
+    std::filesystem::remove(log);
+
+    rate_file::Totals t;
+    run({contradicts}, t);
+    EXPECT_EQ(logLines(log), bySolve);
+}
+
+#ifdef SHUDU_RATE_FILE_BIN
+// The command itself on paths that cannot be read as a file: one line naming the path on the
+// error stream and a failing exit status, never a crash.
+TEST(RateFileCommand, PathsThatAreNoReadableFile) {
+    testing_support::TempDir dir;
+    dir.write("puzzles.txt", kPuzzle + "\n");
+    std::filesystem::create_directory(dir.path() / "folder");
+    struct Case {
+        std::string path;
+        bool readable;
+    };
+    const Case cases[] = {
+        {(dir.path() / "puzzles.txt").string(), true},
+        {(dir.path() / "folder").string(), false},
+        {(dir.path() / "missing.txt").string(), false},
+        {"/proc/self/mem", false},  // opens, and every read fails
+    };
+    const std::string err = (dir.path() / "stderr.txt").string();
+    for (const auto& k : cases) {
+        const std::string cmd = std::string("'") + SHUDU_RATE_FILE_BIN + "' '" + k.path + "' >/dev/null 2>'" + err + "'";
+        const int status = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << k.path << ": ended by a signal";
+        std::ifstream in(err);
+        Lines lines;
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+        if (k.readable) {
+            EXPECT_EQ(WEXITSTATUS(status), 0) << k.path;
+            continue;
+        }
+        EXPECT_NE(WEXITSTATUS(status), 0) << k.path;
+        ASSERT_EQ(lines.size(), 1u) << k.path;
+        EXPECT_NE(lines[0].find(k.path), std::string::npos) << lines[0];
+    }
+}
+#endif
 
 }  // namespace

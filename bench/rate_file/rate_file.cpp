@@ -10,8 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -57,12 +55,11 @@ int main(int argc, char** argv) {
         }
     }
     if (!path) return usage();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "rate_file: cannot read %s\n", path);
+    std::string content, why;
+    if (!rate_file::readFile(path, content, why)) {
+        std::fprintf(stderr, "rate_file: cannot read %s: %s\n", path, why.c_str());
         return 1;
     }
-    const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::vector<std::string> lines = rate_file::splitLines(content);
 
     // The solver logs contradictions into its working folder: a private one, gone at the end, so
@@ -99,8 +96,8 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < lines.size(); ++i) rate_file::printResult(stdout, results[i], lines[i], i, t);
     std::printf("total\t%d puzzles\t%d finished\t%d invalid\t%.3f s rating\n", t.count, t.finished, t.invalid,
                 t.seconds);
-    // The wall time includes the "直接解答" run behind the finished column; the rating rate is the
-    // loading and rating alone, summed over the threads.
+    // The rating rate is the loading and the rating (with the rest of the solve behind the
+    // finished column) alone, summed over the threads.
     std::fprintf(stderr, "rate_file: %d puzzles on %d thread%s in %.3f s: %.0f puzzles/s (rating alone: %.0f puzzles/s per thread)\n",
                  t.count, jobs, jobs == 1 ? "" : "s", wall, wall > 0 ? t.count / wall : 0.0,
                  t.seconds > 0 ? t.count / t.seconds : 0.0);

@@ -1,9 +1,12 @@
 // The work of rate_file, apart from its command line: the lines of a puzzle file, which of them
-// are puzzles, and the rating and the solve of each as the main window does them.
+// are puzzles, and the rating of each as the main window does it, with whether its solve command
+// fills the board.
 #pragma once
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,29 @@
 #include "board/formpz.h"
 
 namespace rate_file {
+
+// The whole of a file, or false with the reason when the path cannot be read as one: a folder
+// opens like a file on some systems and fails only when read.
+inline bool readFile(const char* path, std::string& content, std::string& why) {
+    content.clear();
+    std::FILE* in = std::fopen(path, "rb");
+    if (!in) {
+        why = std::strerror(errno);
+        return false;
+    }
+    char buf[1 << 16];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, in)) > 0) content.append(buf, n);
+    const bool failed = std::ferror(in) != 0;
+    const int err = errno;
+    std::fclose(in);
+    if (failed) {
+        why = std::strerror(err);
+        content.clear();
+        return false;
+    }
+    return true;
+}
 
 // The lines of a file's text: LF, CRLF and a lone CR each end a line, and a byte-order mark at
 // the start is no part of the first line. A last line without a line end still counts.
@@ -57,13 +83,6 @@ inline std::string invalidReason(std::string line) {
     return any ? std::string() : "no givens";
 }
 
-inline bool boardFull(const board::Formpz& f) {
-    for (int r = 0; r <= 8; ++r)
-        for (int c = 0; c <= 8; ++c)
-            if (f.cellDigit(c, r).empty()) return false;
-    return true;
-}
-
 struct Totals {
     int count = 0, finished = 0, invalid = 0;
     double seconds = 0;  // spent in the rating
@@ -83,17 +102,10 @@ inline LineResult rateLine(board::Formpz& f, const std::string& line) {
     if (!r.invalid.empty()) return r;
     const std::string text = bench_data::puzzleText(line);
     const auto t0 = std::chrono::steady_clock::now();
-    f.dataloading(text, 0);
-    r.level = f.levelno3();
+    // The rating starts its driver afresh: the load's own driver run would be thrown away.
+    f.dataloading(text, 2);
+    r.level = f.levelno3AndSolve(r.done);
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    // The solve command ticks the full hint level, which the rating reads: the next puzzle
-    // is rated with the marks as they were.
-    std::vector<bool> marks;
-    for (const auto* item : f.hint) marks.push_back(item->checked());
-    f.dataloading(text, 0);
-    f.look2_Click(0);
-    r.done = boardFull(f);
-    for (size_t i = 0; i < marks.size(); ++i) f.hint[i]->setChecked(marks[i]);
     return r;
 }
 

@@ -40,6 +40,20 @@ inline std::vector<std::string> readPuzzleTexts(const std::string& name) {
     for (const auto& grid : readSet(name)) out.push_back(puzzleText(grid));
     return out;
 }
+
+// Every line of exactly 81 characters (a CR line end dropped) of the three public sets, in order.
+inline std::vector<std::string> publicPuzzles() {
+    std::vector<std::string> out;
+    for (const char* name : {"top95.txt", "hardest11.txt", "17clue-sample1000.txt"}) {
+        std::ifstream in(std::string(SHUDU_DATA_DIR) + "/" + name);
+        std::string line;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line.size() == 81) out.push_back(line);
+        }
+    }
+    return out;
+}
 #endif
 
 }  // namespace bench_data

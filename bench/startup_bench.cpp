@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/puzzle_sets.h"
 #include "board/formpz.h"
 #include "board/startup.h"
 #include "ui/memory_backend.h"
@@ -34,19 +35,6 @@ std::string bankLine(const std::string& puzzle, int level) {
     return line;
 }
 
-std::vector<std::string> publicPuzzles() {
-    std::vector<std::string> out;
-    for (const char* name : {"top95.txt", "hardest11.txt", "17clue-sample1000.txt"}) {
-        std::ifstream in(fs::path(SHUDU_DATA_DIR) / name);
-        std::string line;
-        while (std::getline(in, line)) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (line.size() == 81) out.push_back(line);
-        }
-    }
-    return out;
-}
-
 class Folder {
 public:
     explicit Folder(const std::string& tag) {
@@ -65,7 +53,7 @@ private:
 
 // Two bank files of 8,000 lines each, levels spread over the bank command's range.
 void writeBankFiles(const fs::path& dir) {
-    const std::vector<std::string> puzzles = publicPuzzles();
+    const std::vector<std::string> puzzles = bench_data::publicPuzzles();
     if (puzzles.empty()) return;
     size_t k = 0;
     for (const char* name : {"puzl.txt", "puzl1.txt"}) {

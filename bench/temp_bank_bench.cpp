@@ -10,25 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/puzzle_sets.h"
 #include "board/formpz.h"
 #include "ui/memory_backend.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<std::string> publicPuzzles() {
-    std::vector<std::string> out;
-    for (const char* name : {"top95.txt", "hardest11.txt", "17clue-sample1000.txt"}) {
-        std::ifstream in(fs::path(SHUDU_DATA_DIR) / name);
-        std::string line;
-        while (std::getline(in, line)) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (line.size() == 81) out.push_back(line);
-        }
-    }
-    return out;
-}
 
 // Puzzle k of the collection: a public puzzle with its digits shifted by k / (number of puzzles),
 // so that the first nine rounds are all different.
@@ -48,7 +36,7 @@ std::string recordLine(const std::vector<std::string>& puzzles, size_t k) {
 }
 
 void BM_ReadTempBank(benchmark::State& state) {
-    const std::vector<std::string> puzzles = publicPuzzles();
+    const std::vector<std::string> puzzles = bench_data::publicPuzzles();
     if (puzzles.empty()) {
         state.SkipWithError("no public puzzle sets");
         return;

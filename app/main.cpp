@@ -6,9 +6,9 @@
 
 #include "board/formpz.h"
 #include "board/startup.h"
-#include "ui/qt/board_wiring.h"
-#include "ui/qt/main_window.h"
-#include "ui/qt/qt_platform.h"
+#include "qt/board_wiring.h"
+#include "qt/main_window.h"
+#include "qt/qt_platform.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -11,9 +11,9 @@
 #include "board/formpz.h"
 #include "board/startup.h"
 #include "tests/fixture.h"
-#include "ui/qt/board_wiring.h"
-#include "ui/qt/main_window.h"
-#include "ui/qt/qt_platform.h"
+#include "qt/board_wiring.h"
+#include "qt/main_window.h"
+#include "qt/qt_platform.h"
 
 namespace testing_support {
 

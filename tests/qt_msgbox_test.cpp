@@ -13,7 +13,7 @@
 #include "tests/fixture.h"
 #include "tests/qt_fixture.h"
 #include "ui/platform.h"
-#include "ui/qt/qt_platform.h"
+#include "qt/qt_platform.h"
 
 namespace {
 

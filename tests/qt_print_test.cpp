@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "tests/qt_fixture.h"
-#include "ui/qt/painter_sink.h"
+#include "qt/painter_sink.h"
 
 namespace {
 

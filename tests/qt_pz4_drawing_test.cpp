@@ -12,7 +12,7 @@
 
 #include "nbox/pz4.h"
 #include "tests/qt_fixture.h"
-#include "ui/qt/main_window.h"
+#include "qt/main_window.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "nbox/box_entry.h"
 #include "nbox/pz4.h"
 #include "tests/qt_fixture.h"
-#include "ui/qt/main_window.h"
+#include "qt/main_window.h"
 
 namespace {
 

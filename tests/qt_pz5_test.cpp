@@ -16,8 +16,8 @@
 #include "board/module.h"
 #include "nbox/pz5.h"
 #include "tests/qt_fixture.h"
-#include "ui/qt/main_window.h"
-#include "ui/qt/pz5_window.h"
+#include "qt/main_window.h"
+#include "qt/pz5_window.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include "board/startup.h"
 #include "tests/fixture.h"
 #include "tests/qt_fixture.h"
-#include "ui/qt/main_window.h"
-#include "ui/qt/qt_platform.h"
+#include "qt/main_window.h"
+#include "qt/qt_platform.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/qt/pz4_window.h"
+#include "qt/pz4_window.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -7,8 +7,8 @@
 
 #include "board/formpz.h"
 #include "nbox/pz4.h"
-#include "ui/qt/main_window.h"
-#include "ui/qt/pz5_window.h"
+#include "qt/main_window.h"
+#include "qt/pz5_window.h"
 
 namespace ui::qt {
 

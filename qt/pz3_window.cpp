@@ -1,12 +1,12 @@
-#include "ui/qt/pz3_window.h"
+#include "qt/pz3_window.h"
 
 #include <QFrame>
 
 #include <memory>
 
 #include "board/formpz.h"
-#include "ui/qt/main_window.h"
-#include "ui/qt/painter_sink.h"
+#include "qt/main_window.h"
+#include "qt/painter_sink.h"
 #include "variants/pz3.h"
 
 namespace ui::qt {

@@ -1,12 +1,12 @@
-#include "ui/qt/pz5_window.h"
+#include "qt/pz5_window.h"
 
 #include <QFrame>
 #include <QLabel>
 
 #include "nbox/pz4.h"
 #include "nbox/pz5.h"
-#include "ui/qt/painter_sink.h"
-#include "ui/qt/main_window.h"
+#include "qt/painter_sink.h"
+#include "qt/main_window.h"
 
 namespace ui::qt {
 

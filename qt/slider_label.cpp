@@ -1,4 +1,4 @@
-#include "ui/qt/slider_label.h"
+#include "qt/slider_label.h"
 
 #include <QPainter>
 #include <QStyleOptionFrame>

@@ -1,4 +1,4 @@
-#include "ui/qt/painter_sink.h"
+#include "qt/painter_sink.h"
 
 #include <QApplication>
 #include <QDateTime>

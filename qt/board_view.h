@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "ui/qt/painter_sink.h"
+#include "qt/painter_sink.h"
 
 namespace ui::qt {
 

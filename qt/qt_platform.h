@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "ui/platform.h"
-#include "ui/qt/painter_sink.h"
+#include "qt/painter_sink.h"
 
 namespace ui::qt {
 

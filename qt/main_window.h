@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ui/controls.h"
-#include "ui/qt/painter_sink.h"
+#include "qt/painter_sink.h"
 
 class QAction;
 class QLabel;

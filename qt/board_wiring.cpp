@@ -1,9 +1,9 @@
-#include "ui/qt/board_wiring.h"
+#include "qt/board_wiring.h"
 
 #include "board/formpz.h"
-#include "ui/qt/main_window.h"
-#include "ui/qt/pz4_window.h"
-#include "ui/qt/pz3_window.h"
+#include "qt/main_window.h"
+#include "qt/pz4_window.h"
+#include "qt/pz3_window.h"
 
 namespace ui::qt {
 

@@ -1,4 +1,4 @@
-#include "ui/qt/main_window.h"
+#include "qt/main_window.h"
 
 #include <algorithm>
 
@@ -14,8 +14,8 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "ui/qt/board_view.h"
-#include "ui/qt/slider_label.h"
+#include "qt/board_view.h"
+#include "qt/slider_label.h"
 
 namespace ui::qt {
 

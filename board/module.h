@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/symbols.h"
+
 namespace ui { class Platform; class Surface; }
 
 namespace puzl {
@@ -65,14 +67,10 @@ std::string uniqChars(const std::string& s);
 // Prints a text at (x, y) twips on the printer; size below 6 and an empty colour keep the
 // printer's current ones.
 void prnAt(ui::Surface& printer, int x, int y, int size, const std::string& colour, const std::string& text);
+// The symbol codes (ui/symbols.h) for the side of the board in play.
 std::string symOf(const Module& m, int n);
 int symVal(const Module& m, const std::string& s);
 std::string sortSyms(const Module& m, const std::string& s);
-// The same codings for a board of the given side: each window passes its own side, so no window
-// changes the coding under another.
-std::string symOf(int side, int n);
-int symVal(int side, const std::string& s);
-std::string sortSyms(int side, const std::string& s);
 std::string combos(int k, const std::string& s);
 // Pair code to puzzle-text groups; malformed pairs are skipped.
 std::string expandPairs(const std::string& s);

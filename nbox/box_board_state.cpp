@@ -1,6 +1,6 @@
 #include "nbox/box_board_state.h"
 
-#include "board/module.h"
+#include "ui/symbols.h"
 
 namespace nbox {
 

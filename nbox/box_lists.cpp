@@ -3,8 +3,8 @@
 #include <cmath>
 #include <fstream>
 
-#include "board/module.h"
 #include "nbox/box_record.h"
+#include "ui/symbols.h"
 #include "ui/vb.h"
 
 namespace nbox {

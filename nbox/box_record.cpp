@@ -1,8 +1,8 @@
 #include "nbox/box_record.h"
 
-#include "board/module.h"
 #include "nbox/box_board_state.h"
 #include "nbox_solver/host.h"
+#include "ui/symbols.h"
 #include "ui/vb.h"
 
 namespace nbox {

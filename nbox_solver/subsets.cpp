@@ -2,7 +2,6 @@
 #include <array>
 #include <vector>
 
-#include "board/module.h"
 #include "nbox_solver/steps.h"
 
 namespace nbsolve {

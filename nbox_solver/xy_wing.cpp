@@ -1,8 +1,8 @@
 // XY-wing: two two-candidate pincers that share one symbol, and a pivot that sees both.
 #include <vector>
 
-#include "board/module.h"
 #include "nbox_solver/steps.h"
+#include "ui/symbols.h"
 
 namespace nbsolve {
 

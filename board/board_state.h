@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "board/cell_table.h"
+#include "ui/cell_table.h"
 
 namespace board {
 
+using ui::CellTable;
 using StrTable = CellTable<std::string>;
 using IntTable = CellTable<int>;
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "board/cell_table.h"
+#include "ui/cell_table.h"
 
 namespace nbox {
 
@@ -100,7 +100,7 @@ private:
 
 // A per-cell table with indexes (0..81, 0..81), every access checked.
 template <class T>
-using BoxTable = board::CellTable<T, 82>;
+using BoxTable = ui::CellTable<T, 82>;
 
 class BoxBoardState {
 public:

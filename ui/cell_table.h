@@ -1,9 +1,10 @@
-// Per-cell tables of the 9x9 board: indexes 0 to 10 in both directions, only 0 to 8 on the board.
+// Per-cell tables of every board: the 9x9 board's have indexes 0 to 10 in both directions, only
+// 0 to 8 on the board; the non-3x3 board's go to 81.
 #pragma once
 
 #include <array>
 
-namespace board {
+namespace ui {
 
 // An (0..10, 0..10) table addressed (column, row); other windows use larger sides. Every access
 // is checked: an index outside the table reads a default value and writes go to a scratch
@@ -37,4 +38,4 @@ private:
     T scratch_{};
 };
 
-}  // namespace board
+}  // namespace ui

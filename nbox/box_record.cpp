@@ -1,6 +1,6 @@
 #include "nbox/box_record.h"
 
-#include "nbox/box_board_state.h"
+#include "nbox_solver/box_board_state.h"
 #include "nbox_solver/host.h"
 #include "ui/symbols.h"
 #include "ui/vb.h"

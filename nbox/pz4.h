@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "nbox/box_board_state.h"
 #include "nbox/box_lists.h"
 #include "nbox/pz5.h"
+#include "nbox_solver/box_board_state.h"
 #include "nbox_solver/host.h"
 #include "nbox_solver/solver.h"
 #include "ui/controls.h"

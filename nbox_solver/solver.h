@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "nbox/box_board_state.h"
+#include "nbox_solver/box_board_state.h"
 #include "nbox_solver/host.h"
 
 namespace nbsolve {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "board/module.h"
-#include "nbox/box_board_state.h"
 #include "nbox/box_record.h"
+#include "nbox_solver/box_board_state.h"
 #include "nbox_solver/host.h"
 #include "tools/nbox_gen.h"
 

@@ -1,4 +1,4 @@
-#include "nbox/box_board_state.h"
+#include "nbox_solver/box_board_state.h"
 
 #include "ui/symbols.h"
 

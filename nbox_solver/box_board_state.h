@@ -1,5 +1,7 @@
-// BoxBoardState: the fields of the window for boards whose boxes are not 3x3 (pz4). Its board is
-// N cells a side, N = nbBoxW x nbBoxH (6 to 81); cells are addressed (column, row) from 0.
+// BoxBoardState: the fields of the window for boards whose boxes are not 3x3 (pz4), and the board
+// that its solver works on: it lies with the solver, so that the solver needs nothing of the
+// window, and keeps the window's namespace. Its board is N cells a side, N = nbBoxW x nbBoxH (6 to
+// 81); cells are addressed (column, row) from 0.
 #pragma once
 
 #include <array>

@@ -64,10 +64,12 @@ std::string firstClash(const Table9& cells) {
             if (v < 1 || v > 9) continue;
             const unsigned bit = 1u << v;
             const int b = 3 * (r / 3) + c / 3;
-            const std::string two = " 兩個 " + std::to_string(v);
-            if (rows[static_cast<size_t>(r)] & bit) return "第 " + std::to_string(r + 1) + " 橫列" + two;
-            if (cols[static_cast<size_t>(c)] & bit) return "第 " + std::to_string(c + 1) + " 直行" + two;
-            if (boxes[static_cast<size_t>(b)] & bit) return "第 " + std::to_string(b + 1) + " 九宮格" + two;
+            auto named = [v](int unit, const char* kind) {
+                return "第 " + std::to_string(unit + 1) + " " + kind + " 兩個 " + std::to_string(v);
+            };
+            if (rows[static_cast<size_t>(r)] & bit) return named(r, "橫列");
+            if (cols[static_cast<size_t>(c)] & bit) return named(c, "直行");
+            if (boxes[static_cast<size_t>(b)] & bit) return named(b, "九宮格");
             rows[static_cast<size_t>(r)] |= bit;
             cols[static_cast<size_t>(c)] |= bit;
             boxes[static_cast<size_t>(b)] |= bit;

@@ -75,7 +75,6 @@ bool isBankLine(const std::string& line) {
 }
 
 void trimBankLine(std::string& line) {
-    if (line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
 }
 

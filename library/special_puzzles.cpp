@@ -1,10 +1,10 @@
 // The Swordfish puzzles of puzltriple.txt, and the command that runs the last puzzle generator
 // again, found by the check marks of the generator items.
-#include <fstream>
 #include <string>
 
 #include "board/formpz.h"
 #include "library/bank_line.h"
+#include "ui/text_reader.h"
 #include "ui/vb.h"
 
 namespace board {
@@ -37,9 +37,9 @@ void Formpz::pztriple_Click() {
 bool Formpz::loadListLine(const std::string& file, const std::string& captionPrefix) {
     std::vector<std::string> lines;
     if (puzl::fileExists(mod, file)) {
-        std::ifstream in(mod.path(file), std::ios::binary);
+        ui::TextReader in(mod.path(file));
         std::string line;
-        while (std::getline(in, line)) {
+        while (in.getLine(line)) {
             puzl::trimBankLine(line);
             // A draw must never land on a line that holds no puzzle or would load another board.
             if (puzl::isReadableBankLine(line)) lines.push_back(line);

@@ -1,11 +1,11 @@
 // The six region variants on the main board: their lists (a built-in puzzle, then the matching
 // lines of the variant files) and the menu command that picks, relabels and loads one.
-#include <fstream>
 #include <string>
 
 #include "board/formpz.h"
 #include "variants/pz3.h"
 #include "variants/variant_kinds.h"
+#include "ui/text_reader.h"
 #include "ui/vb.h"
 
 namespace board {
@@ -64,9 +64,9 @@ void Formpz::Listload(const std::string& kind) {
 
     for (const char* name : {"puzlother.txt", "puzlother2.txt"}) {
         if (!puzl::fileExists(mod, name)) continue;
-        std::ifstream in(mod.path(name), std::ios::binary);
+        ui::TextReader in(mod.path(name));
         std::string line;
-        while (std::getline(in, line)) {
+        while (in.getLine(line)) {
             const std::string t = variants::trimBlanks(line);
             if (variants::listLineMatches(kind, t)) List5.addItem(t);
         }

@@ -173,6 +173,15 @@ void Formpz::List1_Click() {
         List1.setVisible(false);
         return;
     }
+    bool variant = false;
+    for (const char* tag : {"///cc", "///xx", "///bb", "///zz", "///pp", "///qq"})
+        variant |= text.find(tag) != std::string::npos;
+    // A line edited by hand may break the rules: the game in play stays.
+    if (const std::string clash = variant ? variantClash(text, false, false) : textClash(text); !clash.empty()) {
+        List1.setVisible(false);
+        prtstatus("暫存題庫題目不合規則: " + clash + ", 未讀取", kRed);
+        return;
+    }
     clearVariantFlags();
     mod.overlapMode = false;
     dropNextBlockCaption();
@@ -183,9 +192,6 @@ void Formpz::List1_Click() {
     tailText.clear();
     bankClass.clear();
     platform.setClipboardText(text);
-    bool variant = false;
-    for (const char* tag : {"///cc", "///xx", "///bb", "///zz", "///pp", "///qq"})
-        variant |= text.find(tag) != std::string::npos;
     if (variant) {
         dataloadcolor(text);
     } else {

@@ -73,7 +73,7 @@ std::string joined(const std::vector<std::string>& items) {
 TEST(TextReader, EveryFileReadsTheSameWithAByteOrderMarkInFront) {
     const std::string bankLine = "00040s005884113776221669";
     const std::string saved = puzl::tempBankLine("# 2026-01-01 10:00:00  2    0 (X)", "005885///");
-    const std::string diagonal = "005885///xx";
+    const std::string diagonal = "005884///xx";
     const std::string boxRecord = "32____aa1bb2cc3";
     struct Case {
         const char* file;

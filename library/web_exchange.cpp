@@ -34,6 +34,7 @@ std::string boardString(const Formpz& f, const std::string& rowEnd) {
 struct WebCells {
     Table9 cells;
     int count = 0;
+    int digits = 0;
     bool skippedZeroOrDot = false;
 };
 
@@ -47,6 +48,7 @@ WebCells readCells(const std::string& text) {
         } else if (ch >= '1' && ch <= '9') {
             out.cells(out.count % 9, out.count / 9) = ch - '0';
             ++out.count;
+            ++out.digits;
         } else if (ch == '0' || ch == '.') {
             out.skippedZeroOrDot = true;
         }
@@ -87,6 +89,10 @@ void Formpz::readweb_Click() {
         refusal = "剪貼簿題目不合規則: " + clash + ", 未讀取";
         // "0" and "." are skipped, not empty cells: the usual cause of such a clash.
         if (read.skippedZeroOrDot) refusal += "  (空格請用 -)";
+    } else if (read.digits < kMinGivens) {
+        // A note or a list that happens to hold a digit or a dash is no puzzle.
+        refusal = "剪貼簿題目只有 " + std::to_string(read.digits) + " 個數字 (至少 " + std::to_string(kMinGivens) +
+                  " 個), 未讀取";
     }
     if (!refusal.empty()) {
         prtstatus(refusal, kRed);

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "board/region_layout.h"
 #include "ui/vb.h"
 
 namespace board {
@@ -109,16 +110,8 @@ void Formpz::drawnumb(int c, int r, const std::string& t) {
 }
 
 void Formpz::draw2numb(int c, int r, int k) {
-    std::string& code = regionCode(c, r);
-    const std::string region = std::to_string(k + 1);
-    if (code.empty()) {
-        code = region;
-    } else {
-        // Only the diagonal variant lets a cell belong to two regions.
-        const bool diagonal = form.tag.find('x') != std::string::npos ||
-                              List1.tag.find("///xx") != std::string::npos;
-        if (diagonal && code.find(region) == std::string::npos) code += region;
-    }
+    const bool diagonal = form.tag.find('x') != std::string::npos || List1.tag.find("///xx") != std::string::npos;
+    addRegion(regionCode(c, r), k, diagonal);
     if (!cellDigit(c, r).empty()) drawnumb(c, r, cellDigit(c, r));
 }
 

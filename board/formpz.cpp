@@ -1,8 +1,7 @@
 #include "board/formpz.h"
 
-#include <fstream>
-
 #include "library/bank_line.h"
+#include "ui/text_reader.h"
 #include "ui/vb.h"
 
 namespace board {
@@ -110,13 +109,13 @@ void Formpz::Form_Load() {
             chainEnded = true;
             continue;
         }
-        std::ifstream in(mod.path(name), std::ios::binary);
+        ui::TextReader in(mod.path(name));
         if (!in) {  // exists but cannot be read: end the reading quietly, as for a missing file
             chainEnded = true;
             continue;
         }
         std::string line;
-        while (std::getline(in, line)) {
+        while (in.getLine(line)) {
             puzl::trimBankLine(line);
             // A line that is no bank line would load as some other board: it is left out.
             if (puzl::isReadableBankLine(line)) Listsort.addItem(line);

@@ -70,6 +70,11 @@ public:
     static std::string Get2ss(const Table9& a);
     void dataloading(const std::string& text, int mode);
     void dataloadcolor(const std::string& text);
+    // What in the digits of a text breaks the rules of the board it loads as, named for the
+    // player; "" when nothing does. A text read as the plain loader reads it; a variant text as
+    // the variant loader does, its kind's flags preset as the caller presets them.
+    static std::string textClash(const std::string& text);
+    static std::string variantClash(const std::string& text, bool noBoxes, bool oddEven);
     void reloadBoard();
 
     // ---- drawing, window size, status line ----
@@ -300,7 +305,9 @@ public:
     // A plain 9x9 board follows: no regions, parity marks or missing boxes of a variant.
     void clearVariantFlags() { regionUnits = oddEvenMode = noBoxes = variantLoaded = false; }
     void buildVariantMenus();
-    void Listload(const std::string& kind);  // fills List5: a kind's variant list, or "DB"
+    // Fills List5: a kind's variant list, or "DB". Returns a note on the lines of the kind left
+    // out for breaking its rules, "" when none was.
+    std::string Listload(const std::string& kind);
     void colorpuzlku_Click(int index);
     // Line listPos of a list of n lines while useListPos asks for it, else a random line (kept).
     int pickListLine(int n);

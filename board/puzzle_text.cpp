@@ -6,6 +6,8 @@
 
 #include "board/formpz.h"
 #include "board/region_layout.h"
+#include "board/rule_grid.h"
+#include "solver/solver.h"
 #include "ui/vb.h"
 
 namespace board {
@@ -43,14 +45,28 @@ private:
 bool isIndex(std::string_view ch) { return ch.size() == 1 && ch[0] >= '0' && ch[0] <= '8'; }
 bool isDigit19(std::string_view ch) { return ch.size() == 1 && ch[0] >= '1' && ch[0] <= '9'; }
 
-// Places the group at k: column, row, value. A group that names no cell of the board or holds
-// no digit 1..9 (also an incomplete one at the end) is passed over. Returns whether it was placed.
-bool placeGroup(Formpz& f, const Chars& t, size_t k, int flag, int& c, int& r) {
+// One group of a text: column, row, value.
+struct Group {
+    int c, r;
+    std::string digit;
+};
+
+// Reads the group at k. A group that names no cell of the board or holds no digit 1..9 (also an
+// incomplete one at the end) is passed over. Returns whether it names one.
+bool readGroup(const Chars& t, size_t k, Group& g) {
     if (!isIndex(t.ch(k)) || !isIndex(t.ch(k + 1)) || !isDigit19(t.ch(k + 2))) return false;
-    c = t.ch(k)[0] - '0';
-    r = t.ch(k + 1)[0] - '0';
+    g = {t.ch(k)[0] - '0', t.ch(k + 1)[0] - '0', std::string(t.ch(k + 2))};
+    return true;
+}
+
+// Places the group at k, which becomes the last cell read (c, r). Returns whether it was placed.
+bool placeGroup(Formpz& f, const Chars& t, size_t k, int flag, int& c, int& r) {
+    Group g;
+    if (!readGroup(t, k, g)) return false;
+    c = g.c;
+    r = g.r;
     f.givenFlag(c, r) = flag;
-    f.drawnumb(c, r, std::string(t.ch(k + 2)));
+    f.drawnumb(c, r, g.digit);
     return true;
 }
 
@@ -80,10 +96,43 @@ void redrawDigits(Formpz& f, const std::string& text) {
     if (!f.wtht.empty() && f.wtht[0]->checked()) f.wtht_Click(0);
 }
 
-// Reads the region layout of a variant text, from the anchor (c, r).
+// Where a layout goes: the board's own regions, drawn, with the kind in the window's Tag.
+class BoardLayout {
+public:
+    explicit BoardLayout(Formpz& f) : f_(f) {}
+    void region(int c, int r, int k) { f_.draw2numb(c, r, k); }
+    void kind(const char* tag, bool noBoxes, bool oddEven) {
+        f_.form.tag = tag;
+        f_.noBoxes = noBoxes;
+        f_.oddEvenMode = oddEven;
+    }
+
+private:
+    Formpz& f_;
+};
+
+// A layout read into a scratch board state only, for the rule check of a text before it loads.
+class CheckedLayout {
+public:
+    CheckedLayout(MainBoardState& s, bool diagonalText) : s_(s), diagonalText_(diagonalText) {}
+    void region(int c, int r, int k) { addRegion(s_.regionCode(c, r), k, diagonalText_ || diagonal_); }
+    void kind(const char* tag, bool noBoxes, bool oddEven) {
+        diagonal_ = std::string_view(tag).find('x') != std::string_view::npos;
+        s_.noBoxes = noBoxes;
+        s_.oddEvenMode = oddEven;
+    }
+
+private:
+    MainBoardState& s_;
+    bool diagonalText_;
+    bool diagonal_ = false;
+};
+
+// Reads the region layout of a variant text, from the anchor (c, r), into a layout sink.
+template <class Sink>
 class LayoutReader {
 public:
-    LayoutReader(Formpz& f, int c, int r) : f_(f), c_(c), r_(r) {}
+    LayoutReader(Sink& sink, int c, int r) : sink_(sink), c_(c), r_(r) {}
 
     void read(const Chars& t) {
         for (size_t p = 0; p + 1 < t.size(); p += 2) {  // a trailing odd character is no item
@@ -96,7 +145,7 @@ public:
             } else if (item == "bb") {
                 kind("b", false, true);
                 for (size_t q = p + 2; q + 1 < t.size(); q += 2)
-                    if (isIndex(t.ch(q)) && isIndex(t.ch(q + 1))) f_.draw2numb(t.ch(q)[0] - '0', t.ch(q + 1)[0] - '0', 0);
+                    if (isIndex(t.ch(q)) && isIndex(t.ch(q + 1))) sink_.region(t.ch(q)[0] - '0', t.ch(q + 1)[0] - '0', 0);
                 return;
             } else if (item == "xx") {
                 kind("x", false, false);
@@ -140,15 +189,11 @@ private:
 
     // Numbers the cell; numbers past the ninth region have no one-character code.
     void put(int c, int r) {
-        if (onBoard(c, r) && n_ / 9 <= 8) f_.draw2numb(c, r, n_ / 9);
+        if (onBoard(c, r) && n_ / 9 <= 8) sink_.region(c, r, n_ / 9);
         ++n_;
     }
 
-    void kind(const char* tag, bool noBoxes, bool oddEven) {
-        f_.form.tag = tag;
-        f_.noBoxes = noBoxes;
-        f_.oddEvenMode = oddEven;
-    }
+    void kind(const char* tag, bool noBoxes, bool oddEven) { sink_.kind(tag, noBoxes, oddEven); }
 
     // The side x side block whose top-left cell is the anchor; the anchor keeps its number.
     void block(int side) {
@@ -166,7 +211,7 @@ private:
         for (int a = 1; a <= k; ++a) put(c_ + a * dc, r_ + a * dr);
     }
 
-    Formpz& f_;
+    Sink& sink_;
     int c_, r_;
     int n_ = 0;
 };
@@ -187,10 +232,62 @@ bool namesNoBoxes(const std::string& text) {
     return false;
 }
 
+// A variant text as its loader reads it: the givens before the first "///", then either the tag
+// part, or the entered groups, a second "///" and the tag part.
+struct VariantParts {
+    bool separated = false;  // the text holds a "///"
+    std::string givenText;
+    std::string tailText;    // the entered groups, or the tag part when there are none
+    std::string tags;
+    std::vector<Group> givens, entries;
+    int c = 0, r = 0;  // the anchor of the layout: the last cell read
+};
+
+VariantParts readVariantParts(const std::string& text) {
+    VariantParts v;
+    auto groups = [&v](const Chars& t, size_t from, size_t to, std::vector<Group>& out) {
+        Group g;
+        for (size_t p = from; p < to; p += 3)
+            if (readGroup(t, p, g)) {
+                v.c = g.c;
+                v.r = g.r;
+                out.push_back(g);
+            }
+    };
+    const Chars t(text);
+    size_t sep = 0;
+    while (sep < t.size() && !t.separatorAt(sep)) sep += 3;
+    groups(t, 0, sep, v.givens);
+    if (sep >= t.size()) return v;
+    v.separated = true;
+    v.givenText = t.sub(0, sep);
+    v.tailText = t.sub(sep + 3);
+    v.tags = v.tailText;
+    const size_t q = v.tailText.find("///");
+    if (q == std::string::npos) return v;
+    v.tags = v.tailText.substr(q + 3);
+    v.tailText.erase(q);
+    const Chars e(v.tailText);
+    groups(e, 0, e.size(), v.entries);
+    return v;
+}
+
+// "(3,5) 的 7": a digit of a group, its cell counted from 1 as the step texts count it.
+std::string cellNamed(const Group& g) {
+    return "(" + std::to_string(g.c + 1) + "," + std::to_string(g.r + 1) + ") 的 " + g.digit;
+}
+
 }  // namespace
 
 void readRegionLayout(Formpz& f, const std::string& tags, int c, int r) {
-    LayoutReader(f, c, r).read(Chars(tags));
+    BoardLayout sink(f);
+    LayoutReader<BoardLayout>(sink, c, r).read(Chars(tags));
+}
+
+void addRegion(std::string& code, int k, bool diagonal) {
+    const std::string region = std::to_string(k + 1);
+    if (code.empty()) code = region;
+    else if (diagonal && code.find(region) == std::string::npos) code += region;
 }
 
 std::string Formpz::Getss() const {
@@ -279,34 +376,64 @@ void Formpz::dataloadcolor(const std::string& textIn) {
     candSavedValid = false;
 
     const std::string text = Exangestr(textIn);
-    const Chars t(text);
-    tailText.clear();
-    int c = 0, r = 0;  // the anchor: the last cell read
-    for (size_t p = 0; p < t.size(); p += 3) {
-        if (t.separatorAt(p)) {
-            givenText = t.sub(0, p);
-            tailText = t.sub(p + 3);
-            break;
-        }
-        placeGroup(*this, t, p, 1, c, r);
+    const VariantParts v = readVariantParts(text);
+    if (v.separated) givenText = v.givenText;
+    tailText = v.tailText;
+    for (const Group& g : v.givens) {
+        givenFlag(g.c, g.r) = 1;
+        drawnumb(g.c, g.r, g.digit);
     }
-
-    std::string tags = tailText;
-    const size_t q = tailText.find("///");
-    if (q != std::string::npos) {
-        tags = tailText.substr(q + 3);
-        tailText = tailText.substr(0, q);
-        const Chars e(tailText);
-        for (size_t p = 0; p < e.size(); p += 3) placeGroup(*this, e, p, 0, c, r);
+    for (const Group& g : v.entries) {
+        givenFlag(g.c, g.r) = 0;
+        drawnumb(g.c, g.r, g.digit);
     }
 
     form.tag = "p";
-    if (tags.empty()) form.tag = "q";
+    if (v.tags.empty()) form.tag = "q";
     else regionUnits = true;
-    readRegionLayout(*this, tags, c, r);
+    readRegionLayout(*this, v.tags, v.c, v.r);
 
     if (!text.empty()) reloadsf00(0);
     reapplyHintLevel(*this);
+}
+
+std::string Formpz::textClash(const std::string& textIn) {
+    if (textIn.empty()) return {};
+    const std::string text = static_cast<unsigned char>(textIn[0]) > '9' ? puzl::expandPairs(textIn) : textIn;
+    const Chars t(text);
+    RuleGrid grid;
+    Group g;
+    for (size_t i = 0; i < t.size(); i += 3) {
+        if (t.separatorAt(i)) i += 3;
+        if (readGroup(t, i, g) && !grid.place(g.c, g.r, g.digit[0] - '0')) return grid.clash();
+    }
+    return {};
+}
+
+std::string Formpz::variantClash(const std::string& text, bool noBoxes, bool oddEven) {
+    MainBoardState s;
+    s.noBoxes = noBoxes;
+    s.oddEvenMode = oddEven;
+    if (namesNoBoxes(text)) {
+        s.noBoxes = true;
+        s.oddEvenMode = false;
+    }
+    const VariantParts v = readVariantParts(text);
+    s.variantLoaded = true;
+    s.regionUnits = !v.tags.empty();
+    CheckedLayout layout(s, text.find("///xx") != std::string::npos);
+    LayoutReader<CheckedLayout>(layout, v.c, v.r).read(Chars(v.tags));
+
+    // Rows, columns and boxes named as any reader names them; then the units and marks of the
+    // kind, as the board checks a digit the player enters.
+    RuleGrid grid(!s.noBoxes);
+    for (const auto* part : {&v.givens, &v.entries})
+        for (const Group& g : *part) {
+            if (!grid.place(g.c, g.r, g.digit[0] - '0')) return grid.clash();
+            if (solver::Errnumb(s, g.c, g.r, g.digit)) return cellNamed(g) + " 不合規則";
+            s.cellDigit(g.c, g.r) = g.digit;
+        }
+    return {};
 }
 
 void Formpz::reloadBoard() {

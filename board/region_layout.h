@@ -13,4 +13,8 @@ class Formpz;
 // passed over.
 void readRegionLayout(Formpz& f, const std::string& tags, int c, int r);
 
+// A cell's region code takes region k + 1 (k from 0); only on a diagonal board does a cell belong
+// to two regions, the centre to both diagonals.
+void addRegion(std::string& code, int k, bool diagonal);
+
 }  // namespace board

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/formpz.h"
+#include "board/rule_grid.h"
 #include "library/text_files.h"
 #include "variants/variant_kinds.h"
 #include "ui/vb.h"
@@ -13,8 +14,6 @@ namespace board {
 namespace {
 
 constexpr ui::Colour kRed = 0xFF;
-// Fewer givens than this never make a puzzle with one solution.
-constexpr int kMinGivens = 17;
 constexpr int kTooHard = 8000;
 
 std::string group(int c, int r, const std::string& d) { return std::to_string(c) + std::to_string(r) + d; }

@@ -1,36 +1,15 @@
 #include "library/bank_line.h"
 
-#include <array>
 #include <string_view>
 
+#include "board/rule_grid.h"
 #include "ui/vb.h"
 
 namespace puzl {
 
 namespace {
 
-// The digits placed so far, with the rule check of every new one.
-class Grid {
-public:
-    // False when the cell is named already or the digit already stands in its row, column or box.
-    bool place(int c, int r, int v) {
-        if (c < 0 || c > 8 || r < 0 || r > 8 || v < 1 || v > 9) return false;
-        const unsigned bit = 1u << v;
-        const int b = 3 * (r / 3) + c / 3;
-        if (taken_[static_cast<size_t>(c + 9 * r)] || ((rows_[r] | cols_[c] | boxes_[b]) & bit)) return false;
-        taken_[static_cast<size_t>(c + 9 * r)] = true;
-        rows_[r] |= bit;
-        cols_[c] |= bit;
-        boxes_[b] |= bit;
-        return true;
-    }
-
-private:
-    std::array<bool, 81> taken_{};
-    std::array<unsigned, 9> rows_{}, cols_{}, boxes_{};
-};
-
-bool pairCode(std::string_view code, Grid& grid) {
+bool pairCode(std::string_view code, board::RuleGrid& grid) {
     if (code.size() % 2 != 0) return false;
     for (size_t i = 0; i < code.size(); i += 2) {
         // Columns 0 to 4 ("<" to "h"); the partner carries the other half of the board.
@@ -45,7 +24,7 @@ bool pairCode(std::string_view code, Grid& grid) {
     return true;
 }
 
-bool groups(std::string_view part, Grid& grid) {
+bool groups(std::string_view part, board::RuleGrid& grid) {
     if (part.size() % 3 != 0) return false;
     for (size_t i = 0; i < part.size(); i += 3) {
         const char c = part[i], r = part[i + 1], v = part[i + 2];
@@ -66,7 +45,7 @@ bool isBankLine(const std::string& line) {
     if (cls <= ' ' || cls > '~' || (cls >= '0' && cls <= '9')) return false;
 
     const std::string_view code = std::string_view(line).substr(6);
-    Grid grid;
+    board::RuleGrid grid;
     if (code[0] > '9') return pairCode(code, grid);
     const size_t sep = code.find("///");
     const std::string_view givens = code.substr(0, sep);
@@ -75,7 +54,6 @@ bool isBankLine(const std::string& line) {
 }
 
 void trimBankLine(std::string& line) {
-    if (line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
 }
 

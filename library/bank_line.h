@@ -13,8 +13,8 @@ namespace puzl {
 // box. A variant tag part is no part of a level-bank puzzle.
 bool isBankLine(const std::string& line);
 
-// A line as read from a bank file, made ready for the check: a byte-order mark at its start,
-// its line end and the blanks after the puzzle go.
+// A line as read from a bank file, made ready for the check: a carriage return and the blanks
+// after the puzzle go.
 void trimBankLine(std::string& line);
 
 // A line the bank readers take: longer than 20 characters and a bank line.

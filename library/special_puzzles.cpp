@@ -1,10 +1,11 @@
 // The Swordfish puzzles of puzltriple.txt, and the command that runs the last puzzle generator
 // again, found by the check marks of the generator items.
-#include <fstream>
 #include <string>
 
 #include "board/formpz.h"
+#include "board/rule_grid.h"
 #include "library/bank_line.h"
+#include "ui/text_reader.h"
 #include "ui/vb.h"
 
 namespace board {
@@ -36,13 +37,16 @@ void Formpz::pztriple_Click() {
 
 bool Formpz::loadListLine(const std::string& file, const std::string& captionPrefix) {
     std::vector<std::string> lines;
+    int leftOut = 0;
     if (puzl::fileExists(mod, file)) {
-        std::ifstream in(mod.path(file), std::ios::binary);
+        ui::TextReader in(mod.path(file));
         std::string line;
-        while (std::getline(in, line)) {
+        while (in.getLine(line)) {
             puzl::trimBankLine(line);
-            // A draw must never land on a line that holds no puzzle or would load another board.
+            // A draw must never land on a line that holds no puzzle or would load another board;
+            // short lines are blank or notes, longer ones were meant as puzzles.
             if (puzl::isReadableBankLine(line)) lines.push_back(line);
+            else if (vb::Len(line) > 20) ++leftOut;
         }
     }
     if (lines.empty()) {  // missing, unreadable or without a puzzle: the same message
@@ -67,6 +71,7 @@ bool Formpz::loadListLine(const std::string& file, const std::string& captionPre
     tailText.clear();
     dataloading(Exangestr(vb::Mid(line, 7)), 0);
     showLevelBar(captionPrefix);
+    if (leftOut > 0) prtstatus(bw07(puzzleLevel) + "   " + leftOutNote(file, leftOut), 0xFF);
     return true;
 }
 

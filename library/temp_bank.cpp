@@ -3,7 +3,6 @@
 // clear command with the full clear of the board.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -11,6 +10,7 @@
 
 #include "board/formpz.h"
 #include "library/text_files.h"
+#include "ui/text_reader.h"
 #include "ui/vb.h"
 
 namespace board {
@@ -116,7 +116,7 @@ void Formpz::save_Click() {
 void Formpz::read_Click() {
     List1.clear();
     if (puzl::fileExists(mod, kBankFile)) {
-        std::ifstream in(mod.path(kBankFile), std::ios::binary);
+        ui::TextReader in(mod.path(kBankFile));
         // The entries so far, with the places of the live ones under their record: a line that
         // drops the earlier entries holding exactly its head finds them without a pass over all.
         std::vector<std::string> entries;
@@ -128,8 +128,7 @@ void Formpz::read_Click() {
             dropped.push_back(false);
         };
         std::string line;
-        while (std::getline(in, line)) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
+        while (in.getLine(line)) {
             if (line.rfind("# ", 0) == 0) {
                 add(line);
                 continue;
@@ -174,6 +173,15 @@ void Formpz::List1_Click() {
         List1.setVisible(false);
         return;
     }
+    bool variant = false;
+    for (const char* tag : {"///cc", "///xx", "///bb", "///zz", "///pp", "///qq"})
+        variant |= text.find(tag) != std::string::npos;
+    // A line edited by hand may break the rules: the game in play stays.
+    if (const std::string clash = variant ? variantClash(text, false, false) : textClash(text); !clash.empty()) {
+        List1.setVisible(false);
+        prtstatus("暫存題庫題目不合規則: " + clash + ", 未讀取", kRed);
+        return;
+    }
     clearVariantFlags();
     mod.overlapMode = false;
     dropNextBlockCaption();
@@ -184,9 +192,6 @@ void Formpz::List1_Click() {
     tailText.clear();
     bankClass.clear();
     platform.setClipboardText(text);
-    bool variant = false;
-    for (const char* tag : {"///cc", "///xx", "///bb", "///zz", "///pp", "///qq"})
-        variant |= text.find(tag) != std::string::npos;
     if (variant) {
         dataloadcolor(text);
     } else {

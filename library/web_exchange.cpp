@@ -1,10 +1,10 @@
 // The board as web text on the clipboard (nine rows of "1" to "9" and "-") both ways, and the
 // program's web pages: its home page and the web solver with the board in the address.
-#include <array>
 #include <cstdlib>
 #include <string>
 
 #include "board/formpz.h"
+#include "board/rule_grid.h"
 #include "ui/vb.h"
 
 namespace board {
@@ -34,6 +34,7 @@ std::string boardString(const Formpz& f, const std::string& rowEnd) {
 struct WebCells {
     Table9 cells;
     int count = 0;
+    int digits = 0;
     bool skippedZeroOrDot = false;
 };
 
@@ -47,6 +48,7 @@ WebCells readCells(const std::string& text) {
         } else if (ch >= '1' && ch <= '9') {
             out.cells(out.count % 9, out.count / 9) = ch - '0';
             ++out.count;
+            ++out.digits;
         } else if (ch == '0' || ch == '.') {
             out.skippedZeroOrDot = true;
         }
@@ -54,26 +56,13 @@ WebCells readCells(const std::string& text) {
     return out;
 }
 
-// The first digit, in reading order, that its row, column or box holds already, named for the
-// player ("第 1 橫列 兩個 5"); "" when the digits keep the rules.
+// The first digit, in reading order, that breaks a rule, named for the player ("第 1 橫列 兩個
+// 5"); "" when the digits keep the rules.
 std::string firstClash(const Table9& cells) {
-    std::array<unsigned, 9> rows{}, cols{}, boxes{};
+    RuleGrid grid;
     for (int r = 0; r <= 8; ++r)
-        for (int c = 0; c <= 8; ++c) {
-            const int v = cells(c, r);
-            if (v < 1 || v > 9) continue;
-            const unsigned bit = 1u << v;
-            const int b = 3 * (r / 3) + c / 3;
-            auto named = [v](int unit, const char* kind) {
-                return "第 " + std::to_string(unit + 1) + " " + kind + " 兩個 " + std::to_string(v);
-            };
-            if (rows[static_cast<size_t>(r)] & bit) return named(r, "橫列");
-            if (cols[static_cast<size_t>(c)] & bit) return named(c, "直行");
-            if (boxes[static_cast<size_t>(b)] & bit) return named(b, "九宮格");
-            rows[static_cast<size_t>(r)] |= bit;
-            cols[static_cast<size_t>(c)] |= bit;
-            boxes[static_cast<size_t>(b)] |= bit;
-        }
+        for (int c = 0; c <= 8; ++c)
+            if (const int v = cells(c, r); v >= 1 && v <= 9 && !grid.place(c, r, v)) return grid.clash();
     return {};
 }
 
@@ -100,6 +89,10 @@ void Formpz::readweb_Click() {
         refusal = "剪貼簿題目不合規則: " + clash + ", 未讀取";
         // "0" and "." are skipped, not empty cells: the usual cause of such a clash.
         if (read.skippedZeroOrDot) refusal += "  (空格請用 -)";
+    } else if (read.digits < kMinGivens) {
+        // A note or a list that happens to hold a digit or a dash is no puzzle.
+        refusal = "剪貼簿題目只有 " + std::to_string(read.digits) + " 個數字 (至少 " + std::to_string(kMinGivens) +
+                  " 個), 未讀取";
     }
     if (!refusal.empty()) {
         prtstatus(refusal, kRed);

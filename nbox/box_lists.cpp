@@ -1,10 +1,10 @@
 #include "nbox/box_lists.h"
 
 #include <cmath>
-#include <fstream>
 
 #include "nbox/box_record.h"
 #include "ui/symbols.h"
+#include "ui/text_reader.h"
 #include "ui/vb.h"
 
 namespace nbox {
@@ -62,11 +62,10 @@ ShapeList Lst5add(const std::filesystem::path& dir, int shape, int stop) {
         list.lines.push_back(item);
     }
     for (const char* name : {kExtraFile, kSaveFile}) {
-        std::ifstream in(dir / name, std::ios::binary);
+        ui::TextReader in(dir / name);
         if (!in) continue;
         std::string line;
-        while (std::getline(in, line)) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
+        while (in.getLine(line)) {
             if (vb::Len(line) <= 10) continue;
             // The whole header, not only its first three characters, and a board behind it: a line
             // that names another box shape, or none, or holds no board of its shape never reaches
@@ -145,14 +144,11 @@ std::string saveRecord(int w, int h, const std::function<std::string(int, int)>&
 }
 
 std::optional<std::string> lastSavedLine(const std::filesystem::path& dir) {
-    std::ifstream in(dir / kSaveFile, std::ios::binary);
+    ui::TextReader in(dir / kSaveFile);
     if (!in) return std::nullopt;
     std::optional<std::string> last;
     std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        last = line;
-    }
+    while (in.getLine(line)) last = line;
     return last;
 }
 

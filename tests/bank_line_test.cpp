@@ -67,11 +67,11 @@ TEST(BankLine, EveryBuiltInLineIsABankLine) {
     for (const char* line : kBuiltin) EXPECT_TRUE(puzl::isReadableBankLine(line)) << line;
 }
 
-TEST(BankLine, ReadingDropsAByteOrderMarkTheLineEndAndTrailingBlanks) {
+TEST(BankLine, ReadingDropsTheLineEndAndTrailingBlanks) {
     const struct {
         std::string raw, trimmed;
     } cases[] = {
-        {"\xEF\xBB\xBF" "00001a005884113776221669\r", "00001a005884113776221669"},
+        {"00001a005884113776221669\r", "00001a005884113776221669"},
         {"00001a005884113776221669 \t \r", "00001a005884113776221669"},
         {" 00001a005884113776221669", " 00001a005884113776221669"},  // a blank in front stays: no bank line
         {"", ""},

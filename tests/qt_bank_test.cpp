@@ -10,6 +10,7 @@
 #include <string>
 
 #include "library/text_files.h"
+#include "tests/bank_fixture.h"
 #include "tests/qt_fixture.h"
 
 namespace {
@@ -17,15 +18,26 @@ namespace {
 using testing_support::QtWindowFixture;
 
 TEST_F(QtWindowFixture, WebTextRoundTripsThroughTheRealClipboard) {
-    f->dataloading("005885///113", 0);
+    // A built-in puzzle with a digit in an empty cell of its top row.
+    const std::string puzzle = puzl::expandPairs(f->Listsort.list(60).substr(6));
+    f->dataloading(puzzle, 0);
+    int c = 0;
+    while (!f->cellDigit(c, 0).empty()) ++c;
+    const std::string entry = f->candText(c, 0).substr(0, 1);
+    f->dataloading(puzzle + "///" + std::to_string(c) + "0" + entry, 0);
+    std::string top;
+    for (int k = 0; k <= 8; ++k) top += f->cellDigit(k, 0).empty() ? "-" : f->cellDigit(k, 0);
+    const std::string board = f->Getss();
     w->actionFor(*f->saveweb)->trigger();
     const QString clip = QGuiApplication::clipboard()->text();
     EXPECT_EQ(clip.size(), 90);
-    EXPECT_TRUE(clip.startsWith("5--------\r-3-------\r"));
+    EXPECT_TRUE(clip.startsWith(QString::fromStdString(top + "\r")));
 
     f->fullClear();
     w->actionFor(*f->readweb)->trigger();
-    EXPECT_EQ(f->Getss(), "005113885");
+    // Every digit comes back as a given.
+    EXPECT_EQ(testing_support::groupSet(f->Getss()), testing_support::groupSet(board));
+    EXPECT_EQ(f->Getss().find("///"), std::string::npos);
     EXPECT_FALSE(f->editMode);
 }
 

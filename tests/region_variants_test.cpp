@@ -289,7 +289,7 @@ TEST_F(RegionVariantTest, VariantListsTakeTheMatchingLinesOfBothFiles) {
         {"p", "006///pp0011"},
         {"q", "007///qq"},
         {"q", "008///"},
-        {"pb", "009///123///bb00"},       // entered cells, then another kind's tag
+        {"b", "009///123///bb11"},        // entered cells, then their kind's tag
         {"", "010 no separator"},
         {"", "011///9a"},                 // 9 is no board column
         {"cq", "012///cc01///qq"},        // two tags: listed once by each kind

@@ -57,9 +57,9 @@ TEST_F(WebTextTest, ReadingTakesDigitsAndDashesAndSkipsTheRest) {
         {"81 characters without line ends", full, full},
         {"rows with CR LF", rowsCrLf, full},
         {"blanks between the cells", blanks, full},
-        {"exactly 70 characters", "7" + dashes(69), "7" + dashes(80)},
-        {"69 characters are not read", "7" + dashes(68), ""},
-        {"0 and . are skipped, not empty cells", "0.4" + dashes(80), "4" + dashes(80)},
+        {"exactly 70 characters", full.substr(0, 70), full.substr(0, 70) + dashes(11)},
+        {"69 characters are not read", full.substr(0, 69), ""},
+        {"0 and . are skipped, not empty cells", "0." + full.substr(0, 20) + dashes(61), full.substr(0, 20) + dashes(61)},
         {"only 60 cells", sixty, full.substr(0, 60) + dashes(21)},
         {"cells past the 81st are ignored", full + "123456789", full},
         {"no cell at all is not read", std::string(75, 'x'), ""},
@@ -137,6 +137,52 @@ TEST_F(WebTextTest, TextsThatAreNoValidBoardAreRefusedWithTheirReason) {
     }
 }
 
+// No 9x9 puzzle with one solution has fewer than 17 givens: a text that gives fewer is a note or
+// a list, not a puzzle, and the game in play stays.
+TEST_F(WebTextTest, TextsWithFewerThan17DigitsAreNotRead) {
+    std::string full;  // a valid full grid's rows
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c) full += static_cast<char>('1' + (c + 3 * (r % 3) + r / 3) % 9);
+    std::string nineRows;
+    for (int r = 0; r < 9; ++r) nineRows += dashes(9) + "\r\n";
+    std::string noDigit;  // printable characters other than digits, dashes among them
+    std::mt19937 rng(11);
+    while (noDigit.size() < 3000)
+        if (const char ch = static_cast<char>(' ' + rng() % 95); ch < '0' || ch > '9') noDigit += ch;
+    const std::string few = " 個數字 (至少 17 個), 未讀取";
+
+    struct Case {
+        const char* what;
+        std::string clip;
+        std::string status;  // "" when the text is read
+    };
+    const Case cases[] = {
+        {"a note", "Meeting notes: call back at 5 pm - bring the laptop, and the slides for the review.",
+         "剪貼簿題目只有 1" + few},
+        {"nine rows of dashes", nineRows, "剪貼簿題目只有 0" + few},
+        {"3,000 characters without a digit", noDigit, "剪貼簿題目只有 0" + few},
+        {"16 digits", full.substr(0, 16) + dashes(65), "剪貼簿題目只有 16" + few},
+        {"17 digits", full.substr(0, 17) + dashes(64), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.dataloading("005885///113", 0);
+        f.moveCount = 1;
+        const std::string board = f.Getss();
+        platform.clipboard = c.clip;
+        f.readweb_Click();
+        if (c.status.empty()) {
+            std::string read;  // the 17 digits as givens, row by row
+            for (int i = 0; i < 17; ++i) read += std::to_string(i % 9) + std::to_string(i / 9) + full[static_cast<size_t>(i)];
+            EXPECT_EQ(f.Getss(), read);
+            continue;
+        }
+        EXPECT_EQ(f.Getss(), board);
+        EXPECT_EQ(f.moveCount, 1);
+        EXPECT_EQ(lastStatus(), std::make_pair(c.status, ui::Colour{0xFF}));
+    }
+}
+
 TEST_F(WebTextTest, AReadPuzzleIsThePuzzleInPlay) {
     // A variant with moves is on the board, under overlapping mode.
     f.dataloading("005885///113", 0);
@@ -183,11 +229,18 @@ TEST_F(WebTextTest, AReadPuzzleIsThePuzzleInPlay) {
 }
 
 TEST_F(WebTextTest, SaveAndReadRoundTripMakesEveryDigitAGiven) {
-    f.dataloading("005885///113", 0);
+    const std::string puzzle = newPuzzle();
+    const exact::Grid sol = solutionOf(puzzle);
+    const exact::Grid given = testing_support::gridOfGroups(puzzle);
+    int c = 0;
+    while (given[static_cast<size_t>(c)]) ++c;  // an empty cell of the top row
+    const std::string entry = std::to_string(c) + "0" + std::to_string(sol[static_cast<size_t>(c)]);
+    f.dataloading(puzzle + "///" + entry, 0);
     f.saveweb_Click();
     f.fullClear();
     f.readweb_Click();
-    EXPECT_EQ(f.Getss(), "005113885");
+    EXPECT_EQ(groupSet(f.Getss()), groupSet(puzzle + entry));
+    EXPECT_EQ(f.Getss().find("///"), std::string::npos);
 }
 
 TEST_F(WebTextTest, WebAddresses) {

@@ -1,14 +1,19 @@
 // The six region variants on the main board: their lists (a built-in puzzle, then the matching
 // lines of the variant files) and the menu command that picks, relabels and loads one.
-#include <fstream>
 #include <string>
 
 #include "board/formpz.h"
+#include "board/rule_grid.h"
 #include "variants/pz3.h"
 #include "variants/variant_kinds.h"
+#include "ui/text_reader.h"
 #include "ui/vb.h"
 
 namespace board {
+
+namespace {
+constexpr ui::Colour kRed = 0xFF;
+}
 
 void Formpz::buildVariantMenus() {
     for (size_t i = 0; i < colorpuzlku.size(); ++i) {
@@ -33,15 +38,15 @@ void Formpz::buildVariantMenus() {
     };
 }
 
-void Formpz::Listload(const std::string& kind) {
+std::string Formpz::Listload(const std::string& kind) {
     List5.setVisible(false);
     if (kind == "DB") {
         List5.clear();
         for (const auto& record : variants::builtinOverlapRecords()) List5.addItem(record);
-        return;
+        return {};
     }
     // The banked puzzles count even where no "puzlother.txt" was ever made: nothing writes it.
-    if (!puzl::fileExists(mod, "puzlother.txt") && !puzl::fileExists(mod, "puzlother2.txt")) return;
+    if (!puzl::fileExists(mod, "puzlother.txt") && !puzl::fileExists(mod, "puzlother2.txt")) return {};
 
     auto has = [&kind](char letter) { return kind.find(letter) != std::string::npos; };
     auto tick = [this](int i) { colorpuzlku[static_cast<size_t>(i)]->setChecked(true); };
@@ -62,15 +67,23 @@ void Formpz::Listload(const std::string& kind) {
         noBoxes = true;
     }
 
+    std::string leftOut;
+    int refused = 0;
     for (const char* name : {"puzlother.txt", "puzlother2.txt"}) {
         if (!puzl::fileExists(mod, name)) continue;
-        std::ifstream in(mod.path(name), std::ios::binary);
+        ui::TextReader in(mod.path(name));
         std::string line;
-        while (std::getline(in, line)) {
+        const int before = refused;
+        while (in.getLine(line)) {
             const std::string t = variants::trimBlanks(line);
-            if (variants::listLineMatches(kind, t)) List5.addItem(t);
+            if (!variants::listLineMatches(kind, t)) continue;
+            // A line edited by hand may break the rules: a pick must never land on it.
+            if (!variantClash(t, noBoxes, oddEvenMode).empty()) ++refused;
+            else List5.addItem(t);
         }
+        if (refused > before) leftOut += (leftOut.empty() ? "" : ", ") + std::string(name);
     }
+    return leftOutNote(leftOut, refused);
 }
 
 int Formpz::pickListLine(int n) {
@@ -98,7 +111,7 @@ void Formpz::colorpuzlku_Click(int index) {
     noBoxes = kind.noBoxes;
     List5.clear();
     List5.addItem(variants::builtinVariantText(index));
-    Listload(kind.letter);
+    const std::string note = Listload(kind.letter);
     form.setCaption(kind.windowCaption);
     // Undo must never reach back into the previous puzzle.
     moveCount = 0;
@@ -114,7 +127,8 @@ void Formpz::colorpuzlku_Click(int index) {
     form.tag += "  " + std::to_string(k + 1) + "/" + std::to_string(n);
     form.setCaption(std::string(kind.windowCaption) + "  " + form.tag);
     Label3.setCaption(form.tag);
-    prtstatus(form.caption(), 0);
+    if (note.empty()) prtstatus(form.caption(), 0);
+    else prtstatus(form.caption() + "   " + note, kRed);
     lastBankLine = -1;
     PrtBorder(0);
 }

@@ -52,11 +52,14 @@ bool listLineMatches(const std::string& kind, const std::string& line) {
     if (sep == std::string::npos) return false;
     const char t = sep + 3 < line.size() ? line[sep + 3] : '\0';
     const char trailing = trailingKindTag(line, sep);
+    // Cell pairs right after the first "///" are an irregular layout only when no second "///"
+    // follows: otherwise they are the player's digits, and the tag after them names the kind.
+    const bool layoutPairs = t >= '0' && t <= '8' && !trailing && line.find("///", sep + 3) == std::string::npos;
     return (holds(kind, 'x') && endsWith(line, "///xx")) || (holds(kind, 'z') && endsWith(line, "///zz")) ||
            (holds(kind, 'b') && (contains(line, "///bb") || trailing == 'b')) ||
            (holds(kind, 'c') && (contains(line, "///cc") || trailing == 'c')) ||
            (holds(kind, 'p') && contains(line, "///pp")) || (holds(kind, 'q') && contains(line, "///qq")) ||
-           (holds(kind, 'q') && endsWith(line, "///")) || (holds(kind, 'p') && t >= '0' && t <= '8' && !trailing);
+           (holds(kind, 'q') && endsWith(line, "///")) || (holds(kind, 'p') && layoutPairs);
 }
 
 std::string trimBlanks(const std::string& s) {

@@ -1,0 +1,17 @@
+#include "ui/text_reader.h"
+
+namespace ui {
+
+TextReader::TextReader(const std::filesystem::path& file) : in_(file, std::ios::binary) {}
+
+bool TextReader::getLine(std::string& line) {
+    if (!std::getline(in_, line)) return false;
+    if (first_) {
+        first_ = false;
+        if (line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+}
+
+}  // namespace ui

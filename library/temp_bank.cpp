@@ -108,8 +108,10 @@ void Formpz::save_Click() {
     if (!appendChecked(kBankFile, line)) return;
     platform.setClipboardText(givens + "///" + entered);
     // The entry is the file line itself, so that a region variant comes back with its regions.
+    // It is not chosen: loading it would start the saved puzzle afresh, without the moves of the
+    // game in play, and disguise a variant anew.
     List1.addItem(line);
-    List1.setListIndex(List1.listCount() - 1);
+    prtstatus("存檔題庫", 0);
     if (wtht[0]->checked()) wtht_Click(0);
 }
 

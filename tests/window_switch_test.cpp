@@ -111,7 +111,8 @@ TEST_F(WindowSwitchTest, EachVariantSavedWithOrWithoutPlayersDigitsComesBackAsIt
             const std::set<ui::Colour> backgrounds = cellBackgrounds();
 
             platform.answers = {ui::ID_OK};
-            f.save_Click();  // the saved line is chosen and loaded at once
+            f.save_Click();
+            f.lastqt_Click();  // the saved line read back
             EXPECT_EQ(f.form.caption(), "存檔題庫");
             EXPECT_EQ(f.form.tag.substr(0, 1), kind.letter);
             EXPECT_EQ(f.noBoxes, kind.noBoxes);

@@ -140,6 +140,11 @@ public:
     bool lockedGiven(int c, int r) const;     // a given in play mode: no entry, erase or undo changes it
     void StpN__Wrt(const std::string& digit); // records a move of the cursor cell
     void setMoveSlot(int k, int col, int row); // history slot k, the history grown to hold it
+    // A puzzle load: the moves and the score of the puzzle before do not carry over.
+    void freshGame() {
+        moveCount = 0;
+        diffScore = 0;
+    }
 private:
     void advanceCursor();
     void moveLabel2ToCursor();
@@ -304,6 +309,10 @@ public:
     void colorpuzlku_Click(int index);
     // Line listPos of a list of n lines while useListPos asks for it, else a random line (kept).
     int pickListLine(int n);
+    // The generator marks after a puzzle that no list command loaded: a region variant ticks its
+    // own item, any other puzzle drops the marks of the lists, so that "上一題" and "下一題" step
+    // through the kind on the board. The level items keep their mark for "同上次 Level".
+    void markPuzzleSource();
 
     // ---- overlapping boards (variants/): the window pz3 and the hand-over of its boards ----
     void puzldouble_Click();

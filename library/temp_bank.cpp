@@ -179,7 +179,7 @@ void Formpz::List1_Click() {
     clearVariantFlags();
     mod.overlapMode = false;
     dropNextBlockCaption();
-    moveCount = 0;
+    freshGame();
     candSavedValid = false;
     Label3.setCaption("");
     givenText.clear();
@@ -196,6 +196,7 @@ void Formpz::List1_Click() {
         form.tag.clear();
         dataloading(text, 0);
     }
+    markPuzzleSource();
     const bool saved = rest.find("///") != std::string::npos;
     const std::string caption = saved ? "存檔題庫" : "數獨";
     form.setCaption(caption);

@@ -237,28 +237,25 @@ TEST_F(NavigationTest, UndoNeverReadsOutsideTheHistory) {
     module.overlapMode = false;
 }
 
-TEST_F(NavigationTest, UndoReachesTheLastMoveOfThePreviousBoard) {
-    // The new board holds a digit where the old move was: an entry goes, a given stays.
+TEST_F(NavigationTest, UndoNeverReachesIntoThePreviousPuzzle) {
+    // The new board holds a digit where the old move was, an entry or a given: both stay.
     struct Case {
         const char* name;
         int flag;
-        const char* after;
     };
-    const Case cases[] = {{"Entry", 0, ""}, {"Given", 1, "9"}};
+    const Case cases[] = {{"Entry", 0}, {"Given", 1}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        f.moveCount = 0;
         play(0, 0, '4');
-        f.nexttop[1]->click();  // a new bank line; the history stays
-        ASSERT_EQ(f.moveCount, 1);
+        f.nexttop[1]->click();  // a new bank line: its moves start afresh
+        EXPECT_EQ(f.moveCount, 0);
         f.givenFlag(0, 0) = k.flag;
         f.drawnumb(0, 0, "9");
-        const std::string others = f.Getss();
+        f.curCol = f.curRow = 4;
+        const std::string board = f.Getss();
         f.backone_Click();
-        EXPECT_EQ(f.cellDigit(0, 0), k.after);
-        EXPECT_EQ(f.moveCount, 0);
-        EXPECT_EQ(std::make_pair(f.curCol, f.curRow), std::make_pair(0, 0));
-        if (k.flag == 1) { EXPECT_EQ(f.Getss(), others); }
+        EXPECT_EQ(f.Getss(), board);
+        EXPECT_EQ(std::make_pair(f.curCol, f.curRow), std::make_pair(4, 4));
     }
 }
 
@@ -450,7 +447,7 @@ TEST_F(NavigationTest, PreviousAndNextWalkTheColorsList) {
     f.nexttop[0]->click();
     EXPECT_EQ(f.listPos, 0);
     EXPECT_EQ(f.puzzleLevel, 500);
-    EXPECT_EQ(f.moveCount, 1) << "the history stays";
+    EXPECT_EQ(f.moveCount, 0) << "each puzzle starts its moves afresh";
     EXPECT_FALSE(f.useListPos);
     EXPECT_FALSE(f.prtsame->checked());
 

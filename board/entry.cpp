@@ -38,15 +38,16 @@ void Formpz::buildEntryMenus() {}
 
 bool Formpz::lockedGiven(int c, int r) const { return !editMode && IN08(c, r) && givenFlag(c, r) != 0; }
 
-void Formpz::keyDigit(int keyCode) {
+bool Formpz::keyDigit(int keyCode) {
     const char d = digitKey(keyCode);
-    if (!isDigit19(d)) return;
-    if (lockedGiven(curCol, curRow)) return;
+    if (!isDigit19(d)) return false;
+    if (lockedGiven(curCol, curRow)) return false;
     const std::string digit(1, d);
     // The cursor cell's own digit counts as a clash, so re-typing a digit is refused.
-    if (solver::Errnumb(*this, curCol, curRow, digit)) return;
+    if (solver::Errnumb(*this, curCol, curRow, digit)) return false;
     drawnumb(curCol, curRow, digit);
     Label2.setVisible(false);
+    return true;
 }
 
 void Formpz::setMoveSlot(int k, int col, int row) {
@@ -85,6 +86,23 @@ void Formpz::writeStepLine(const std::string& digit) {
     prtstatus("Step:" + std::to_string(moveCount) + "  (" + std::to_string(curCol + 1) + "," +
                   std::to_string(curRow + 1) + ")  [" + digit + "]",
               0);
+}
+
+void Formpz::writeRefusal(const std::string& digit) {
+    prtstatus("(" + std::to_string(curCol + 1) + "," + std::to_string(curRow + 1) + ")  [" + digit + "]  不合規則, 未填入",
+              kRed);
+}
+
+bool Formpz::dropStaleMoves() {
+    const int slots = static_cast<int>(std::min(moveCol.size(), moveRow.size()));
+    if (moveCount > slots - 1) moveCount = std::max(slots - 1, 0);
+    while (moveCount >= 1) {
+        const size_t k = static_cast<size_t>(moveCount);
+        const int c = moveCol[k], r = moveRow[k];
+        if (IN08(c, r) && !cellDigit(c, r).empty() && givenFlag(c, r) == 0) return true;
+        --moveCount;
+    }
+    return false;
 }
 
 // ---- cursor and the digit label ----
@@ -150,12 +168,16 @@ void Formpz::Form_KeyUp(int keyCode, int /*shift*/) {
         }
         eraseCursorCell();
     } else {
-        keyDigit(keyCode);
+        const bool placed = keyDigit(keyCode);
         reloadsf00(0);
-        // A refused digit is recorded and reported all the same.
+        // A refused digit is no move: undo must not spend a press on it.
         const std::string digit(1, c);
-        StpN__Wrt(digit);
-        writeStepLine(digit);
+        if (placed) {
+            StpN__Wrt(digit);
+            writeStepLine(digit);
+        } else {
+            writeRefusal(digit);
+        }
     }
     if (ticked(wtht, 0)) wtht_Click(0);
     advanceCursor();
@@ -326,10 +348,12 @@ void Formpz::Label2_MouseDown(int button, int /*shift*/, double /*X*/, double /*
         return;
     }
     const std::string digit(1, d);
-    keyDigit(d);
-    // As with the keys, a refused digit still counts as a move.
-    StpN__Wrt(digit);
-    writeStepLine(digit);
+    if (keyDigit(d)) {
+        StpN__Wrt(digit);
+        writeStepLine(digit);
+    } else {
+        writeRefusal(digit);  // as with the keys, no move
+    }
     reloadsf00(0);
     if (ticked(wtht, 0)) wtht_Click(0);
 }

@@ -141,14 +141,23 @@ public:
     void Label2_MouseMove(int button, int shift, double x, double y);
     void Label2_MouseDown(int button, int shift, double x, double y);
     void Label2_MouseUp(int button, int shift, double x, double y);
-    void keyDigit(int keyCode);               // places the digit on the cursor cell under the rule check
+    bool keyDigit(int keyCode);               // places the digit on the cursor cell under the rule check
     bool lockedGiven(int c, int r) const;     // a given in play mode: no entry, erase or undo changes it
     void StpN__Wrt(const std::string& digit); // records a move of the cursor cell
     void setMoveSlot(int k, int col, int row); // history slot k, the history grown to hold it
+    // Drops from the top of the history the moves whose digit the player no longer has on the
+    // board (emptied since, or made a given); true when a move is left to take back.
+    bool dropStaleMoves();
+    // A puzzle load: the moves and the score of the puzzle before do not carry over.
+    void freshGame() {
+        moveCount = 0;
+        diffScore = 0;
+    }
 private:
     void advanceCursor();
     void moveLabel2ToCursor();
     void writeStepLine(const std::string& digit);
+    void writeRefusal(const std::string& digit);  // a digit the rules refused: no move
     void eraseCursorCell();                   // the erase of key "0" and the right button
     void eraseInOverlap();                    // the same in overlapping mode, through undo
     void paintRegion(int c, int r, bool release);
@@ -311,6 +320,10 @@ public:
     void colorpuzlku_Click(int index);
     // Line listPos of a list of n lines while useListPos asks for it, else a random line (kept).
     int pickListLine(int n);
+    // The generator marks after a puzzle that no list command loaded: a region variant ticks its
+    // own item, any other puzzle drops the marks of the lists, so that "上一題" and "下一題" step
+    // through the kind on the board. The level items keep their mark for "同上次 Level".
+    void markPuzzleSource();
 
     // ---- overlapping boards (variants/): the window pz3 and the hand-over of its boards ----
     void puzldouble_Click();

@@ -15,6 +15,7 @@ namespace {
 constexpr ui::Colour kBlack = 0;
 constexpr ui::Colour kRed = 0xFF;
 constexpr ui::Colour kBlue = 0xFF0000;
+constexpr const char* kNothingToUndo = "沒有可退回的一手";
 
 ui::MenuItem* childNamed(ui::MenuItem& menu, const std::string& name) {
     for (const auto& item : menu.children())
@@ -148,7 +149,9 @@ bool Formpz::edittopic_Click() {
                 drawnumb(c, r, cellDigit(c, r));
             }
     editMode = false;
-    // A new puzzle: its candidates start afresh, as after a load.
+    // A new puzzle: its candidates start afresh, as after a load, and the digits typed before
+    // are its givens now, no moves to take back.
+    moveCount = 0;
     candSavedValid = false;
     techTrail.clear();
     reloadsf00(0);
@@ -163,9 +166,12 @@ void Formpz::backone_Click() {
     if (slots == 0) return;
 
     if (!mod.overlapMode) {
-        if (moveCount < 1) return;
-        // A count beyond the stored moves walks back from the last stored one.
-        if (moveCount > slots - 1) moveCount = slots - 1;
+        // Every press takes back a digit the player has on the board: moves whose cell was
+        // emptied since, or whose digit became a given, are passed over.
+        if (!dropStaleMoves()) {
+            prtstatus(kNothingToUndo, kRed);
+            return;
+        }
         const size_t k = static_cast<size_t>(moveCount);
         curCol = moveCol[k];
         curRow = moveRow[k];
@@ -173,9 +179,8 @@ void Formpz::backone_Click() {
         --moveCount;
         candSavedValid = false;
         techTrail.clear();
-        // The digit the move replaced is not brought back. A move recorded before another puzzle
-        // was loaded may name one of its givens, which stays.
-        if (!lockedGiven(curCol, curRow)) drawnumb(curCol, curRow, "");
+        // The digit the move replaced is not brought back.
+        drawnumb(curCol, curRow, "");
         reloadsf00(0);
         if (wtht[0]->checked()) wtht_Click(0);
         return;

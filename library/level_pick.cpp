@@ -58,6 +58,8 @@ void Formpz::pickLvlQust(int lvlIndex) {
     }
     if (k >= n) k = n - 1;
     if (k < 0) k = 0;
+    // Whichever command picks the line, the moves and the score start with the puzzle.
+    freshGame();
 
     lastBankLine = static_cast<int>(k);
     Label3.setCaption("1------" + vb::Str(k + 1) + "------" + vb::Str(n));
@@ -91,8 +93,6 @@ void Formpz::ranqt_Click(int index) {
     form.tag.clear();
     clearVariantFlags();
     mod.overlapMode = false;
-    moveCount = 0;
-    diffScore = 0;
     explainMode = 0;
     for (size_t i = 0; i < ranqt.size(); ++i) ranqt[i]->setChecked(static_cast<int>(i) == index);
     puzldouble->setChecked(false);

@@ -30,7 +30,8 @@ void Formpz::ranqt44_Click() {
     clearVariantFlags();
     mod.overlapMode = false;
     // A new puzzle: undo must not walk back into the cells of the previous one.
-    moveCount = 0;
+    freshGame();
+    markPuzzleSource();
 
     showLoading();
 

@@ -65,6 +65,7 @@ bool Formpz::loadListLine(const std::string& file, const std::string& captionPre
         listPos = k;
     }
     const std::string& line = List1.list(k);
+    freshGame();
     puzzleLevel = static_cast<int>(vb::ValInt(vb::Left(line, 5)));
     bankClass = vb::Mid(line, 6, 1);
     // The loader keeps a tail only from a text that has one: the previous puzzle's must go.

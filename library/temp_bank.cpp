@@ -108,8 +108,10 @@ void Formpz::save_Click() {
     if (!appendChecked(kBankFile, line)) return;
     platform.setClipboardText(givens + "///" + entered);
     // The entry is the file line itself, so that a region variant comes back with its regions.
+    // It is not chosen: loading it would start the saved puzzle afresh, without the moves of the
+    // game in play, and disguise a variant anew.
     List1.addItem(line);
-    List1.setListIndex(List1.listCount() - 1);
+    prtstatus("存檔題庫", 0);
     if (wtht[0]->checked()) wtht_Click(0);
 }
 
@@ -185,7 +187,7 @@ void Formpz::List1_Click() {
     clearVariantFlags();
     mod.overlapMode = false;
     dropNextBlockCaption();
-    moveCount = 0;
+    freshGame();
     candSavedValid = false;
     Label3.setCaption("");
     givenText.clear();
@@ -199,6 +201,7 @@ void Formpz::List1_Click() {
         form.tag.clear();
         dataloading(text, 0);
     }
+    markPuzzleSource();
     const bool saved = rest.find("///") != std::string::npos;
     const std::string caption = saved ? "存檔題庫" : "數獨";
     form.setCaption(caption);

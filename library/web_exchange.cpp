@@ -103,14 +103,13 @@ void Formpz::readweb_Click() {
     mod.overlapMode = false;
     form.tag.clear();
     clearVariantFlags();
-    moveCount = 0;
+    freshGame();
     fullClear();
 
     // Loaded as any puzzle is, so that retry, rating, notes, saving and printing work on this
     // puzzle and not on the one shown before.
     const std::string puzzle = Get2ss(read.cells);
     techTrail.clear();
-    diffScore = 0;
     puzzleLevel = 0;
     bankClass.clear();
     tailText.clear();
@@ -118,6 +117,7 @@ void Formpz::readweb_Click() {
     givenText = puzzle;
     if (!puzzle.empty()) dataloading(puzzle, 0);
     editMode = false;
+    markPuzzleSource();
     form.setCaption("數獨");
     lvl->setCaption("");
     if (wtht[0]->checked()) wtht_Click(0);

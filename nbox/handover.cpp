@@ -55,8 +55,9 @@ void Formpz::Command2_Click() {
     // A variant's letter left in the Tag would save this plain board as that variant.
     form.tag.clear();
     dropNextBlockCaption();
-    moveCount = 0;
+    freshGame();
     dataloading(text, 0);
+    markPuzzleSource();
 }
 
 }  // namespace board

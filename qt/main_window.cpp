@@ -192,14 +192,15 @@ void MainWindow::keyReleaseEvent(QKeyEvent* e) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
-    // A key released over a list counts as released over the window.
+    // A key released over a list counts as released over the window, once: the list ignores a
+    // release, which would then travel on to the window and be handled again.
     if (e->type() == QEvent::KeyRelease) {
         for (auto& v : lists_)
             if (v->widget == watched) {
                 auto* k = static_cast<QKeyEvent*>(e);
                 const int code = classicKeyCode(k->key(), k->modifiers());
                 if (onKeyUp && code && !k->isAutoRepeat()) onKeyUp(code, classicShift(k->modifiers()));
-                return false;
+                return true;
             }
     }
     if (e->type() == QEvent::FocusOut && onListLostFocus) {

@@ -274,12 +274,13 @@ void Formpz::solveStep(int locateOnly) {
             pts /= count;
         diffScore = static_cast<int>(vb::RoundEven(diffScore + pts));
         const std::string placedLine = ratingMode ? std::string() : line;
-        keyDigit(static_cast<unsigned char>(cand[0]));
+        const bool placed = keyDigit(static_cast<unsigned char>(cand[0]));
         placedCount = calsfno(candText, 3);
         if (ratingMode) return;
         form.setCaption(placedLine + "           " + vb::Str(old) + "/" + vb::Str(diffScore) + "/");
         List3.setListIndex(i);
-        StpN__Wrt(cand);
+        // A digit the rules refused is no move, here as for the player.
+        if (placed) StpN__Wrt(cand);
         prtstatus(form.caption(), kRed);
         return;
     }

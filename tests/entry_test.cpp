@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
     Entry, PlayKeys,
     ::testing::Values(
         PlayKeyCase{"AllowedDigit", 1, 0, '1', "1", 1, "Step:1  (2,1)  [1]", 2, 0, false},
-        PlayKeyCase{"RefusedDigitStillRecorded", 1, 0, '4', "", 1, "Step:1  (2,1)  [4]", 2, 0, false},
+        PlayKeyCase{"RefusedDigitIsNoMove", 1, 0, '4', "", 0, "(2,1)  [4]  不合規則, 未填入", 2, 0, false},
         // A given stays and counts no move; the cursor goes on past it.
         PlayKeyCase{"ZeroKeepsAGiven", 0, 0, '0', "4", 0, "題目數字 不可更改", 1, 0, false},
         PlayKeyCase{"GivenOwnDigitNotCounted", 0, 0, '4', "4", 0, "題目數字 不可更改", 1, 0, false},
@@ -303,14 +303,11 @@ TEST_F(EntryTest, TheOldCircleIsPaintedOverInItsBoxColour) {
     }
 }
 
-TEST_F(EntryTest, ARefusedDigitMovesTheCircle) {
+TEST_F(EntryTest, ARefusedDigitLeavesTheCircleWhereItWas) {
     load();
     cursor(1, 0);
     key('4');
-    const auto cs = circles();
-    ASSERT_FALSE(cs.empty());
-    EXPECT_EQ(cs.back().x1, 200 + f.cellSize + f.cellSize / 2);
-    EXPECT_EQ(cs.back().colour, kBlue);
+    EXPECT_TRUE(circles().empty());
 }
 
 TEST_F(EntryTest, HistoryGrowsPastNinetyNineMovesAndUndoWalksItBack) {
@@ -328,6 +325,9 @@ TEST_F(EntryTest, HistoryGrowsPastNinetyNineMovesAndUndoWalksItBack) {
         EXPECT_EQ(f.moveRow[static_cast<size_t>(k)], (k / 9) % 9) << k;
     }
     for (int k = n; k >= 1; --k) {
+        // Undo takes a move whose digit is on the board: the player's digit stands there now.
+        f.givenFlag(k % 9, (k / 9) % 9) = 0;
+        f.drawnumb(k % 9, (k / 9) % 9, "1");
         f.backone_Click();
         ASSERT_EQ(f.curCol, k % 9) << k;
         ASSERT_EQ(f.curRow, (k / 9) % 9) << k;
@@ -557,7 +557,7 @@ TEST_F(EntryTest, LabelClickPlacesTheOfferedDigit) {
         const char* status;
     } cases[] = {
         {"Allowed", "6", 1, "6", 1, "Step:1  (2,1)  [6]"},
-        {"RefusedStillRecorded", "4", 1, "", 1, "Step:1  (2,1)  [4]"},
+        {"RefusedIsNoMove", "4", 1, "", 0, "(2,1)  [4]  不合規則, 未填入"},
         {"RightButtonPlacesNothing", "6", 2, "", 0, ""},
         {"QuestionMarkPlacesNothing", "?", 1, "", 0, ""},
     };

@@ -205,14 +205,76 @@ TEST_F(NavigationTest, UndoOfAnOverwriteLeavesTheCellEmpty) {
     EXPECT_TRUE(f.cellDigit(0, 0).empty());
 }
 
-TEST_F(NavigationTest, UndoWithoutHistoryDoesNothing) {
+// Every press takes back the latest digit the player still has on the board, or says there is
+// none; a refused digit, a digit erased since and a digit made a given are no moves to take back.
+TEST_F(NavigationTest, EachUndoTakesBackTheLatestDigitStillOnTheBoard) {
+    // Cells (1,1), (2,1) and (4,1) of the first row, as "." or their digit, after each press.
+    struct Press {
+        const char* cells;
+        const char* status;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> play;
+        std::vector<Press> presses;
+    };
+    const char* none = "沒有可退回的一手";
+    const Case cases[] = {
+        {"a digit the rules refused",
+         [this] {
+             play(0, 0, '4');
+             play(1, 0, '3');  // the row holds a 3
+         },
+         {{"...", "Del:   (1,1) "}, {"...", none}}},
+        {"a digit erased with the key 0",
+         [this] {
+             play(0, 0, '4');
+             play(1, 0, '8');
+             play(1, 0, '0');
+         },
+         {{"...", "Del:   (1,1) "}, {"...", none}}},
+        {"a digit typed over",
+         [this] {
+             play(0, 0, '4');
+             play(1, 0, '8');
+             play(0, 0, '5');
+         },
+         {{".8.", "Del:   (1,1) "}, {"...", "Del:   (2,1) "}, {"...", none}}},
+        {"digits confirmed as the puzzle's givens",
+         [this] {
+             play(0, 0, '4');
+             play(1, 0, '8');
+             f.edittp_Click();
+             platform.answers = {ui::ID_OK};  // not point-symmetric: go on
+             f.edittopic_Click();
+             play(3, 0, '9');
+         },
+         {{"48.", "Del:   (4,1) "}, {"48.", none}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        f.dataloading(bench_data::puzzleText(kEasy), 0);
+        f.moveCount = 0;
+        c.play();
+        for (const Press& p : c.presses) {
+            const std::string others = board().substr(9);
+            f.backone->click();
+            const std::string b = board();
+            EXPECT_EQ(std::string() + b[0] + b[1] + b[3], p.cells);
+            EXPECT_EQ(status().first, p.status);
+            EXPECT_EQ(b.substr(9), others) << "no other cell changes";
+        }
+    }
+}
+
+TEST_F(NavigationTest, UndoWithoutHistoryChangesNothingAndSaysSo) {
     const std::string before = f.Getss();
     f.curCol = 3;
     f.curRow = 3;
     f.backone_Click();
     EXPECT_EQ(f.Getss(), before);
     EXPECT_EQ(std::make_pair(f.curCol, f.curRow), std::make_pair(3, 3));
-    EXPECT_EQ(status().first, "<none>");
+    EXPECT_EQ(status(), std::make_pair(std::string("沒有可退回的一手"), ui::Colour{0xFF}));
 }
 
 TEST_F(NavigationTest, UndoNeverReadsOutsideTheHistory) {
@@ -228,6 +290,9 @@ TEST_F(NavigationTest, UndoNeverReadsOutsideTheHistory) {
         f.moveCol[0] = 6;
         f.moveRow[0] = 6;
         f.curCol = f.curRow = 1;
+        // The last slot's cell holds the player's digit, which undo takes back.
+        f.givenFlag(5, 5) = 0;
+        f.drawnumb(5, 5, k.overlap ? "" : "3");
         module.overlapMode = k.overlap;
         f.moveCount = k.count;
         f.backone_Click();
@@ -237,28 +302,26 @@ TEST_F(NavigationTest, UndoNeverReadsOutsideTheHistory) {
     module.overlapMode = false;
 }
 
-TEST_F(NavigationTest, UndoReachesTheLastMoveOfThePreviousBoard) {
-    // The new board holds a digit where the old move was: an entry goes, a given stays.
+TEST_F(NavigationTest, UndoNeverReachesIntoThePreviousPuzzle) {
+    // The new board holds a digit where the old move was, an entry or a given: both stay.
     struct Case {
         const char* name;
         int flag;
-        const char* after;
     };
-    const Case cases[] = {{"Entry", 0, ""}, {"Given", 1, "9"}};
+    const Case cases[] = {{"Entry", 0}, {"Given", 1}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        f.moveCount = 0;
         play(0, 0, '4');
-        f.nexttop[1]->click();  // a new bank line; the history stays
-        ASSERT_EQ(f.moveCount, 1);
+        f.nexttop[1]->click();  // a new bank line: its moves start afresh
+        EXPECT_EQ(f.moveCount, 0);
         f.givenFlag(0, 0) = k.flag;
         f.drawnumb(0, 0, "9");
-        const std::string others = f.Getss();
+        f.curCol = f.curRow = 4;
+        const std::string board = f.Getss();
         f.backone_Click();
-        EXPECT_EQ(f.cellDigit(0, 0), k.after);
-        EXPECT_EQ(f.moveCount, 0);
-        EXPECT_EQ(std::make_pair(f.curCol, f.curRow), std::make_pair(0, 0));
-        if (k.flag == 1) { EXPECT_EQ(f.Getss(), others); }
+        EXPECT_EQ(f.Getss(), board);
+        EXPECT_EQ(std::make_pair(f.curCol, f.curRow), std::make_pair(4, 4));
+        EXPECT_EQ(status().first, "沒有可退回的一手");
     }
 }
 
@@ -450,7 +513,7 @@ TEST_F(NavigationTest, PreviousAndNextWalkTheColorsList) {
     f.nexttop[0]->click();
     EXPECT_EQ(f.listPos, 0);
     EXPECT_EQ(f.puzzleLevel, 500);
-    EXPECT_EQ(f.moveCount, 1) << "the history stays";
+    EXPECT_EQ(f.moveCount, 0) << "each puzzle starts its moves afresh";
     EXPECT_FALSE(f.useListPos);
     EXPECT_FALSE(f.prtsame->checked());
 

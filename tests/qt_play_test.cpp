@@ -95,7 +95,7 @@ TEST_F(QtPlay, ClickACellAndTypeADigit) {
     EXPECT_EQ(f->curCol, 2) << "the cursor advances after an entry";
     EXPECT_GT(blueInk(w->sink().image(), cellRect(1, 0)), 10) << "the entered digit is drawn blue";
 
-    // A keypad digit enters nothing; a clashing digit is refused but still counted.
+    // A keypad digit enters nothing; a clashing digit is refused and counts no move.
     clickCell(3, 0);
     {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_1, Qt::KeypadModifier, "1");
@@ -106,7 +106,7 @@ TEST_F(QtPlay, ClickACellAndTypeADigit) {
     EXPECT_EQ(f->cellDigit(3, 0), "");
     key(Qt::Key_4, "4");
     EXPECT_EQ(f->cellDigit(3, 0), "");
-    EXPECT_EQ(f->moveCount, 2);
+    EXPECT_EQ(f->moveCount, 1);
 }
 
 TEST_F(QtPlay, PickADigitFromTheFloatingLabel) {

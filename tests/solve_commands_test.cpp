@@ -288,7 +288,7 @@ TEST_F(SolveCommandsTest, QuietStepPlacesWithoutCaptionOrMove) {
     EXPECT_EQ(f.form.caption(), "before");
 }
 
-TEST_F(SolveCommandsTest, RefusedDigitStillScoresAndRecordsTheMove) {
+TEST_F(SolveCommandsTest, RefusedDigitStillScoresButIsNoMove) {
     std::string grid = kEmpty;
     grid[2] = '1';  // row 1 already holds a 1
     loadGrid(f, grid);
@@ -296,7 +296,7 @@ TEST_F(SolveCommandsTest, RefusedDigitStillScoresAndRecordsTheMove) {
     f.solveStep(0);
     EXPECT_EQ(f.cellDigit(0, 0), "");
     EXPECT_EQ(f.diffScore, 50);
-    EXPECT_EQ(f.moveCount, 1);
+    EXPECT_EQ(f.moveCount, 0);
 }
 
 TEST_F(SolveCommandsTest, ContradictionsAreScoredOnceAndLoggedEach) {

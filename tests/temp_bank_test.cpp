@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,27 @@ std::string fromChar(const std::string& s, long long n) {
 std::string header50(const std::string& line) { return line.substr(0, line.size() - fromChar(line, 51).size()); }
 
 struct TempBankTest : BankFixture {
+    // What the player has of the game in play: the board and its candidates and regions, the
+    // moves, the score, the captions, the Tag, the variant flags and the generator marks.
+    std::string gameState() const {
+        std::string s = f.Getss() + "|moves";
+        for (int k = 1; k <= f.moveCount; ++k)
+            s += " " + std::to_string(f.moveCol[static_cast<size_t>(k)]) + std::to_string(f.moveRow[static_cast<size_t>(k)]);
+        s += "|cands";
+        for (int r = 0; r <= 8; ++r)
+            for (int c = 0; c <= 8; ++c) s += " " + f.candText(c, r);
+        s += "|regions";
+        for (int r = 0; r <= 8; ++r)
+            for (int c = 0; c <= 8; ++c) s += " " + f.regionCode(c, r);
+        s += "|score " + std::to_string(f.diffScore) + "|caption " + f.form.caption() + "|level " + f.lvl->caption() +
+             "|tag " + f.form.tag + "|line " + std::to_string(f.lastBankLine) + "|flags " +
+             std::to_string(f.variantLoaded) + std::to_string(f.noBoxes) + std::to_string(f.oddEvenMode) +
+             std::to_string(f.regionUnits) + "|marks";
+        for (const auto* items : {&f.ranqt, &f.colorpuzlku})
+            for (const ui::MenuItem* item : *items) s += item->checked() ? "1" : "0";
+        for (const ui::MenuItem* item : {f.colors, f.pztriple, f.puzldouble}) s += item->checked() ? "1" : "0";
+        return s;
+    }
     // Givens first, then the player's digits, on a plain board in play.
     void setBoard(const std::string& givens, const std::string& entered) {
         if (givens.empty() && entered.empty()) return f.fullClear();
@@ -82,10 +104,7 @@ TEST_F(TempBankTest, SavedRecordsAndTheirHeaders) {
         EXPECT_EQ(head.find_first_not_of(' ', 2 + 19 + tail.size()), std::string::npos);
         EXPECT_EQ(platform.messages.back().prompt, "存檔 至  暫存題庫  pz.txt?");
         EXPECT_EQ(platform.messages.back().title.rfind("存檔: ", 0), 0u);
-        // The saved entry was chosen: the board holds its record, the list is hidden.
-        EXPECT_EQ(f.List1.list(f.List1.listIndex()), line);
-        EXPECT_FALSE(f.List1.visible());
-        EXPECT_EQ(f.lastBankLine, -1);
+        EXPECT_EQ(f.List1.list(f.List1.listCount() - 1), line);
         f.form.tag.clear();
         f.variantLoaded = false;
     }
@@ -93,8 +112,47 @@ TEST_F(TempBankTest, SavedRecordsAndTheirHeaders) {
     setBoard("005885", "113");
     platform.answers = {ui::ID_OK};
     f.save_Click();
+    f.dataloading("001889", 0);
+    f.lastqt_Click();
     EXPECT_EQ(f.Getss(), "005885///113");
     EXPECT_EQ(f.form.caption(), "存檔題庫");
+}
+
+// Saving writes the board away and leaves the game as it was: the same board, candidates and
+// regions (a variant is not disguised anew), the moves for undo, the captions and the marks.
+TEST_F(TempBankTest, SavingKeepsTheGameInPlay) {
+    struct Case {
+        const char* what;
+        std::function<void()> load;
+    };
+    const Case cases[] = {
+        {"a level puzzle", [this] { f.ranqt_Click(2); }},
+        {"a colour variant", [this] { f.colorpuzlku_Click(0); }},
+        {"an irregular variant", [this] { f.colorpuzlku_Click(4); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.load();
+        f.ansone->setChecked(false);
+        for (int press = 0; press < 6; ++press) f.ansone_Click();  // three digits placed
+        ASSERT_EQ(f.moveCount, 3);
+        const std::string before = gameState();
+        const size_t saved = fileLines("pz.txt").size();
+
+        platform.answers = {ui::ID_OK};
+        f.save_Click();
+        EXPECT_EQ(gameState(), before);
+        const auto lines = fileLines("pz.txt");
+        ASSERT_EQ(lines.size(), saved + 1);
+        EXPECT_EQ(f.List1.list(f.List1.listCount() - 1), lines.back());
+
+        // Undo goes on with the moves made before the save.
+        const int col = f.moveCol[3], row = f.moveRow[3];
+        ASSERT_FALSE(f.cellDigit(col, row).empty());
+        f.backone_Click();
+        EXPECT_TRUE(f.cellDigit(col, row).empty());
+        EXPECT_EQ(f.moveCount, 2);
+    }
 }
 
 TEST_F(TempBankTest, ThePictureGoesToTheClipboardEvenOnCancel) {

@@ -57,6 +57,31 @@ struct WindowSwitchTest : BankFixture {
         f.Command2Tag = text;
         f.Command2_Click();
     }
+    // The Colors and Swordfish files, three bank lines each.
+    void writeSpecialFiles() const {
+        std::string lines;
+        for (int i : {20, 100, 150}) lines += f.Listsort.list(i) + "\r\n";
+        dir.write("puzlcolors.txt", lines);
+        dir.write("puzltriple.txt", lines);
+    }
+    // A puzzle text as the web text the clipboard reader takes: a digit or "-" per cell.
+    static std::string webText(const std::string& groups) {
+        std::string cells(81, '-');
+        for (size_t i = 0; i + 2 < groups.size(); i += 3)
+            if (groups.compare(i, 3, "///") != 0)
+                cells[static_cast<size_t>((groups[i] - '0') + 9 * (groups[i + 1] - '0'))] = groups[i + 2];
+        std::string text;
+        for (int r = 0; r < 9; ++r) text += cells.substr(static_cast<size_t>(9 * r), 9) + "\r";
+        return text;
+    }
+    // The marks of the list commands that "上一題" and "下一題" follow: the six variants, then
+    // Colors, Swordfish and the overlapping boards.
+    std::string listMarks() const {
+        std::string s;
+        for (const ui::MenuItem* item : f.colorpuzlku) s += item->checked() ? "1" : "0";
+        for (const ui::MenuItem* item : {f.colors, f.pztriple, f.puzldouble}) s += item->checked() ? "1" : "0";
+        return s;
+    }
     std::string lastSavedRecord() {
         const auto lines = fileLines("pz.txt");
         if (lines.empty()) return {};
@@ -111,7 +136,8 @@ TEST_F(WindowSwitchTest, EachVariantSavedWithOrWithoutPlayersDigitsComesBackAsIt
             const std::set<ui::Colour> backgrounds = cellBackgrounds();
 
             platform.answers = {ui::ID_OK};
-            f.save_Click();  // the saved line is chosen and loaded at once
+            f.save_Click();
+            f.lastqt_Click();  // the saved line read back
             EXPECT_EQ(f.form.caption(), "存檔題庫");
             EXPECT_EQ(f.form.tag.substr(0, 1), kind.letter);
             EXPECT_EQ(f.noBoxes, kind.noBoxes);
@@ -145,6 +171,115 @@ TEST_F(WindowSwitchTest, NextBlockIsOfferedOnlyWhileAnOverlappingPuzzleIsInPlay)
         c.leave();
         ASSERT_FALSE(module.overlapMode);
         EXPECT_NE(f.lvl->caption(), "下一區塊");
+    }
+}
+
+// A puzzle of another kind than the last list command's drops that command's mark, so that
+// "下一題" goes on with the kind on the board, never back into the list of the puzzle before.
+TEST_F(WindowSwitchTest, APuzzleOfAnotherKindDropsTheMarkOfTheKindBefore) {
+    writeSpecialFiles();
+    struct Source {
+        const char* what;
+        std::function<void()> load;
+    };
+    const Source before[] = {
+        {"overlapping boards, their window closed",
+         [this] {
+             f.puzldouble_Click();
+             f.pz3win->Form_Unload();
+         }},
+        {"a Colors puzzle", [this] { f.colors_Click(); }},
+        {"a Swordfish puzzle", [this] { f.pztriple_Click(); }},
+        {"a diagonal puzzle", [this] { f.colorpuzlku_Click(1); }},
+    };
+    const Source plainLoads[] = {
+        {"the clipboard",
+         [this] {
+             platform.clipboard = webText(plain());
+             f.readweb_Click();
+         }},
+        {"a plain line of the temporary bank", [this] { chooseTempBankLine(plain() + "///"); }},
+        {"the random filling", [this] { f.ranqt44_Click(); }},
+        {"a 9x9 board back from the non-3x3 window", [this] { takeBoardBackFromPz4(plain()); }},
+    };
+    for (const Source& b : before)
+        for (const Source& a : plainLoads) {
+            SCOPED_TRACE(std::string(b.what) + ", then " + a.what);
+            b.load();
+            a.load();
+            EXPECT_EQ(listMarks(), "000000000");
+            f.nexttop[1]->click();  // a plain puzzle: the next one comes from the level bank
+            EXPECT_TRUE(f.prtsame->checked());
+            EXPECT_GE(f.lastBankLine, 0);
+            EXPECT_FALSE(f.variantLoaded);
+            EXPECT_FALSE(module.overlapMode);
+            EXPECT_FALSE(f.pz3win && f.pz3win->form.visible()) << "the overlapping window stays closed";
+            f.prtsame->setChecked(false);
+            f.fixedPattern = 0;
+        }
+
+    // A variant line of the temporary bank ticks its own kind: "下一題" brings the next of it.
+    for (const Source& b : before) {
+        SCOPED_TRACE(std::string(b.what) + ", then a disjoint line of the temporary bank");
+        b.load();
+        chooseTempBankLine(variants::builtinVariantText(3));
+        EXPECT_EQ(listMarks(), "000100000");
+        f.nexttop[1]->click();
+        EXPECT_TRUE(f.variantLoaded);
+        EXPECT_EQ(f.form.tag.substr(0, 1), "z");
+        EXPECT_FALSE(module.overlapMode);
+    }
+}
+
+// Every load starts the score of the new puzzle from 0: the next step on it shows "0/" before
+// its own points, whatever the puzzle before had scored.
+TEST_F(WindowSwitchTest, EveryPuzzleLoadStartsTheScoreAfresh) {
+    // A level-3 puzzle stepped on, its F12 mark left at the solving press, then odd/even.
+    f.ranqt_Click(2);
+    f.ansone->setChecked(false);
+    // A first single may score nothing once shared among its list: a few steps then.
+    for (int press = 0; press < 41 && !(f.diffScore > 0 && f.ansone->checked()); ++press) f.ansone_Click();
+    ASSERT_GT(f.diffScore, 0);
+    ASSERT_TRUE(f.ansone->checked());
+    f.colorpuzlku_Click(2);
+    f.ansone_Click();
+    const std::string caption = f.form.caption();
+    EXPECT_NE(caption.find("           0/"), std::string::npos) << caption;
+
+    writeSpecialFiles();
+    struct Load {
+        const char* what;
+        std::function<void()> load;
+    };
+    const Load loads[] = {
+        {"a level command", [this] { f.ranqt_Click(1); }},
+        {"the next level-bank line", [this] { f.nexttop_Click(1); }},
+        {"the repeat command", [this] { f.upsame_Click(); }},
+        {"a colour puzzle", [this] { f.colorpuzlku_Click(0); }},
+        {"a diagonal puzzle", [this] { f.colorpuzlku_Click(1); }},
+        {"an odd/even puzzle", [this] { f.colorpuzlku_Click(2); }},
+        {"a disjoint puzzle", [this] { f.colorpuzlku_Click(3); }},
+        {"an irregular puzzle", [this] { f.colorpuzlku_Click(4); }},
+        {"a no-box puzzle", [this] { f.colorpuzlku_Click(5); }},
+        {"the next variant", [this] { f.nexttop_Click(1); }},
+        {"overlapping boards", [this] { f.puzldouble_Click(); }},
+        {"a Colors puzzle", [this] { f.colors_Click(); }},
+        {"a Swordfish puzzle", [this] { f.pztriple_Click(); }},
+        {"a plain line of the temporary bank", [this] { chooseTempBankLine(plain() + "///"); }},
+        {"a variant line of the temporary bank", [this] { chooseTempBankLine(variants::builtinVariantText(1)); }},
+        {"the clipboard",
+         [this] {
+             platform.clipboard = webText(plain());
+             f.readweb_Click();
+         }},
+        {"the random filling", [this] { f.ranqt44_Click(); }},
+        {"a 9x9 board back from the non-3x3 window", [this] { takeBoardBackFromPz4(plain()); }},
+    };
+    for (const Load& l : loads) {
+        SCOPED_TRACE(l.what);
+        f.diffScore = 77;
+        l.load();
+        EXPECT_EQ(f.diffScore, 0);
     }
 }
 

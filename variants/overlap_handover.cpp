@@ -75,6 +75,7 @@ void Formpz::puzldouble_Click() {
     const int k = pickListLine(n);
     List5.setListIndex(k);
     List5.tag = Exange3str(List5.list(k));
+    freshGame();
 
     // The window is shown only once the whole record is loaded and handed over.
     auto keep = pz3Window().shared_from_this();

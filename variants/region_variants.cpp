@@ -86,6 +86,20 @@ std::string Formpz::Listload(const std::string& kind) {
     return leftOutNote(leftOut, refused);
 }
 
+void Formpz::markPuzzleSource() {
+    const auto& kinds = variants::variantKinds();
+    size_t kind = kinds.size();
+    if (variantLoaded && !form.tag.empty())
+        for (size_t i = 0; i < kinds.size(); ++i)
+            if (form.tag[0] == kinds[i].letter[0]) kind = i;
+    for (size_t i = 0; i < colorpuzlku.size(); ++i) colorpuzlku[i]->setChecked(i == kind);
+    puzldouble->setChecked(false);
+    pztriple->setChecked(false);
+    colors->setChecked(false);
+    if (kind < kinds.size())
+        for (auto* item : ranqt) item->setChecked(false);
+}
+
 int Formpz::pickListLine(int n) {
     if (useListPos && listPos >= 0 && listPos < n) return listPos;
     int k = static_cast<int>(vb::Int(rnd() * n));
@@ -113,8 +127,8 @@ void Formpz::colorpuzlku_Click(int index) {
     List5.addItem(variants::builtinVariantText(index));
     const std::string note = Listload(kind.letter);
     form.setCaption(kind.windowCaption);
-    // Undo must never reach back into the previous puzzle.
-    moveCount = 0;
+    // Undo must never reach back into the previous puzzle, nor its score go on here.
+    freshGame();
 
     const int n = List5.listCount();
     const int k = pickListLine(n);

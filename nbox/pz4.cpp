@@ -189,10 +189,20 @@ void pz4::Command1_Click() {
     if (N == 36) cell -= 30;
     if (N == 49) cell -= 25;
     if (N == 64) cell -= 20;
+    // Smaller cells where the window would not fit the screen's room for windows (its panels,
+    // title bar, menu and status strip): the screen height alone leaves the last rows off it.
+    const ui::Area area = platform.windowArea();
+    if (N > 0) {
+        const double fit = std::min((area.height - 1400) / double(N), (area.width - 500) / double(N));
+        cell = std::min(cell, static_cast<double>(vb::Int(fit)));
+    }
     nbCellSize = static_cast<int>(cell);
     Shape1.move(200, 200, nbCellSize, nbCellSize);
     // Window sizes in 32 bits: tall screens give sizes past the 16-bit range.
-    if (form.state() == ui::Window::State::Normal) form.resize(nbCellSize * N + 500, nbCellSize * N + 1400);
+    if (form.state() == ui::Window::State::Normal) {
+        form.resize(nbCellSize * N + 500, nbCellSize * N + 1400);
+        form.keepInside(area);
+    }
     nbDigits.clear();
     for (int n = 1; n <= N; ++n) nbDigits += sym(n);
     clsdat_Click();

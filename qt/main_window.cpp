@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include "qt/board_view.h"
 #include "qt/slider_label.h"
@@ -159,6 +160,23 @@ void MainWindow::syncWindow() {
             activateWindow();
         }
     }
+}
+
+void MainWindow::showEvent(QShowEvent* e) {
+    placeWhenFramed_ = model_.width > 0 && model_.height > 0;
+    QMainWindow::showEvent(e);
+}
+
+void MainWindow::moveEvent(QMoveEvent* e) {
+    QMainWindow::moveEvent(e);
+    // A window shown again is placed by its inside until the window manager has framed it, its
+    // title bar then above where the model puts it (under a panel): once framed, it is moved again.
+    const QWindow* w = windowHandle();
+    if (!placeWhenFramed_ || !w || w->frameMargins().isNull()) return;
+    placeWhenFramed_ = false;
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    const QPoint want(px(model_.left), px(model_.top));
+    if (frameGeometry().topLeft() != want) move(want);
 }
 
 void MainWindow::changeEvent(QEvent* e) {

@@ -71,6 +71,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
 
 private:
     struct ListView {
@@ -96,6 +98,7 @@ private:
 
     Window& model_;
     unsigned frontRequests_ = 0;  // the model's requests handled so far
+    bool placeWhenFramed_ = false;  // shown, and not yet where the model puts its frame
     ImageSink sink_;
     BoardView* view_;
     std::unordered_map<const MenuItem*, QPointer<QAction>> actions_;

@@ -101,6 +101,7 @@ public:
 
     // ---- entry, shape lists and files, the magnified input window, printing ----
     void buildPlayMenus();                       // the shape menu and the commands below
+    void countShape(int shape);                  // the shape item's caption with the files' count
     void Form_KeyUp(int keyCode, int shift);
     void Form_MouseDown(int button, int shift, double x, double y);
     void Form_MouseMove(int button, int shift, double x, double y);

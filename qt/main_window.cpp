@@ -195,6 +195,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* e) {
+    pressed_.insert(e->key());
     const int code = classicKeyCode(e->key(), e->modifiers());
     if (onKeyDown && code) onKeyDown(code, classicShift(e->modifiers()));
     const QString text = e->text();
@@ -204,6 +205,11 @@ void MainWindow::keyPressEvent(QKeyEvent* e) {
 
 void MainWindow::keyReleaseEvent(QKeyEvent* e) {
     if (e->isAutoRepeat()) return;
+    // A key whose press a menu's shortcut took ("下一題", Ctrl+N) is the menu's, not a key for the board.
+    if (!pressed_.remove(e->key())) {
+        QMainWindow::keyReleaseEvent(e);
+        return;
+    }
     const int code = classicKeyCode(e->key(), e->modifiers());
     if (onKeyUp && code) onKeyUp(code, classicShift(e->modifiers()));
     QMainWindow::keyReleaseEvent(e);

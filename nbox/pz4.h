@@ -116,6 +116,9 @@ public:
     std::string Command2Tag;
     void prtdat_Click();
     BoxCells cells();                            // this board's cells for pz5 and the printer
+    // The cell size over the one the screen height gives: below 1 where the window would not
+    // fit the screen at that size; the symbols are drawn smaller alike.
+    double symbolScale = 1.0;
     Pz5 pz5;                                     // the magnified input window
     ShapeList shapeList;                         // the puzzles of the shape last chosen
 

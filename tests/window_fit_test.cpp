@@ -59,6 +59,8 @@ TEST_P(WindowFitTest, TheMainWindowAtBothSizesAndWithItsList) {
 
 TEST_P(WindowFitTest, TheNonBoxWindowAtEverySideAndItsMagnifiedWindow) {
     nbox::pz4& p = f.pz4Window();
+    ui::RecordingSink drawn;
+    p.form.surface.setSink(&drawn);
     for (int shape = 0; shape < nbox::kShapeCount; ++shape) {
         p.newtopic_Click(shape);
         const int N = p.side();
@@ -71,6 +73,12 @@ TEST_P(WindowFitTest, TheNonBoxWindowAtEverySideAndItsMagnifiedWindow) {
         const bool largest = (S + 1) * N + 1400 > area.height || (S + 1) * N + 500 > area.width;
         const double full = vb::Int(platform.screenH / double(N + 4)) - (N == 36 ? 30 : N == 49 ? 25 : N == 64 ? 20 : 0);
         EXPECT_TRUE(S == full || (S < full && largest)) << what << ": cells of " << S;
+        // A symbol takes the same share of a smaller cell.
+        drawn.clear();
+        p.drawnumb(N - 1, N - 1, p.nbDigits.substr(0, 1));
+        ASSERT_FALSE(drawn.texts().empty()) << what;
+        const double points = N > 60 ? 8 : N > 40 ? 10 : N > 30 ? 12 : N > 20 ? 16 : 24;
+        EXPECT_NEAR(drawn.ops.back().fontSize / S, points / full, 1e-9) << what;
         if (N > 30) {
             EXPECT_TRUE(p.pz5.form.visible()) << what;
             expectInside(p.pz5.form, "magnified window, " + what);

@@ -2,6 +2,7 @@
 // status line under the board, and the two window sizes with the layout of the controls.
 #include "board/formpz.h"
 
+#include <algorithm>
 #include <array>
 
 #include "board/region_layout.h"
@@ -186,14 +187,18 @@ void Formpz::prtstatus(const std::string& msg, ui::Colour colour) {
 // ---- window size ----
 
 void Formpz::setSizeMode(int mode) {
-    // Normal: fourteen cells fit the screen height; small: twenty-four.
-    cellSize = static_cast<int>(vb::Int(platform.screenHeight() / (mode == 0 ? 14.0 : 24.0)));
+    // Normal: fourteen cells fit the screen height; small: twenty-four. Smaller where the window
+    // with its explanation list would not fit the screen's room for windows.
+    const ui::Area area = platform.windowArea();
+    const double fit = std::min((area.height - 2350) / 9.0, (area.width - 500) / 9.0);
+    cellSize = static_cast<int>(vb::Int(std::min(platform.screenHeight() / (mode == 0 ? 14.0 : 24.0), fit)));
     const int s = cellSize;
     form.surface.cls();
     form.resize(9 * s + 500, form.height);
     MeHeight(0);
-    form.move(static_cast<int>(vb::RoundEven((platform.screenWidth() - form.width) / 2.0)),
-              static_cast<int>(vb::RoundEven((platform.screenHeight() - form.height) / 2.0)) - 600);
+    form.move(area.left + static_cast<int>(vb::RoundEven((area.width - form.width) / 2.0)),
+              area.top + static_cast<int>(vb::RoundEven((area.height - form.height) / 2.0)) - 600);
+    form.keepInside(area);
     Label1.move(static_cast<int>(vb::RoundEven((form.width - Label1.width) / 2.0)), Label1.top);
     List3.move(120, 9 * s + 550, 9 * s + 150, 1200);
     Label3.move(9 * s + 150 - Label3.width, 9 * s + 250);
@@ -204,6 +209,8 @@ void Formpz::setSizeMode(int mode) {
 void Formpz::MeHeight(int mode) {
     const int s = cellSize;
     form.resize(form.width, mode != 0 ? 9 * s + 2350 : 9 * s + 1350);
+    // The list below the board may take the window past the bottom of the screen.
+    form.keepInside(platform.windowArea());
     List3.setVisible(mode != 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "nbox/box_display.h"
 #include "nbox/box_record.h"
 #include "ui/symbols.h"
 #include "ui/text_reader.h"
@@ -42,6 +43,33 @@ bool isBoardLine(const std::string& line) {
     return readBoardCells(record, readRecordHeader(record)).has_value();
 }
 
+bool listedUnder(const std::string& line, int shape) {
+    // The whole header, not only its first three characters, and a board behind it: a line that
+    // names another box shape, or none, or holds no board of its shape never reaches the board,
+    // nor the count of the shape's puzzles.
+    const std::string header = LstTP(shape);
+    return vb::Len(line) > 10 && !header.empty() && line.compare(0, 6, header) == 0 && isBoardLine(line);
+}
+
+std::string saveRefusal(const std::string& record, bool entriesAsGivens) {
+    if (listedUnder(record, shapeOfRecord(record))) return {};
+    const BoxRecordHeader h = readRecordHeader(record);
+    const std::vector<RecordCell> cells = readRecordCells(record, h);
+    const int N = h.w * h.h;
+    if (cells.empty()) return "盤面上 沒有符號, 無法存檔";
+    // A one-cell record is too short for the lists, which pass over such lines.
+    if (cells.size() == 1) return "盤面上 只有一個符號, 無法存檔";
+    if (const auto clash = givenClash(cells, h)) {
+        const RecordCell& a = clash->first;
+        const RecordCell& b = clash->second;
+        auto at = [](const RecordCell& c) { return "(" + std::to_string(c.x + 1) + "," + std::to_string(c.y + 1) + ")"; };
+        const char* unit = a.y == b.y ? "同一橫列" : a.x == b.x ? "同一直行" : "同一區塊";
+        return std::string(entriesAsGivens ? "盤面上 沒有題目, 所填的符號 存為題目:  " : "題目 ") + at(a) + " 與 " + at(b) +
+               " " + unit + " 都是 " + LUcase(N, a.sym) + ", 無法存檔";
+    }
+    return "存檔的題目 無法讀回, 無法存檔";
+}
+
 std::vector<std::string> builtinItems(int shape) {
     std::vector<std::string> out;
     for (const BuiltinRecord& b : kBuiltin)
@@ -56,7 +84,6 @@ int ShapeList::puzzleCount() const {
 
 ShapeList Lst5add(const std::filesystem::path& dir, int shape, int stop) {
     ShapeList list;
-    const std::string header = LstTP(shape);
     for (const std::string& item : builtinItems(shape)) {
         list.items.push_back(item);
         list.lines.push_back(item);
@@ -66,11 +93,7 @@ ShapeList Lst5add(const std::filesystem::path& dir, int shape, int stop) {
         if (!in) continue;
         std::string line;
         while (in.getLine(line)) {
-            if (vb::Len(line) <= 10) continue;
-            // The whole header, not only its first three characters, and a board behind it: a line
-            // that names another box shape, or none, or holds no board of its shape never reaches
-            // the board, nor the count of the shape's puzzles.
-            if (header.empty() || line.compare(0, 6, header) != 0 || !isBoardLine(line)) continue;
+            if (!listedUnder(line, shape)) continue;
             if (!list.items.empty() && isBareHeader(list.items.front())) {
                 list.items.erase(list.items.begin());
                 list.lines.erase(list.lines.begin());
@@ -96,6 +119,10 @@ std::string shapeMenuCaption(int shape, const ShapeList& list) {
 std::string puzzleTitle(const std::string& record, int index, int count) {
     return vb::Mid(record, 2, 1) + " x " + vb::Mid(record, 1, 1) + "  數獨   " + std::to_string(index + 1) + "/" +
            std::to_string(count);
+}
+
+std::string lastSavedTitle(const std::string& record) {
+    return vb::Mid(record, 2, 1) + " x " + vb::Mid(record, 1, 1) + "  數獨   最後存檔題";
 }
 
 std::string Exangestr(const std::string& body, int side, const std::function<double()>& rnd) {

@@ -23,6 +23,15 @@ int shapeOfRecord(const std::string& record);
 // blanks at its end are allowed.
 bool isBoardLine(const std::string& line);
 
+// Whether a line of a record file is listed under a shape: longer than 10 characters, with the
+// shape's header, and a board (isBoardLine).
+bool listedUnder(const std::string& line, int shape);
+
+// Why the record that a save of a board writes would not come back as that board, listed under
+// its shape: "" when it would. `entriesAsGivens`: the board had no givens, and its entries are
+// written as the givens of a new puzzle.
+std::string saveRefusal(const std::string& record, bool entriesAsGivens);
+
 // The built-in items of a shape: whole records for shapes 0 to 7, the bare header for 8 to 11.
 std::vector<std::string> builtinItems(int shape);
 
@@ -47,6 +56,8 @@ ShapeList Lst5add(const std::filesystem::path& dir, int shape, int stop);
 std::string shapeMenuCaption(int shape, const ShapeList& list);
 // "2 x 3  數獨   1/2": box height first, the item's number from 1 and the list's count.
 std::string puzzleTitle(const std::string& record, int index, int count);
+// "2 x 3  數獨   最後存檔題": the title of the last saved board.
+std::string lastSavedTitle(const std::string& record);
 
 // The disguise of a record body (the record without its header) on a board of side N: a column
 // mirror and a row mirror with odds of one half each, then N/2 attempts to swap two symbols.

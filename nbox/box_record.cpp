@@ -99,32 +99,42 @@ std::vector<RecordCell> readRecordCells(const std::string& record, const BoxReco
     return walkCells(record, h, rejected);
 }
 
+std::optional<GivenClash> givenClash(const std::vector<RecordCell>& cells, const BoxRecordHeader& h) {
+    const int N = h.w * h.h;
+    if (N <= 0) return std::nullopt;
+    // Where each symbol stands first in each row, column and box, as an index into cells.
+    const auto n = static_cast<size_t>(N);
+    std::vector<int> rows(n * (n + 1), -1), cols(rows), boxes(rows);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const RecordCell& c = cells[i];
+        if (!c.given) continue;
+        const auto v = static_cast<size_t>(puzl::symVal(N, c.sym));
+        const auto b = static_cast<size_t>(c.y / h.h * h.h + c.x / h.w);
+        for (int* at : {&rows[static_cast<size_t>(c.y) * (n + 1) + v], &cols[static_cast<size_t>(c.x) * (n + 1) + v],
+                        &boxes[b * (n + 1) + v]}) {
+            if (*at >= 0) return GivenClash{cells[static_cast<size_t>(*at)], c};
+            *at = static_cast<int>(i);
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<std::vector<RecordCell>> readBoardCells(const std::string& record, const BoxRecordHeader& h) {
     int rejected = 0;
     std::vector<RecordCell> cells = walkCells(record, h, rejected);
     if (rejected > 0) return std::nullopt;
     const int N = h.w * h.h;
     std::vector<char> taken(static_cast<size_t>(N) * static_cast<size_t>(N), 0);
-    // A given's symbol stands once in its row, its column and its box.
-    std::vector<SymSet> rows(static_cast<size_t>(N)), cols(rows), boxes(rows);
     bool anyGiven = false;
     for (const RecordCell& c : cells) {
         char& t = taken[static_cast<size_t>(c.x + N * c.y)];
         // The writers name every cell once; entries fill only cells that the givens leave empty.
         if (t) return std::nullopt;
         t = 1;
-        if (!c.given) continue;
-        anyGiven = true;
-        const int n = puzl::symVal(N, c.sym);
-        const auto b = static_cast<size_t>(c.y / h.h * h.h + c.x / h.w);
-        SymSet& row = rows[static_cast<size_t>(c.y)];
-        SymSet& col = cols[static_cast<size_t>(c.x)];
-        if (row.has(n) || col.has(n) || boxes[b].has(n)) return std::nullopt;
-        row.set(n);
-        col.set(n);
-        boxes[b].set(n);
+        anyGiven = anyGiven || c.given;
     }
-    if (!anyGiven) return std::nullopt;
+    // A given's symbol stands once in its row, its column and its box.
+    if (!anyGiven || givenClash(cells, h)) return std::nullopt;
     return cells;
 }
 

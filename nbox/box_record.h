@@ -31,6 +31,12 @@ std::vector<RecordCell> readRecordCells(const std::string& record, const BoxReco
 // the rules, and a save keeps them as they are.
 std::optional<std::vector<RecordCell>> readBoardCells(const std::string& record, const BoxRecordHeader& h);
 
+// Two givens that share a symbol in a row, a column or a box: the first such pair in record order.
+struct GivenClash {
+    RecordCell first, second;
+};
+std::optional<GivenClash> givenClash(const std::vector<RecordCell>& cells, const BoxRecordHeader& h);
+
 // Column and row characters: letters from "a" up to 30 a side, the symbol code above.
 std::string recordCoord(int side, int n);
 int recordCoordVal(int side, const std::string& ch);

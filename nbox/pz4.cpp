@@ -122,15 +122,16 @@ void pz4::drawnumb(int c, int r, const std::string& s0) {
     if (vb::Len(s) == 1) {
         const int x0 = 200 + c * S, y0 = 200 + r * S;
         int size, x, y;
-        if (N > 70) { size = 8; x = x0; y = y0; }
-        else if (N > 60) { size = 8; x = x0 + 10; y = y0 + 10; }
-        else if (N > 40) { size = 10; x = x0 + 50; y = y0 + 10; }
-        else if (N > 30) { size = 12; x = x0 + 50; y = y0 + 10; }
-        else if (N > 20) { size = 16; x = x0 + 150; y = y0 + 40; }
-        else { size = 24; x = x0 + 150 + (16 - N) * 10; y = y0 + 40 + (16 - N) * 10; }
-        g.fontSize = size;
-        g.currentX = x;
-        g.currentY = y;
+        if (N > 70) { size = 8; x = 0; y = 0; }
+        else if (N > 60) { size = 8; x = 10; y = 10; }
+        else if (N > 40) { size = 10; x = 50; y = 10; }
+        else if (N > 30) { size = 12; x = 50; y = 10; }
+        else if (N > 20) { size = 16; x = 150; y = 40; }
+        else { size = 24; x = 150 + (16 - N) * 10; y = 40 + (16 - N) * 10; }
+        // Cells made smaller to fit the screen take their symbols smaller alike.
+        g.fontSize = size * symbolScale;
+        g.currentX = x0 + static_cast<int>(x * symbolScale);
+        g.currentY = y0 + static_cast<int>(y * symbolScale);
         g.foreColour = nbGiven(c, r) == 0 ? kBlue : kBlack;
         g.print(LUcase(s));
         Shape1.move(x0, y0, S, S);
@@ -189,10 +190,22 @@ void pz4::Command1_Click() {
     if (N == 36) cell -= 30;
     if (N == 49) cell -= 25;
     if (N == 64) cell -= 20;
+    // Smaller cells where the window would not fit the screen's room for windows (its panels,
+    // title bar, menu and status strip): the screen height alone leaves the last rows off it.
+    const ui::Area area = platform.windowArea();
+    const double full = cell;
+    if (N > 0) {
+        const double fit = std::min((area.height - 1400) / double(N), (area.width - 500) / double(N));
+        cell = std::min(cell, static_cast<double>(vb::Int(fit)));
+    }
     nbCellSize = static_cast<int>(cell);
+    symbolScale = full > 0 ? std::min(1.0, cell / full) : 1.0;
     Shape1.move(200, 200, nbCellSize, nbCellSize);
     // Window sizes in 32 bits: tall screens give sizes past the 16-bit range.
-    if (form.state() == ui::Window::State::Normal) form.resize(nbCellSize * N + 500, nbCellSize * N + 1400);
+    if (form.state() == ui::Window::State::Normal) {
+        form.resize(nbCellSize * N + 500, nbCellSize * N + 1400);
+        form.keepInside(area);
+    }
     nbDigits.clear();
     for (int n = 1; n <= N; ++n) nbDigits += sym(n);
     clsdat_Click();

@@ -101,6 +101,7 @@ public:
 
     // ---- entry, shape lists and files, the magnified input window, printing ----
     void buildPlayMenus();                       // the shape menu and the commands below
+    void countShape(int shape);                  // the shape item's caption with the files' count
     void Form_KeyUp(int keyCode, int shift);
     void Form_MouseDown(int button, int shift, double x, double y);
     void Form_MouseMove(int button, int shift, double x, double y);
@@ -115,6 +116,9 @@ public:
     std::string Command2Tag;
     void prtdat_Click();
     BoxCells cells();                            // this board's cells for pz5 and the printer
+    // The cell size over the one the screen height gives: below 1 where the window would not
+    // fit the screen at that size; the symbols are drawn smaller alike.
+    double symbolScale = 1.0;
     Pz5 pz5;                                     // the magnified input window
     ShapeList shapeList;                         // the puzzles of the shape last chosen
 

@@ -100,7 +100,7 @@ void pz4::pz5DrawBox(int x, int y) {
     box.y0 = y;
     box.w = nbBoxW;
     box.h = nbBoxH;
-    pz5.open(box, platform.screenWidth());
+    pz5.open(box, platform.windowArea());
 }
 
 void pz4::Command2_Click() {

@@ -42,8 +42,13 @@ void pz4::buildPlayMenus() {
             newtopic.push_back(&read->addAfter(*newtopic.back(), "newtopic", "", {}, i));
             newtopic.back()->onClick = [this, i] { runCommand([this, i] { newtopic_Click(i); }); };
         }
-        newtopic[static_cast<size_t>(i)]->setCaption(shapeMenuCaption(i, Lst5add(mainForm.mod.workDir, i, -1)));
+        countShape(i);
     }
+}
+
+void pz4::countShape(int shape) {
+    if (shape < 0 || shape >= static_cast<int>(newtopic.size())) return;
+    newtopic[static_cast<size_t>(shape)]->setCaption(shapeMenuCaption(shape, Lst5add(mainForm.mod.workDir, shape, -1)));
 }
 
 std::string pz4::Exangestr(const std::string& body, int n) {
@@ -84,6 +89,7 @@ void pz4::nexttop_Click(int index) {
     const std::string record = disguised(*this, shapeList.lines[static_cast<size_t>(nbListIdx)]);
     List5.tag = record;
     nbTitle = puzzleTitle(record, nbListIdx, count);
+    form.setCaption(nbTitle);
     Command1_Click();
     prtstatus(100, nbTitle);
 }
@@ -97,16 +103,29 @@ void pz4::lastsave_Click() {
         return;
     }
     List5.tag = *line;
+    // The board is no longer the list's puzzle: the caption and the print name the one shown.
+    nbTitle = lastSavedTitle(*line);
+    form.setCaption(nbTitle);
     Command1_Click();
+    prtstatus(100, nbTitle);
 }
 
 void pz4::save_Click() {
+    bool anyGiven = false;
+    for (int y = 0; y < side(); ++y)
+        for (int x = 0; x < side(); ++x) anyGiven = anyGiven || (nbGiven(x, y) == 1 && !nbValue(x, y).empty());
     const std::string record = saveRecord(
         nbBoxW, nbBoxH, [this](int x, int y) { return nbValue(x, y); }, [this](int x, int y) { return nbGiven(x, y); });
+    // Only what the window reads back is written: a line it would pass over is no save.
+    if (const std::string why = saveRefusal(record, !anyGiven); !why.empty()) {
+        platform.msgBox(why, ui::MB_OK, "存檔");
+        return;
+    }
     if (!puzl::appendLine(mainForm.mod.path(kSaveFile), record, true)) {
         prtstatus(100, std::string("存檔失敗  ") + kSaveFile);
         return;
     }
+    countShape(shapeOfRecord(record));
     List5.tag = record;
     Command1_Click();
 }

@@ -44,12 +44,15 @@ const std::string& Pz5::cand(int a, int b) const {
     return cand_[static_cast<size_t>(a + kMaxBox * b)];
 }
 
-void Pz5::open(const ZoomSource& box, int screenWidth) {
+void Pz5::open(const ZoomSource& box, const ui::Area& room) {
     if (!loaded) {
         zoomCol = zoomRow = 0;
         Label2.setCaption("?");
         loaded = true;
     }
+    // The frame and the label belong to the box of the last use: they come back with the pointer.
+    Shape1.setVisible(false);
+    Label2.setVisible(false);
     const int n = box.w > 0 && box.w <= kMaxBox && box.h == box.w ? box.w : 0;
     boxSide_ = n;
     form.tag = ZoomBox(box.x0, box.y0, box.w, box.h);
@@ -62,8 +65,10 @@ void Pz5::open(const ZoomSource& box, int screenWidth) {
     const int W = n * kCell + 500;
     // Put back in its normal state, so that a minimised window takes the box and the keys.
     form.setNormalState();
-    form.move(screenWidth - W, 100);
+    form.move(room.left + room.width - W, 100);
     form.resize(W, W + 400);
+    // Placed before it is shown: a window on screen but not yet framed would be placed by its inside.
+    form.keepInside(room);
     ui::Surface& s = form.surface;
     s.cls();
     form.show();

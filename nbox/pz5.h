@@ -39,9 +39,9 @@ public:
     int zoomCol = 0, zoomRow = 0;
     bool loaded = false;
 
-    // Opens the window on a box, or redraws it there; the window's left edge is set so that it
-    // stands flush with the right edge of a screen `screenWidth` twips wide.
-    void open(const ZoomSource& box, int screenWidth);
+    // Opens the window on a box, or redraws it there, without the frame and label of its last
+    // use; the window stands at the top right of `room`, the screen's room for windows.
+    void open(const ZoomSource& box, const ui::Area& room);
     // Closes the window; the next opening starts afresh.
     void unload();
 

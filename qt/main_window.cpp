@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include "qt/board_view.h"
 #include "qt/slider_label.h"
@@ -161,6 +162,23 @@ void MainWindow::syncWindow() {
     }
 }
 
+void MainWindow::showEvent(QShowEvent* e) {
+    placeWhenFramed_ = model_.width > 0 && model_.height > 0;
+    QMainWindow::showEvent(e);
+}
+
+void MainWindow::moveEvent(QMoveEvent* e) {
+    QMainWindow::moveEvent(e);
+    // A window shown again is placed by its inside until the window manager has framed it, its
+    // title bar then above where the model puts it (under a panel): once framed, it is moved again.
+    const QWindow* w = windowHandle();
+    if (!placeWhenFramed_ || !w || w->frameMargins().isNull()) return;
+    placeWhenFramed_ = false;
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    const QPoint want(px(model_.left), px(model_.top));
+    if (frameGeometry().topLeft() != want) move(want);
+}
+
 void MainWindow::changeEvent(QEvent* e) {
     if (e->type() == QEvent::WindowStateChange) {
         const Qt::WindowStates s = windowState();
@@ -177,6 +195,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* e) {
+    pressed_.insert(e->key());
     const int code = classicKeyCode(e->key(), e->modifiers());
     if (onKeyDown && code) onKeyDown(code, classicShift(e->modifiers()));
     const QString text = e->text();
@@ -186,6 +205,11 @@ void MainWindow::keyPressEvent(QKeyEvent* e) {
 
 void MainWindow::keyReleaseEvent(QKeyEvent* e) {
     if (e->isAutoRepeat()) return;
+    // A key whose press a menu's shortcut took ("下一題", Ctrl+N) is the menu's, not a key for the board.
+    if (!pressed_.remove(e->key())) {
+        QMainWindow::keyReleaseEvent(e);
+        return;
+    }
     const int code = classicKeyCode(e->key(), e->modifiers());
     if (onKeyUp && code) onKeyUp(code, classicShift(e->modifiers()));
     QMainWindow::keyReleaseEvent(e);

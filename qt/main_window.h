@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QSet>
 
 #include <functional>
 #include <memory>
@@ -71,6 +72,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
 
 private:
     struct ListView {
@@ -96,6 +99,8 @@ private:
 
     Window& model_;
     unsigned frontRequests_ = 0;  // the model's requests handled so far
+    bool placeWhenFramed_ = false;  // shown, and not yet where the model puts its frame
+    QSet<int> pressed_;             // keys whose press reached the window, not a shortcut
     ImageSink sink_;
     BoardView* view_;
     std::unordered_map<const MenuItem*, QPointer<QAction>> actions_;

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QTime>
 #include <QUrl>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -37,6 +38,23 @@ int QtPlatform::screenWidth() const {
 int QtPlatform::screenHeight() const {
     const QScreen* s = QGuiApplication::primaryScreen();
     return (s ? s->size().height() : 768) * kTwipsPerPixel;
+}
+
+Area QtPlatform::windowArea() const {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return Platform::windowArea();
+    // The frame of a window on screen; before any is shown (or without a window manager, which
+    // draws no frame), room for a title bar and borders.
+    QMargins frame(8, 32, 8, 8);
+    for (const QWindow* w : QGuiApplication::topLevelWindows())
+        if (w->isVisible() && w->type() == Qt::Window && !w->frameMargins().isNull()) {
+            frame = w->frameMargins();
+            break;
+        }
+    const QRect a = s->availableGeometry();
+    return {a.left() * kTwipsPerPixel, a.top() * kTwipsPerPixel,
+            std::max(0, a.width() - frame.left() - frame.right()) * kTwipsPerPixel,
+            std::max(0, a.height() - frame.top() - frame.bottom()) * kTwipsPerPixel};
 }
 
 int QtPlatform::msgBox(const std::string& prompt, int buttons, const std::string& title) {

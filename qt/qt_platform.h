@@ -19,6 +19,7 @@ public:
 
     int screenWidth() const override;
     int screenHeight() const override;
+    Area windowArea() const override;
     int msgBox(const std::string& prompt, int buttons, const std::string& title) override;
     std::string clipboardText() override;
     void setClipboardText(const std::string& text) override;

@@ -356,6 +356,92 @@ TEST_F(Pz4Play, SaveReloadAndFindTheBoardAfterARestart) {
     EXPECT_EQ(w->List5.tag, "43____bb3cc4");
 }
 
+// A save writes what the window reads back, listed under its shape and loading as saved, or
+// refuses with a message and writes nothing.
+TEST_F(Pz4Play, ASaveComesBackOrIsRefused) {
+    struct Cell { int x, y; const char* sym; int given; };
+    struct Case {
+        const char* name;
+        const char* record;          // the board before the player's cells
+        std::vector<Cell> typed;     // the player's entries
+        const char* refusal;         // a part of the message, or "" for a save
+        std::vector<Cell> back;      // the board as it comes back
+    };
+    const Case cases[] = {
+        {"no givens, entries that share a symbol", "66____", {{0, 0, "J", 0}, {1, 0, "J", 0}, {2, 0, "K", 0}},
+         "(1,1) 與 (2,1) 同一橫列 都是 J", {}},
+        {"no givens, entries in one box", "32____", {{0, 0, "1", 0}, {1, 1, "1", 0}}, "(1,1) 與 (2,2) 同一區塊 都是 1", {}},
+        {"an empty board", "66____", {}, "沒有符號", {}},
+        {"a single symbol", "43____", {{3, 3, "5", 0}}, "只有一個符號", {}},
+        {"no givens, entries that keep the rules", "66____", {{0, 0, "J", 0}, {1, 0, "K", 0}, {35, 35, "[", 0}}, "",
+         {{0, 0, "J", 1}, {1, 0, "K", 1}, {35, 35, "[", 1}}},
+        {"givens, and entries that break the rules", "43____aa5", {{1, 0, "5", 0}, {2, 0, "5", 0}}, "",
+         {{0, 0, "5", 1}, {1, 0, "5", 0}, {2, 0, "5", 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(dir.path() / "puzl12x12.txt");
+        load(c.record);
+        for (const Cell& e : c.typed) w->drawnumb(e.x, e.y, e.sym);
+        const int shape = nbox::shapeOfRecord(c.record);
+        const std::string countBefore = w->newtopic[static_cast<size_t>(shape)]->caption();
+        platform.messages.clear();
+        w->save_Click();
+        if (*c.refusal) {
+            ASSERT_EQ(platform.messages.size(), 1u);
+            EXPECT_NE(platform.messages[0].prompt.find(c.refusal), std::string::npos) << platform.messages[0].prompt;
+            EXPECT_FALSE(std::filesystem::exists(dir.path() / "puzl12x12.txt"));
+            EXPECT_EQ(w->List5.tag, c.record);
+            for (const Cell& e : c.typed) EXPECT_EQ(w->nbValue(e.x, e.y), e.sym) << "the board stays as it was";
+            EXPECT_EQ(w->newtopic[static_cast<size_t>(shape)]->caption(), countBefore);
+            continue;
+        }
+        EXPECT_TRUE(platform.messages.empty());
+        // Listed under its shape, and the shape's count follows the file.
+        const nbox::ShapeList list = nbox::Lst5add(dir.path(), shape, -1);
+        EXPECT_EQ(list.lines.back(), w->List5.tag);
+        EXPECT_EQ(w->newtopic[static_cast<size_t>(shape)]->caption(), nbox::shapeMenuCaption(shape, list));
+        EXPECT_NE(w->newtopic[static_cast<size_t>(shape)]->caption(), countBefore);
+        // The last saved board loads as it was saved.
+        load("32____");
+        w->lastsave_Click();
+        ASSERT_EQ(w->side(), (c.record[0] - '0') * (c.record[1] - '0'));
+        int filled = 0;
+        for (int r = 0; r < w->side(); ++r)
+            for (int x = 0; x < w->side(); ++x) filled += !w->nbValue(x, r).empty();
+        EXPECT_EQ(filled, static_cast<int>(c.back.size()));
+        for (const Cell& e : c.back) {
+            EXPECT_EQ(w->nbValue(e.x, e.y), e.sym) << e.x << "," << e.y;
+            EXPECT_EQ(w->nbGiven(e.x, e.y), e.given) << e.x << "," << e.y;
+        }
+    }
+}
+
+// After "最後存檔題", "上一題" and "下一題" the caption, the status line and the print name the board shown.
+TEST_F(Pz4Play, TheCaptionNamesThePuzzleShown) {
+    auto expectNamed = [&](const std::string& title) {
+        EXPECT_EQ(w->nbTitle, title);
+        EXPECT_EQ(w->form.caption(), title);
+        EXPECT_EQ(sink.texts().back(), title);
+        platform.printed.clear();
+        platform.answers = {ui::ID_OK};
+        w->prtdat_Click();
+        const std::vector<std::string> printed = platform.printed.texts();
+        EXPECT_NE(std::find(printed.begin(), printed.end(), title), printed.end()) << "the print's title";
+    };
+    w->newtopic_Click(3);
+    w->nbListIdx = 0;
+    w->nexttop_Click(1);
+    expectNamed("3 x 4  數獨   2/2");
+    w->nexttop_Click(0);
+    expectNamed("3 x 4  數獨   1/2");
+    load("43____///bb3cc4");
+    w->save_Click();
+    w->newtopic_Click(0);
+    w->lastsave_Click();
+    expectNamed("3 x 4  數獨   最後存檔題");
+}
+
 TEST_F(Pz4Play, FailedSaveAndForeignLastLine) {
     load(kTwelve);
     // A folder where the file should be: the line cannot be appended.

@@ -12,6 +12,9 @@
 
 namespace {
 
+// A 1024 x 768 screen with no panels, all of it room for windows.
+const ui::Area kScreen{0, 0, 1024 * 15, 768 * 15};
+
 TEST(NboxZoom, BoxAndPickTexts) {
     struct Case { int x0, y0, w; std::string box; };
     for (const Case& c : std::vector<Case>{{0, 0, 6, "006"}, {12, 30, 6, "256"}, {36, 63, 9, "479"}, {7, 21, 7, "137"}})
@@ -50,7 +53,7 @@ struct Pz5Fixture : ::testing::Test {
     Pz5Fixture() {
         w.form.surface.setSink(&sink);
         w.handBack = [this](const std::string& p) { picks.push_back(p); };
-        w.open(source(0, 0), 1024 * 15);
+        w.open(source(0, 0), kScreen);
     }
     // The pointer at a fraction of the width of in-box cell (a, b).
     void hover(int a, int b, double fraction) { w.Form_MouseMove(0, 0, 200 + 500 * a + 500 * fraction, 450 + 500 * b); }
@@ -127,7 +130,7 @@ TEST_F(Pz5Fixture, PressesAndKeysHandBackCandidatesOnly) {
 
 TEST_F(Pz5Fixture, ShiftLettersAndKeypadDigitsTypeLowerCase) {
     cands[{1, 1}] = "ab";
-    w.open(source(0, 0), 1024 * 15);
+    w.open(source(0, 0), kScreen);
     hover(1, 1, 0.1);
     w.Form_KeyUp(65, 1);    // Shift+A
     w.Form_KeyUp(97, 0);    // keypad 1 has the code of "a"
@@ -141,21 +144,34 @@ TEST_F(Pz5Fixture, EveryOpeningPutsTheWindowBackInFront) {
     for (ui::Window::State left : {ui::Window::State::Minimised, ui::Window::State::Maximised}) {
         w.form.reportState(left);
         const unsigned before = w.form.frontRequests();
-        w.open(source(6, 0), 1024 * 15);
+        w.open(source(6, 0), kScreen);
         EXPECT_EQ(w.form.state(), ui::Window::State::Normal);
         EXPECT_EQ(w.form.frontRequests(), before + 1);
         EXPECT_TRUE(w.form.visible());
     }
 }
 
+TEST_F(Pz5Fixture, EveryOpeningShowsNoFrameOrLabelOfTheLastUse) {
+    hover(1, 0, 0.75);
+    ASSERT_TRUE(w.Shape1.visible());
+    ASSERT_TRUE(w.Label2.visible());
+    w.open(source(0, 0), kScreen);
+    EXPECT_FALSE(w.Shape1.visible());
+    EXPECT_FALSE(w.Label2.visible());
+    // The pointer brings them back.
+    hover(2, 0, 0.1);
+    EXPECT_TRUE(w.Shape1.visible());
+    EXPECT_TRUE(w.Label2.visible());
+}
+
 TEST_F(Pz5Fixture, ReopeningStartsAfreshOnlyAfterClosing) {
     hover(1, 0, 0.75);
-    w.open(source(6, 0), 1024 * 15);
+    w.open(source(6, 0), kScreen);
     EXPECT_EQ(w.form.tag, "106");
     EXPECT_EQ(w.Label2.caption(), "3");
     w.unload();
     EXPECT_FALSE(w.form.visible());
-    w.open(source(0, 0), 1024 * 15);
+    w.open(source(0, 0), kScreen);
     EXPECT_EQ(w.Label2.caption(), "?");
     EXPECT_EQ(std::make_pair(w.zoomCol, w.zoomRow), std::make_pair(0, 0));
 }

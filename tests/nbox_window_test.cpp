@@ -21,7 +21,8 @@ TEST_F(Pz4Fixture, LoaderSizesCellsAndWindowByBoardSide) {
         {"66____", 36, 258, 9788, 10688},
         {"77____", 49, 192, 9908, 10808},
         {"88____", 64, 149, 10036, 10936},
-        {"99____", 81, 135, 11435, 12335},
+        // The screen height would give cells of 135 and a window 12335 high: taller than the screen.
+        {"99____", 81, 124, 10544, 11444},
         {"", 12, 720, 9140, 10040},
     };
     for (const Case& k : cases) {
@@ -36,6 +37,7 @@ TEST_F(Pz4Fixture, LoaderSizesCellsAndWindowByBoardSide) {
 }
 
 TEST_F(Pz4Fixture, WindowSizesOfATallScreenStayExact) {
+    platform.screenW = 300000;
     platform.screenH = 200000;
     nbox::pz4& p = load("99____");
     EXPECT_EQ(p.nbCellSize, 2352);

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +21,9 @@
 #include "nbox/pz4.h"
 #include "tests/qt_fixture.h"
 #include "qt/main_window.h"
+
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
+                                    const QString& text = QString(), bool autorep = false, ushort count = 1);
 
 namespace {
 
@@ -209,6 +213,27 @@ TEST_F(QtPz4Play, BackToTheMainWindowBringsItToTheFront) {
     w->actionFor(*f->puzl12x12)->trigger();
     QApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), board);
+}
+
+// "下一題" and "上一題" by their shortcuts: the caption is the title of the puzzle shown, and the
+// key that made the shortcut does nothing on the board.
+TEST_F(QtPz4Play, ShortcutsToTheNextPuzzleLeaveItsTitleInTheCaption) {
+    openPz4();
+    choose(3);
+    board->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), board) << "the shortcuts need the window active";
+    struct Case { int key; int index; };
+    for (const Case& c : {Case{Qt::Key_N, 1}, Case{Qt::Key_U, 0}}) {
+        p->nbCurCol = p->nbCurRow = 2;
+        qt_handleKeyEvent(board->windowHandle(), QEvent::KeyPress, c.key, Qt::ControlModifier);
+        qt_handleKeyEvent(board->windowHandle(), QEvent::KeyRelease, c.key, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(p->nbListIdx, c.index);
+        EXPECT_EQ(board->windowTitle(), QString::fromStdString(p->nbTitle));
+        EXPECT_EQ(p->nbTitle, "3 x 4  數獨   " + std::to_string(c.index + 1) + "/2");
+        EXPECT_EQ(std::make_pair(p->nbCurCol, p->nbCurRow), std::make_pair(2, 2)) << "the cursor stays";
+    }
 }
 
 }  // namespace

@@ -21,6 +21,9 @@
 
 namespace {
 
+// A 1024 x 768 screen with no panels, all of it room for windows.
+const ui::Area kScreen{0, 0, 1024 * 15, 768 * 15};
+
 TEST(QtPz5, PointerPressAndKeyInTheRealWindow) {
     testing_support::qtApp();
     nbox::Pz5 model;
@@ -34,7 +37,7 @@ TEST(QtPz5, PointerPressAndKeyInTheRealWindow) {
     box.cand = [](int c, int r) { return c == 7 && r == 0 ? std::string("13") : std::string(); };
     box.value = [](int, int) { return std::string(); };
     box.given = [](int, int) { return 0; };
-    model.open(box, 1024 * 15);
+    model.open(box, kScreen);
     QApplication::processEvents();
     ui::qt::MainWindow& w = window.window();
     EXPECT_TRUE(w.isVisible());
@@ -45,7 +48,7 @@ TEST(QtPz5, PointerPressAndKeyInTheRealWindow) {
     other.activateWindow();
     QApplication::processEvents();
     ASSERT_EQ(QApplication::activeWindow(), &other);
-    model.open(box, 1024 * 15);
+    model.open(box, kScreen);
     QApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), &w);
 
@@ -105,7 +108,7 @@ TEST(QtPz5, TheLabelShowsWholeWhatAPressEnters) {
         box.cand = [&](int c, int r) { return c == 1 && r == 0 ? all : std::string(); };
         box.value = [](int, int) { return std::string(); };
         box.given = [](int, int) { return 0; };
-        model.open(box, 1024 * 15);
+        model.open(box, kScreen);
         QApplication::processEvents();
         ui::qt::MainWindow& w = window.window();
         QWidget* view = w.boardView();
@@ -148,7 +151,7 @@ TEST(QtPz5, OpeningPutsAMinimisedWindowBack) {
     box.cand = [](int c, int r) { return c == 0 && r == 0 ? std::string("12") : std::string(); };
     box.value = [](int, int) { return std::string(); };
     box.given = [](int, int) { return 0; };
-    model.open(box, 1024 * 15);
+    model.open(box, kScreen);
     QApplication::processEvents();
     ui::qt::MainWindow& w = window.window();
     for (Qt::WindowState by : {Qt::WindowMinimized, Qt::WindowMaximized}) {
@@ -157,7 +160,7 @@ TEST(QtPz5, OpeningPutsAMinimisedWindowBack) {
         ASSERT_TRUE(w.windowState() & by);
         EXPECT_NE(model.form.state(), ui::Window::State::Normal) << "the player's state reaches the model";
         box.x0 = box.x0 == 0 ? 6 : 0;
-        model.open(box, 1024 * 15);
+        model.open(box, kScreen);
         QApplication::processEvents();
         EXPECT_FALSE(w.isMinimized());
         EXPECT_FALSE(w.isMaximized());

@@ -199,6 +199,11 @@ private:
     bool visible_ = true;
 };
 
+// A rectangle of the screen in twips.
+struct Area {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
 // A top-level window: caption, outer geometry in twips, a tag, a drawing surface and a menu bar.
 class Window {
 public:
@@ -209,6 +214,9 @@ public:
     int left = 0, top = 0, width = 0, height = 0;
     void move(int l, int t) { left = l; top = t; notify(); }
     void resize(int w, int h) { width = w; height = h; notify(); }
+    // Moves the window as little as it takes to lie inside `area`, as far as its size allows; a
+    // window larger than the area keeps its left or top edge on the area's.
+    void keepInside(const Area& area);
     bool visible() const { return visible_; }
     // Shows the window and brings it to the front, active, also when it was shown already.
     void show() { visible_ = true; ++frontRequests_; notify(); }

@@ -37,6 +37,7 @@ public:
     MemoryPlatform();
     int screenWidth() const override { return screenW; }
     int screenHeight() const override { return screenH; }
+    Area windowArea() const override { return area.width > 0 ? area : Platform::windowArea(); }
     int msgBox(const std::string& prompt, int buttons, const std::string& title) override;
     std::string clipboardText() override { return clipboard; }
     void setClipboardText(const std::string& text) override { clipboard = text; }
@@ -57,6 +58,7 @@ public:
     Surface& printer() override { return printer_; }
 
     int screenW = 1024 * 15, screenH = 768 * 15;  // a 1024 x 768 screen at 15 twips a pixel
+    Area area;                                     // where windows may stand; empty: the whole screen
     std::deque<int> answers;                       // scripted message-box answers, in order
     std::vector<MessageRecord> messages;           // every message box shown
     std::string clipboard;

@@ -36,6 +36,10 @@ public:
     // Screen size in twips.
     virtual int screenWidth() const = 0;
     virtual int screenHeight() const = 0;
+    // Where windows may stand, in twips: the screen less the desktop's panels, and less what a
+    // window's frame (title bar, borders) adds around the size a window is given. A window moved to
+    // (left, top) and sized (width, height) is whole on the screen while it lies inside.
+    virtual Area windowArea() const { return {0, 0, screenWidth(), screenHeight()}; }
 
     virtual int msgBox(const std::string& prompt, int buttons, const std::string& title) = 0;
 

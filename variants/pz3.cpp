@@ -12,7 +12,7 @@ namespace variants {
 namespace {
 
 constexpr int kOrigin = 200;
-constexpr int kCell = 450;
+constexpr int kCanvasCell = 450;  // where the screen has room for it
 constexpr ui::Colour kBlue = 16711680;
 constexpr ui::Colour kBoxLine = 7368816;
 constexpr ui::Colour kCellLine = 12632256;
@@ -26,8 +26,6 @@ void Pz3::Command1_Click() {
     const auto record = parseMultiBoardText(f_.List5.tag);
     if (!record) return;  // nothing of a record the canvas cannot hold is taken
     puzl::Module& m = f_.mod;
-    boardCell = kCell;
-    m.overlapCellSize = kCell;
     form.surface.cls();
 
     m.subBoardCount = record->count;
@@ -36,16 +34,23 @@ void Pz3::Command1_Click() {
         m.subBoardY[b] = record->y[b];
         m.subBoardText[b] = record->text[b];
     }
+    const int lastY = m.subBoardY[static_cast<size_t>(m.subBoardCount - 1)];
+    // Smaller cells where the canvas would not fit the screen's room for windows.
+    const ui::Area area = f_.platform.windowArea();
+    const int fit = static_cast<int>(std::min((area.height - kOrigin) / (lastY + 11.0), (area.width - kOrigin) / 13.0));
+    boardCell = std::min(kCanvasCell, fit);
+    m.overlapCellSize = boardCell;
     for (int b = 0; b < m.subBoardCount; ++b) {
         const size_t ub = static_cast<size_t>(b);
         const std::string& t = m.subBoardText[ub];
         for (size_t i = 0; i + 3 <= t.size(); i += 3)
-            drawnumb(kOrigin + kCell * m.subBoardX[ub], kOrigin + kCell * m.subBoardY[ub], t[i] - '0', t[i + 1] - '0',
+            drawnumb(kOrigin + boardCell * m.subBoardX[ub], kOrigin + boardCell * m.subBoardY[ub], t[i] - '0', t[i + 1] - '0',
                      t.substr(i + 2, 1), 0);
     }
     const int last = m.subBoardCount - 1;
-    form.resize(13 * kCell + kOrigin, kCell * m.subBoardY[static_cast<size_t>(last)] + kOrigin + 11 * kCell);
+    form.resize(13 * boardCell + kOrigin, boardCell * lastY + kOrigin + 11 * boardCell);
     form.move(besideMain(), 100);
+    form.keepInside(area);
 
     ui::Surface& s = form.surface;
     for (int b = 0; b <= last; ++b) {
@@ -58,16 +63,16 @@ void Pz3::Command1_Click() {
             const int col = kept[i] - '0', row = kept[i + 1] - '0';
             if (col < 0 || col > 8 || row < 0 || row > 8) continue;
             m.subBoardText[ub] += kept.substr(i, 3);
-            s.currentX = kOrigin + kCell * (bx + col) + 130;
-            s.currentY = kOrigin + kCell * (by + row) + 10;
+            s.currentX = kOrigin + boardCell * (bx + col) + 130;
+            s.currentY = kOrigin + boardCell * (by + row) + 10;
             s.fontSize = 18;
             s.foreColour = kRed;
             s.print(kept.substr(i + 2, 1));
         }
         for (int k = 0; k <= 9; ++k) {
             const ui::Colour c = k % 3 == 0 ? kBoxLine : kCellLine;
-            s.line(kOrigin + kCell * (bx + k), kOrigin + kCell * by, kOrigin + kCell * (bx + k), kOrigin + kCell * (by + 9), c);
-            s.line(kOrigin + kCell * bx, kOrigin + kCell * (by + k), kOrigin + kCell * (bx + 9), kOrigin + kCell * (by + k), c);
+            s.line(kOrigin + boardCell * (bx + k), kOrigin + boardCell * by, kOrigin + boardCell * (bx + k), kOrigin + boardCell * (by + 9), c);
+            s.line(kOrigin + boardCell * bx, kOrigin + boardCell * (by + k), kOrigin + boardCell * (bx + 9), kOrigin + boardCell * (by + k), c);
         }
     }
     m.keptEntries = {};
@@ -84,14 +89,15 @@ int Pz3::besideMain() const {
     // The main window stands centred on the screen: right of it, as far as the screen allows,
     // rather than at the main window's width from the screen's edge, over its board.
     const ui::Window& main = f_.form;
-    return std::max(0, std::min(main.left + main.width, f_.platform.screenWidth() - form.width));
+    const ui::Area area = f_.platform.windowArea();
+    return std::max(area.left, std::min(main.left + main.width, area.left + area.width - form.width));
 }
 
 void Pz3::drawnumb(int x0, int y0, int col, int row, const std::string& s, ui::Colour colour) {
     if (s.empty()) return;
     ui::Surface& sf = form.surface;
-    sf.currentX = x0 + kCell * col + 180;
-    sf.currentY = y0 + kCell * row + 10;
+    sf.currentX = x0 + boardCell * col + 180;
+    sf.currentY = y0 + boardCell * row + 10;
     sf.fontSize = 18;
     sf.foreColour = colour;
     sf.print(s);
@@ -100,7 +106,7 @@ void Pz3::drawnumb(int x0, int y0, int col, int row, const std::string& s, ui::C
 void Pz3::selBoard(int b) {
     const puzl::Module& m = f_.mod;
     const size_t ub = static_cast<size_t>(std::clamp(b, 0, 9));
-    Shape1.place(kOrigin + kCell * m.subBoardX[ub], kOrigin + kCell * m.subBoardY[ub], 9 * kCell, 9 * kCell);
+    Shape1.place(kOrigin + boardCell * m.subBoardX[ub], kOrigin + boardCell * m.subBoardY[ub], 9 * boardCell, 9 * boardCell);
     f_.Command1_Click();
 }
 
@@ -114,9 +120,8 @@ void Pz3::Command4_Click() {
 void Pz3::Form_MouseDown(int, int, double x, double y) {
     // A board handed over mid-solve would pull the board from under the running command.
     if (f_.busy) return;
-    boardCell = kCell;
-    const int c = static_cast<int>(std::floor((x - kOrigin) / kCell));
-    const int r = static_cast<int>(std::floor((y - kOrigin) / kCell));
+    const int c = static_cast<int>(std::floor((x - kOrigin) / boardCell));
+    const int r = static_cast<int>(std::floor((y - kOrigin) / boardCell));
     const puzl::Module& m = f_.mod;
     const int y1 = m.subBoardY[1];
     const bool right = c >= 3 && c <= 11 && r >= y1 && r <= y1 + 8;  // board 1
@@ -144,7 +149,7 @@ void Pz3::Command2_Click() {
         for (int x = 0; x <= 12; ++x)
             for (int y = 0; y <= 21; ++y)
                 if (!m.sharedCand(x, y).empty())
-                    s.fillRect(kOrigin + kCell * x + 25, kOrigin + kCell * y + 25, kCell - 80, kCell - 80, s.backColour);
+                    s.fillRect(kOrigin + boardCell * x + 25, kOrigin + boardCell * y + 25, boardCell - 80, boardCell - 80, s.backColour);
         return;
     }
     const size_t cur = static_cast<size_t>(std::clamp(m.curSubBoard, 0, 9));
@@ -152,12 +157,12 @@ void Pz3::Command2_Click() {
     for (int x = 0; x <= 8; ++x)
         for (int y = 0; y <= 8; ++y) {
             const int cx = m.subBoardX[cur] + x, cy = m.subBoardY[cur] + y;
-            const int px = kOrigin + kCell * cx, py = kOrigin + kCell * cy;
+            const int px = kOrigin + boardCell * cx, py = kOrigin + boardCell * cy;
             s.fontSize = 8;
             s.foreColour = kBlue;
             const std::string& cand = m.sharedCand(cx, cy);
             if (cand.empty()) continue;
-            s.fillRect(px + 25, py + 25, kCell - 80, kCell - 80, s.backColour);
+            s.fillRect(px + 25, py + 25, boardCell - 80, boardCell - 80, s.backColour);
             s.currentX = px + 30;
             s.currentY = py + 30;
             s.print(cand.substr(0, 4));

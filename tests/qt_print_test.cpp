@@ -536,4 +536,42 @@ TEST(QtPrinter, PageTransformCentresAndScalesAWholeLayout) {
     }
 }
 
+// "列印A4 六題" of one pattern draws 28-point digits into 500-twip cells: at that size a digit
+// would reach over the grid line below it. On paper no digit's ink comes past the bottom of its
+// cell: the band just under each cell that holds a digit stays white.
+TEST_F(PdfPrinting, TheDigitsOfTheLargeSheetsStayInsideTheirCells) {
+    f.fixedPattern = 5;
+    mainCommand(*this, &board::Formpz::prta4_Click, {ui::ID_OK});
+    ASSERT_EQ(pdfs().size(), 1u);
+    ASSERT_TRUE(havePdftoppm()) << "pdftoppm (poppler-utils, installed by tools/setup.sh) renders the pages";
+    const auto pages = printer.pages();
+    ASSERT_EQ(pages.size(), 1u);
+    const QSizeF a4 = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()).fullRectPoints().size() * 20;
+    const double m = ui::qt::kPrintMarginPoints * 20;
+    const ui::qt::PageTransform t = ui::qt::pageTransform(printer.extentOf(pages), a4, QMarginsF(m, m, m, m));
+    constexpr int dpi = 288;  // five twips a pixel
+    TempDir render;
+    const auto rendered = renderPages(pdfs()[0], render.path(), dpi);
+    ASSERT_EQ(rendered.size(), 1u);
+    const GreyPage& page = rendered[0];
+    auto px = [](double twips) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); };
+    const print::SheetLayout& L = print::kSixSheet;
+    const print::ModeStyle& style = print::styleOf(5);
+    int digits = 0;
+    for (const ui::DrawOp& op : pages[0]) {
+        if (op.kind != ui::DrawOp::Text || op.text.size() != 1 || op.text[0] < '1' || op.text[0] > '9') continue;
+        if (op.fontSize < 9) continue;  // not a digit of the grid
+        ++digits;
+        // The cell's corner, and the band from below the thick bar of its bottom line down by 40.
+        const int X = op.x1 - style.dx, Y = op.y1 - style.dy;
+        const int x0 = px(t.dx + t.scale * (X + 20)), x1 = px(t.dx + t.scale * (X + L.cell - 20));
+        const int y0 = px(t.dy + t.scale * (Y + L.cell + 20)), y1 = px(t.dy + t.scale * (Y + L.cell + 60));
+        int ink = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) ink += page.dark(x, y) ? 1 : 0;
+        EXPECT_EQ(ink, 0) << "digit " << op.text << " of the cell at " << X << "," << Y;
+    }
+    EXPECT_GE(digits, 6 * 17);
+}
+
 }  // namespace

@@ -1,18 +1,53 @@
 #include "library/text_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <ctime>
-#include <fstream>
 
 #include "ui/vb.h"
 
 namespace puzl {
 
+namespace {
+
+// Writes every byte, going on after a short write; false at the first error.
+bool writeAll(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
 bool appendLine(const std::filesystem::path& file, const std::string& line, bool crlf) {
-    std::ofstream out(file, std::ios::app | std::ios::binary);
-    if (!out) return false;
-    out << line << (crlf ? "\r\n" : "\n");
-    out.flush();
-    return static_cast<bool>(out);
+    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    struct stat before {};
+    const bool sized = ::fstat(fd, &before) == 0;
+    bool ok = sized && writeAll(fd, line + (crlf ? "\r\n" : "\n"));
+    // A line cut short by a full disk is taken back: a reader would join it to the next one.
+    if (!ok && sized && S_ISREG(before.st_mode)) (void)::ftruncate(fd, before.st_size);
+    if (::close(fd) != 0) ok = false;
+    return ok;
+}
+
+bool writeWholeFile(const std::filesystem::path& file, const std::string& bytes) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    struct stat st {};
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    bool ok = writeAll(fd, bytes) && (!regular || ::fsync(fd) == 0);
+    if (::close(fd) != 0) ok = false;
+    if (!ok && regular) ::unlink(file.c_str());
+    return ok;
 }
 
 std::string tempBankHeader(const std::string& header) {

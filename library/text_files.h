@@ -7,9 +7,13 @@
 
 namespace puzl {
 
-// Appends `line` and a line end to the file; false when the line did not reach the disk.
-// `crlf` writes a carriage return before the line feed.
+// Appends `line` and a line end to the file; false when the line did not reach the disk, and
+// the file is then left at its former length. `crlf` writes a carriage return before the line feed.
 bool appendLine(const std::filesystem::path& file, const std::string& line, bool crlf = false);
+
+// Writes `bytes` as the whole of the file, replacing it; false when they did not all reach the
+// disk, and no file is left then.
+bool writeWholeFile(const std::filesystem::path& file, const std::string& bytes);
 
 // A temporary-bank header: cut or padded with blanks to exactly 50 characters (code points).
 std::string tempBankHeader(const std::string& header);

@@ -1,10 +1,10 @@
 // The deduction list under the board, printed two columns to an A4 page or saved to a text file
 // that the desktop's text editor opens.
-#include <fstream>
 #include <string>
 
 #include "board/formpz.h"
 #include "board/module.h"
+#include "library/text_files.h"
 #include "ui/vb.h"
 
 namespace board {
@@ -35,14 +35,11 @@ void Formpz::prtmark_Click() {
         return;
     }
     const std::string name = "pz2temp.txt";
-    {
-        std::ofstream out(mod.path(name), std::ios::binary | std::ios::trunc);
-        for (const std::string& item : List3.items()) out << item << "\r\n";
-        out.flush();
-        if (!out) {
-            prtstatus(name + " 無法寫入", 0xFF);
-            return;
-        }
+    std::string text;
+    for (const std::string& item : List3.items()) text += item + "\r\n";
+    if (!puzl::writeWholeFile(mod.path(name), text)) {
+        prtstatus(name + " 無法寫入", 0xFF);
+        return;
     }
     if (!platform.openTextFile(mod.path(name).string())) prtstatus(name + " 已存檔, 無法開啟", 0xFF);
 }

@@ -24,6 +24,23 @@ const ModeStyle& styleOf(int mode) {
     }
 }
 
+int digitSizeIn(const ui::Surface& printer, const ModeStyle& style, int cell) {
+    // A thick bar runs 10 twips before its grid line and 15 after it.
+    constexpr int kBarBefore = 10, kBarAfter = 15;
+    auto fits = [&](int size) {
+        for (char d = '1'; d <= '9'; ++d) {
+            const ui::TextInk ink = printer.textInk(std::string(1, d), size);
+            if (style.dx + ink.left < kBarAfter || style.dy + ink.top < kBarAfter ||
+                style.dx + ink.right > cell - kBarBefore || style.dy + ink.bottom > cell - kBarBefore)
+                return false;
+        }
+        return true;
+    };
+    int size = style.digitSize;
+    while (size > 1 && !fits(size)) --size;
+    return size;
+}
+
 std::string rocDate(const ui::Platform::Date& d) {
     return vb::Str(d.year - 1911) + "/" + vb::ZeroPad(d.month, 2) + "/" + vb::ZeroPad(d.day, 2);
 }

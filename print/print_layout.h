@@ -28,6 +28,10 @@ struct ModeStyle {
 // sheets, 1 to 3 the six, twelve and twenty puzzles, 4 the answers; any other mode prints as 1.
 const ModeStyle& styleOf(int mode);
 
+// The mode's digit size, or the largest whole size below it at which every digit, placed at the
+// mode's offset, keeps its ink inside a cell of side `cell` and off the thick bars at its edges.
+int digitSizeIn(const ui::Surface& printer, const ModeStyle& style, int cell);
+
 // Where the puzzles of a multi-puzzle sheet go: rows × columns, cell side, grid origins.
 struct SheetLayout {
     int rows, columns;

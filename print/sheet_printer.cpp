@@ -118,13 +118,14 @@ void Formpz::prtqust(int c, int x0, int y0, StrTable digits, IntTable flags, con
 
     if (mode == 10) sf005case_Click(1);
 
+    const int digitSize = print::digitSizeIn(pr, style, c);
     const bool showCands = style.candidateSize > 0 && !checked(hint, 0);
     const bool working = checked(hint, 3);
     for (int i = 0; i <= 8; ++i)
         for (int j = 0; j <= 8; ++j) {
             const int X = x0 + c * i, Y = y0 + c * j;
             if (!digits(i, j).empty()) {
-                pr.fontSize = style.digitSize;
+                pr.fontSize = digitSize;
                 if (flags(i, j) == 1) pr.foreColour = kBlack;
                 else if (flags(i, j) == 0) pr.foreColour = print::kBlue;
                 pr.currentX = X + style.dx;

@@ -1,16 +1,22 @@
 #include "qt/painter_sink.h"
 
+#include <cups/cups.h>
+
 #include <QApplication>
+#include <QBuffer>
 #include <QDateTime>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPalette>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
 #include <algorithm>
 #include <cmath>
+
+#include "library/text_files.h"
 
 namespace ui::qt {
 
@@ -38,6 +44,13 @@ QFontMetricsF twipMetrics(double points) {
     QFont f(fontFamily());
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 20))));
     return QFontMetricsF(f);
+}
+
+// A text as it is printed: a line end only ends the line.
+QString printedText(const std::string& text) {
+    QString t = QString::fromStdString(text);
+    while (t.endsWith('\r') || t.endsWith('\n')) t.chop(1);
+    return t;
 }
 
 }  // namespace
@@ -116,9 +129,7 @@ void paintOp(QPainter& p, const DrawOp& op, Colour backColour, double scale, con
             p.setPen(toQColor(op.colour));
             // The text position is the top of the line; Qt places text on its baseline.
             const QFontMetricsF fm(f, p.device());
-            QString text = QString::fromStdString(op.text);
-            while (text.endsWith('\r') || text.endsWith('\n')) text.chop(1);  // a line end only ends the line
-            p.drawText(pt(op.x1, op.y1) + QPointF(0, fm.ascent()), text);
+            p.drawText(pt(op.x1, op.y1) + QPointF(0, fm.ascent()), printedText(op.text));
             break;
         }
         case DrawOp::NewPage:
@@ -192,73 +203,153 @@ int ImageSink::textWidth(const std::string& text, double fontSize) const {
 
 // ---- the printer ----
 
+namespace {
+
+// A4 portrait, as the sheets are laid out for.
+QPageLayout a4Layout(const QMarginsF& margins) {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins, QPageLayout::Point);
+}
+
+// The printable area of a print queue on A4, as its minimum margins in points.
+QMarginsF queueMinimumMargins(const QPrinterInfo& queue) {
+    QPrinter probe(queue, QPrinter::HighResolution);
+    probe.setPageSize(QPageSize(QPageSize::A4));
+    probe.setPageOrientation(QPageLayout::Portrait);
+    QPageLayout layout = probe.pageLayout();
+    layout.setUnits(QPageLayout::Point);
+    return layout.minimumMargins();
+}
+
+// Every page of the document as a PDF, placed on the paper by `transform`; empty on failure.
+QByteArray renderPdf(const std::vector<std::vector<DrawOp>>& pages, const PageTransform& t) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(1200);
+        writer.setPageLayout(a4Layout(QMarginsF()));
+        writer.setCreator(QStringLiteral("shudu"));
+        QPainter p;
+        if (!p.begin(&writer)) return {};
+        const double scale = writer.resolution() / 1440.0;
+        const QRect deviceRect(QPoint(), writer.pageLayout().fullRectPixels(writer.resolution()).size());
+        for (size_t i = 0; i < pages.size(); ++i) {
+            if (i > 0 && !writer.newPage()) return {};
+            p.resetTransform();
+            p.translate(t.dx * scale, t.dy * scale);
+            p.scale(t.scale, t.scale);
+            for (const DrawOp& op : pages[i]) paintOp(p, op, 0xFFFFFF, scale, deviceRect);
+        }
+        if (!p.end()) return {};
+    }
+    return buffer.data();
+}
+
+// Hands the document to the queue; true once the queue has taken the whole of it.
+bool submitToQueue(const QString& printerName, const QByteArray& pdf) {
+    // A queue's instance ("queue/instance") prints on the queue itself.
+    const QByteArray queue = printerName.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
+    const char* title = "shudu";
+    cups_option_t* options = nullptr;
+    const int count = cupsAddOption("media", "A4", 0, &options);
+    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.constData(), title, count, options);
+    cupsFreeOptions(count, options);
+    if (job <= 0) return false;
+    bool ok = cupsStartDocument(CUPS_HTTP_DEFAULT, queue.constData(), job, title, CUPS_FORMAT_PDF, 1) ==
+              HTTP_STATUS_CONTINUE;
+    if (ok) {
+        ok = cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData(), static_cast<size_t>(pdf.size())) ==
+             HTTP_STATUS_CONTINUE;
+        ok = cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.constData()) == IPP_STATUS_OK && ok;
+    }
+    if (!ok) cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), job, 0);
+    return ok;
+}
+
+}  // namespace
+
 QMarginsF printMargins(const QMarginsF& printerMinimum) {
     auto atLeast = [](double m) { return std::max(m, kPrintMarginPoints); };
     return QMarginsF(atLeast(printerMinimum.left()), atLeast(printerMinimum.top()), atLeast(printerMinimum.right()),
                      atLeast(printerMinimum.bottom()));
 }
 
+PageTransform pageTransform(const QRectF& extent, const QSizeF& paper, const QMarginsF& margins) {
+    // The layouts count from the printable area's top: the top of the drawing keeps its place
+    // below it, and only the width is centred.
+    const double top = std::min(0.0, extent.top());
+    const double width = extent.width(), height = extent.bottom() - top;
+    const double roomW = paper.width() - margins.left() - margins.right();
+    const double roomH = paper.height() - margins.top() - margins.bottom();
+    double scale = 1;
+    if (width > roomW) scale = std::min(scale, roomW / width);
+    if (height > roomH) scale = std::min(scale, roomH / height);
+    // Centred on the paper, unless a printer's uneven margins push it aside.
+    double left = (paper.width() - scale * width) / 2;
+    left = std::max(margins.left(), std::min(left, paper.width() - margins.right() - scale * width));
+    return {scale, left - scale * extent.left(), margins.top() - scale * top};
+}
+
 PrinterSink::PrinterSink(std::filesystem::path workDir) : workDir_(std::move(workDir)) {}
 
-PrinterSink::~PrinterSink() { end(); }
-
-void PrinterSink::begin() {
-    if (started_) return;
-    started_ = true;
-    failed_ = false;
-    pagePending_ = false;
-    const QPrinterInfo info = pdfOnly ? QPrinterInfo() : QPrinterInfo::defaultPrinter();
-    if (!info.isNull()) {
-        printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-        lastPdf_.clear();
-    } else {
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer_->setOutputFormat(QPrinter::PdfFormat);
-        const std::string stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss-zzz").toStdString();
-        lastPdf_ = workDir_ / ("shudu-print-" + stamp + ".pdf");
-        printer_->setOutputFileName(QString::fromStdString(lastPdf_.string()));
-    }
-    printer_->setPageSize(QPageSize(QPageSize::A4));
-    printer_->setPageOrientation(QPageLayout::Portrait);
-    // The sheets' positions count from the printable area. A queue that reports none (a PDF
-    // queue, a borderless mode) gets the usual hardware margin, so the corner is not printed
-    // where a paper printer would clip it; a PDF file gets the same.
-    QPageLayout layout = printer_->pageLayout();
-    layout.setUnits(QPageLayout::Point);
-    printer_->setFullPage(false);
-    printer_->setPageMargins(printMargins(layout.minimumMargins()), QPageLayout::Point);
-    painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(printer_.get())) {
-        painter_.reset();
-        printer_.reset();
-        failed_ = true;
-    }
+QRectF PrinterSink::extentOf(const std::vector<std::vector<DrawOp>>& pages) const {
+    QRectF box;
+    auto add = [&box](const QRectF& r) { box = box.isNull() ? r : box.united(r); };
+    for (const auto& page : pages)
+        for (const DrawOp& op : page) {
+            switch (op.kind) {
+                case DrawOp::Line:
+                case DrawOp::Box:
+                case DrawOp::FilledBox:
+                    add(QRectF(QPointF(std::min(op.x1, op.x2), std::min(op.y1, op.y2)),
+                               QPointF(std::max(op.x1, op.x2), std::max(op.y1, op.y2))));
+                    break;
+                case DrawOp::Circle:
+                    add(QRectF(op.x1 - op.x2, op.y1 - op.x2, 2.0 * op.x2, 2.0 * op.x2));
+                    break;
+                case DrawOp::Text: {
+                    const QString text = printedText(op.text);
+                    if (text.isEmpty()) break;
+                    // The line's box and the ink, which may reach past the advance.
+                    const QFontMetricsF fm = twipMetrics(op.fontSize);
+                    const QPointF at(op.x1, op.y1);
+                    add(QRectF(at, QSizeF(fm.horizontalAdvance(text), fm.height())));
+                    add(fm.tightBoundingRect(text).translated(at + QPointF(0, fm.ascent())));
+                    break;
+                }
+                default:
+                    break;
+            }
+        }
+    return box;
 }
 
 bool PrinterSink::end() {
-    if (!started_) {
-        lastPdf_.clear();  // an empty document goes nowhere
-        return true;
-    }
-    bool ok = !failed_;
-    if (painter_ && !painter_->end()) ok = false;
-    painter_.reset();
-    printer_.reset();
-    // A PDF that is not on the disk was not written, whatever the painter said.
-    if (ok && !lastPdf_.empty() && !std::filesystem::exists(lastPdf_)) ok = false;
-    if (!ok && !lastPdf_.empty()) {
-        std::error_code ec;
-        std::filesystem::remove(lastPdf_, ec);
-    }
-    started_ = failed_ = pagePending_ = false;
-    return ok;
+    std::vector<std::vector<DrawOp>> pages;
+    pages.swap(pages_);
+    pagePending_ = false;
+    lastPdf_.clear();
+    if (pages.empty()) return true;  // an empty document goes nowhere
+
+    const QPrinterInfo queue = pdfOnly ? QPrinterInfo() : QPrinterInfo::defaultPrinter();
+    const QMarginsF margins = printMargins(queue.isNull() ? QMarginsF() : queueMinimumMargins(queue)) * 20;
+    const QSizeF paper = a4Layout(QMarginsF()).fullRectPoints().size() * 20;
+    const QByteArray pdf = renderPdf(pages, pageTransform(extentOf(pages), paper, margins));
+    if (pdf.isEmpty()) return false;
+    if (!queue.isNull()) return submitToQueue(queue.printerName(), pdf);
+
+    const std::string stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss-zzz").toStdString();
+    const std::filesystem::path file = workDir_ / ("shudu-print-" + stamp + ".pdf");
+    if (!puzl::writeWholeFile(file, std::string(pdf.constData(), static_cast<size_t>(pdf.size())))) return false;
+    lastPdf_ = file;
+    return true;
 }
 
 std::string PrinterSink::documentName() const {
     return lastPdf_.empty() ? std::string() : lastPdf_.filename().string();
 }
 
-void PrinterSink::draw(const DrawOp& op, Colour backColour) {
+void PrinterSink::draw(const DrawOp& op, Colour) {
     switch (op.kind) {
         case DrawOp::EndDoc:
             // A page break right before the end feeds no empty page.
@@ -267,18 +358,12 @@ void PrinterSink::draw(const DrawOp& op, Colour backColour) {
         case DrawOp::Cls:
             return;  // a page cannot be wiped
         case DrawOp::NewPage:
-            begin();
-            pagePending_ = true;
+            if (!pages_.empty()) pagePending_ = true;
             return;
         default:
-            begin();
-            if (!painter_) return;
-            if (pagePending_) {
-                pagePending_ = false;
-                if (!printer_->newPage()) failed_ = true;
-            }
-            paintOp(*painter_, op, backColour, printer_->resolution() / 1440.0,
-                    QRect(QPoint(), printer_->pageLayout().paintRectPixels(printer_->resolution()).size()));
+            if (pages_.empty() || pagePending_) pages_.emplace_back();
+            pagePending_ = false;
+            pages_.back().push_back(op);
     }
 }
 
@@ -288,6 +373,13 @@ int PrinterSink::textHeight(double fontSize) const {
 
 int PrinterSink::textWidth(const std::string& text, double fontSize) const {
     return static_cast<int>(std::lround(twipMetrics(fontSize).horizontalAdvance(QString::fromStdString(text))));
+}
+
+TextInk PrinterSink::textInk(const std::string& text, double fontSize) const {
+    const QFontMetricsF fm = twipMetrics(fontSize);
+    const QRectF ink = fm.tightBoundingRect(printedText(text)).translated(0, fm.ascent());
+    return {static_cast<int>(std::floor(ink.left())), static_cast<int>(std::floor(ink.top())),
+            static_cast<int>(std::ceil(ink.right())), static_cast<int>(std::ceil(ink.bottom()))};
 }
 
 }  // namespace ui::qt

@@ -7,16 +7,16 @@
 #include <QImage>
 #include <QMarginsF>
 #include <QRect>
+#include <QSizeF>
 
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/controls.h"
 
 class QPainter;
-class QPrinter;
 
 namespace ui::qt {
 
@@ -56,20 +56,32 @@ private:
 // the unprintable border that common laser and inkjet printers report.
 constexpr double kPrintMarginPoints = 18;
 
-// The margins, in points, of the area the printed twips count from: the printer's printable area
-// (its minimum margins), but never closer to the paper's edge than kPrintMarginPoints.
+// The margins, in points, that the printed pages keep: the printer's own (its printable area),
+// but never closer to the paper's edge than kPrintMarginPoints.
 QMarginsF printMargins(const QMarginsF& printerMinimum);
 
-// The default printer as a sink: the document starts with the first drawing call and ends with
-// EndDoc. Without any printer the pages go to a PDF file in the working directory. On every page
-// the twips count from the top left corner of the printable area, as on the classic printer.
+// Where a document's drawing goes on paper: paper twips = offset + scale × drawn twips.
+struct PageTransform {
+    double scale, dx, dy;
+};
+
+// The one transform for every page of a document whose drawing covers `extent` (twips, counted
+// from the corner of the printable area): centred across the paper, its top where the margin
+// leaves it, and scaled down as a whole when it does not fit between the margins. Paper and
+// margins in twips.
+PageTransform pageTransform(const QRectF& extent, const QSizeF& paper, const QMarginsF& margins);
+
+// The default printer as a sink. A document is kept from its first drawing call to EndDoc, then
+// laid out (pageTransform) and sent as one PDF: to the default print queue, or without one to a
+// file "shudu-print-<time>.pdf" in the working directory. EndDoc succeeds only when the queue
+// took the whole job or the whole file is on the disk; a file that is not is removed.
 class PrinterSink : public DrawSink {
 public:
     explicit PrinterSink(std::filesystem::path workDir);
-    ~PrinterSink() override;
     void draw(const DrawOp& op, Colour backColour) override;
     int textHeight(double fontSize) const override;
     int textWidth(const std::string& text, double fontSize) const override;
+    TextInk textInk(const std::string& text, double fontSize) const override;
 
     // The PDF file of the last document when no printer was found, else empty.
     const std::filesystem::path& lastPdf() const { return lastPdf_; }
@@ -78,15 +90,14 @@ public:
     bool documentOk() const override { return lastOk_; }
     std::string documentName() const override;
 
+    // The box that a document's drawing covers, in twips, as the printer renders its texts.
+    QRectF extentOf(const std::vector<std::vector<DrawOp>>& pages) const;
+
 private:
-    void begin();
     bool end();
     std::filesystem::path workDir_, lastPdf_;
-    std::unique_ptr<QPrinter> printer_;
-    std::unique_ptr<QPainter> painter_;
-    bool started_ = false;      // a document is under way (it may have failed to open)
-    bool failed_ = false;       // something of the document under way did not reach the output
-    bool pagePending_ = false;  // a NewPage waits for the next drawing
+    std::vector<std::vector<DrawOp>> pages_;  // the document under way
+    bool pagePending_ = false;                // a NewPage waits for the next drawing
     bool lastOk_ = true;
 };
 

@@ -104,7 +104,8 @@ const SheetCase kSheets[] = {
          t.f.fixedPattern = 5;
          withAnswers(t, {ui::ID_OK}, &board::Formpz::prta4_Click);
      },
-     {6}, print::kSixSheet, 28, 150, 50, false},
+     // 28 points would not fit the 500-twip cells (DigitSizes, below).
+     {6}, print::kSixSheet, 23, 150, 50, false},
     {"twelve", [](PrintFixture& t) { withAnswers(t, {ui::ID_OK}, &board::Formpz::prta415_Click); }, {12},
      print::kTwelveSheet, 14, 110, 30, false},
     {"twenty without answers", [](PrintFixture& t) { withAnswers(t, {ui::ID_NO}, &board::Formpz::prta416_Click); },
@@ -573,6 +574,30 @@ TEST_F(PrintFixture, EnteredDigitsPrintBlueAndTheTitleNamesTheBankLine) {
     EXPECT_EQ(f.bankClass, "");
     EXPECT_EQ(platform.printer().fontSize, 8);
     EXPECT_EQ(platform.printer().foreColour, 0u);
+}
+
+// A digit keeps the mode's size where that fits the cell, and the largest whole size that does
+// elsewhere: its ink stays off the thick bars, which reach 15 twips into the cell after a grid
+// line and 10 before the next. The recording printer's digits take the em from a fifth down to
+// 0.95 and half its width.
+TEST(DigitSizes, TheLargestUpToTheModesOwnThatFitsTheCell) {
+    struct Case {
+        const char* sheet;
+        int mode, cell, size;
+    };
+    const Case cases[] = {
+        {"half page", 0, 700, 28},        {"half page, solving order", 10, 700, 28},
+        {"third page", 6, 600, 20},       {"booklet", 5, 700, 28},
+        {"six random", 1, 500, 16},       {"twelve", 2, 390, 14},
+        {"twenty", 3, 290, 12},           {"unfinished answer", 4, 200, 8},
+        // 50 + 0.95 × 20 × size must stay within 500 − 10.
+        {"six of one pattern", 5, 500, 23},
+    };
+    ui::RecordingSink sink;
+    ui::Surface printer;
+    printer.setSink(&sink);
+    for (const Case& c : cases)
+        EXPECT_EQ(print::digitSizeIn(printer, print::styleOf(c.mode), c.cell), c.size) << c.sheet;
 }
 
 TEST(PrintedDate, YearOfTheRepublic) {

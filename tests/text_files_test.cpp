@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "library/text_files.h"
+#include "tests/file_size_limit.h"
+#include "tests/fixture.h"
 #include "ui/vb.h"
 
 namespace {
@@ -46,6 +48,46 @@ TEST(AppendLine, AppendsWholeLinesAndReportsFailure) {
     EXPECT_EQ(ss.str(), "one\ntwo\r\n");
     EXPECT_FALSE(puzl::appendLine(dir / "no_such_folder" / "pz.txt", "x"));
     std::filesystem::remove_all(dir);
+}
+
+std::string contents(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// A disk that fills up in the middle of a line: the line is taken back whole, so that the file
+// still ends where its last whole line ended and the next line does not join a fragment.
+TEST(AppendLine, ALineThatDoesNotFitIsNotWrittenAtAll) {
+    testing_support::TempDir dir;
+    const auto file = dir.path() / "pz.txt";
+    const std::string line = "# 2026-12-12 16:05:09    27    5" + std::string(18, ' ') + std::string(81, '1');
+    ASSERT_TRUE(puzl::appendLine(file, line, true));
+    const std::string before = contents(file);
+    {
+        testing_support::FileSizeLimit full(before.size() + 40);
+        EXPECT_FALSE(puzl::appendLine(file, line, true));
+        EXPECT_EQ(contents(file), before);
+    }
+    EXPECT_FALSE(puzl::appendLine("/dev/full", line, true));
+    // Room again: the next line follows the last whole one.
+    ASSERT_TRUE(puzl::appendLine(file, "next", true));
+    EXPECT_EQ(contents(file), before + "next\r\n");
+}
+
+TEST(WriteWholeFile, AFileThatDoesNotFitIsNotLeftBehind) {
+    testing_support::TempDir dir;
+    const auto file = dir.path() / "out.pdf";
+    const std::string bytes(10000, 'x');
+    {
+        testing_support::FileSizeLimit full(4096);
+        EXPECT_FALSE(puzl::writeWholeFile(file, bytes));
+    }
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_FALSE(puzl::writeWholeFile("/dev/full", bytes));
+    ASSERT_TRUE(puzl::writeWholeFile(file, bytes));
+    EXPECT_EQ(contents(file), bytes);
 }
 
 }  // namespace

@@ -12,6 +12,13 @@ int DrawSink::textWidth(const std::string& text, double fontSize) const {
     return static_cast<int>(n * fontSize * 12);
 }
 
+TextInk DrawSink::textInk(const std::string& text, double fontSize) const {
+    // A digit of a common sans-serif face: from a fifth of the em below the line's top to the
+    // baseline, and a tenth of the em inside its advance.
+    auto twips = [fontSize](double perPoint) { return static_cast<int>(perPoint * fontSize + 0.5); };
+    return {twips(1), twips(4), textWidth(text, fontSize) - twips(2), twips(19)};
+}
+
 void Surface::emit(const DrawOp& op) {
     if (sink_) sink_->draw(op, backColour);
 }
@@ -74,6 +81,10 @@ int Surface::textHeight() const {
 
 int Surface::textWidth(const std::string& text) const {
     return sink_ ? sink_->textWidth(text, fontSize) : NullSink().textWidth(text, fontSize);
+}
+
+TextInk Surface::textInk(const std::string& text, double size) const {
+    return sink_ ? sink_->textInk(text, size) : NullSink().textInk(text, size);
 }
 
 void MenuItem::setCaption(const std::string& c) { caption_ = c; notify(); }

@@ -29,6 +29,11 @@ struct DrawOp {
     std::string text;
 };
 
+// Where a text's ink lies, in twips from its position (the top left corner of its line).
+struct TextInk {
+    int left, top, right, bottom;
+};
+
 // Where a surface's drawing goes: a backing image on screen, a printed page, or a recorder.
 class DrawSink {
 public:
@@ -36,6 +41,7 @@ public:
     virtual void draw(const DrawOp& op, Colour backColour) = 0;
     virtual int textHeight(double fontSize) const { return static_cast<int>(fontSize * 24 + 0.5); }
     virtual int textWidth(const std::string& text, double fontSize) const;
+    virtual TextInk textInk(const std::string& text, double fontSize) const;
     // A printing sink says after EndDoc whether the document reached its output, and where it
     // went (a file name) when that is worth telling.
     virtual bool documentOk() const { return true; }
@@ -69,6 +75,7 @@ public:
     std::string documentName() const { return sink_ ? sink_->documentName() : std::string(); }
     int textHeight() const;
     int textWidth(const std::string& text) const;
+    TextInk textInk(const std::string& text, double size) const;
 
 private:
     void emit(const DrawOp& op);

@@ -98,17 +98,28 @@ void pz4::clsdat_Click() {
     ui::Surface& s = form.surface;
     s.cls();
     const int N = side();
-    const int S = nbCellSize;
-    const ui::Colour lineColour = N <= 30 ? kBlack : kLightGrey;
     for (int i = 0; i <= N; ++i) {
-        const bool vThick = nbBoxW > 0 && i % nbBoxW == 0;
-        const bool hThick = nbBoxH > 0 && i % nbBoxH == 0;
-        if (vThick) s.fillRect(200 + i * S, 200, 30, N * S, lineColour);
-        else s.line(200 + i * S, 200, 200 + i * S, 200 + N * S, lineColour);
-        if (hThick) s.fillRect(200, 200 + i * S, N * S, 30, lineColour);
-        else s.line(200, 200 + i * S, 200 + N * S, 200 + i * S, lineColour);
+        gridLine(true, i, 0, N);
+        gridLine(false, i, 0, N);
     }
     resetCells();
+    pz5.showAll();
+}
+
+void pz4::gridLine(bool vertical, int i, int from, int to) {
+    ui::Surface& s = form.surface;
+    const int S = nbCellSize;
+    const ui::Colour colour = side() <= 30 ? kBlack : kLightGrey;
+    const int unit = vertical ? nbBoxW : nbBoxH;
+    const bool thick = unit > 0 && i % unit == 0;
+    const int at = 200 + i * S, a = 200 + from * S, length = (to - from) * S;
+    if (vertical) {
+        if (thick) s.fillRect(at, a, 30, length, colour);
+        else s.line(at, a, at, a + length, colour);
+    } else {
+        if (thick) s.fillRect(a, at, length, 30, colour);
+        else s.line(a, at, a + length, at, colour);
+    }
 }
 
 void pz4::drawnumb(int c, int r, const std::string& s0) {
@@ -116,11 +127,17 @@ void pz4::drawnumb(int c, int r, const std::string& s0) {
     const int N = side();
     const int S = nbCellSize;
     ui::Surface& g = form.surface;
-    // From a little before where the candidates start (250): an erase from 260 left the pixel
-    // column of their first character behind. The grid's bars end at 230.
-    g.fillRect(240 + c * S, 240 + r * S, S - 100, S - 100, g.backColour);
+    const int x0 = 200 + c * S, y0 = 200 + r * S;
+    // Everything of a cell is painted inside its square, and the square is wiped whole with its
+    // grid lines put back: a glyph that reaches over a line or past the cell (the large boards
+    // draw from the cell's very corner) leaves nothing behind once the cell is emptied.
+    g.clipTo(x0, y0, S, S);
+    g.fillRect(x0, y0, S, S, g.backColour);
+    gridLine(true, c, r, r + 1);
+    gridLine(true, c + 1, r, r + 1);
+    gridLine(false, r, c, c + 1);
+    gridLine(false, r + 1, c, c + 1);
     if (vb::Len(s) == 1) {
-        const int x0 = 200 + c * S, y0 = 200 + r * S;
         int size, x, y;
         if (N > 70) { size = 8; x = x0; y = y0; }
         else if (N > 60) { size = 8; x = x0 + 10; y = y0 + 10; }
@@ -133,22 +150,25 @@ void pz4::drawnumb(int c, int r, const std::string& s0) {
         g.currentY = y;
         g.foreColour = nbGiven(c, r) == 0 ? kBlue : kBlack;
         g.print(LUcase(s));
-        Shape1.move(x0, y0, S, S);
-        Shape1.setVisible(true);
+        g.noClip();
+        frameCell(c, r);
         Label2.setVisible(false);
-        return;
+    } else {
+        if (hint->checked()) {
+            const std::string cand = nbCand(c, r);
+            g.fontSize = 8;
+            g.foreColour = kBlue;
+            for (int line = 0; line < 3; ++line) {
+                const std::string part = vb::Mid(cand, 1 + 5 * line, 5);
+                if (part.empty()) break;
+                g.currentX = 250 + c * S;
+                g.currentY = 250 + r * S + 150 * line;
+                g.print(LUcase(part));
+            }
+        }
+        g.noClip();
     }
-    if (!hint->checked()) return;
-    const std::string cand = nbCand(c, r);
-    g.fontSize = 8;
-    g.foreColour = kBlue;
-    for (int line = 0; line < 3; ++line) {
-        const std::string part = vb::Mid(cand, 1 + 5 * line, 5);
-        if (part.empty()) break;
-        g.currentX = 250 + c * S;
-        g.currentY = 250 + r * S + 150 * line;
-        g.print(LUcase(part));
-    }
+    pz5.showCell(c, r);
 }
 
 std::string pz4::LUcase(const std::string& s) const { return nbox::LUcase(side(), s); }

@@ -130,6 +130,9 @@ public:
 
 private:
     void buildMenus();
+    // Grid line i (0 to N) down (vertical) or across, along cells from to to - 1: a 30-twip bar
+    // on a box border, a hairline elsewhere.
+    void gridLine(bool vertical, int i, int from, int to);
     void frameCell(int x, int y);
     bool findSingle(int& x, int& y) const;
 };

@@ -59,6 +59,7 @@ void Pz5::open(const ZoomSource& box, int screenWidth) {
     for (int b = 0; b < n; ++b)
         for (int a = 0; a < n; ++a) cand_[static_cast<size_t>(a + kMaxBox * b)] = box.cand(box.x0 + a, box.y0 + b);
 
+    box_ = box;
     const int W = n * kCell + 500;
     // Put back in its normal state, so that a minimised window takes the box and the keys.
     form.setNormalState();
@@ -81,6 +82,40 @@ void Pz5::open(const ZoomSource& box, int screenWidth) {
             if (!v.empty()) s.print(v);
         }
     }
+}
+
+void Pz5::showCell(int c, int r) {
+    const int a = c - box_.x0, b = r - box_.y0;
+    if (!loaded || a < 0 || b < 0 || a >= boxSide_ || b >= boxSide_) return;
+    drawCell(a, b);
+}
+
+void Pz5::showAll() {
+    if (!loaded) return;
+    for (int b = 0; b < boxSide_; ++b)
+        for (int a = 0; a < boxSide_; ++a) drawCell(a, b);
+}
+
+void Pz5::drawCell(int a, int b) {
+    // The whole square with its four lines, as the board window redraws a cell: nothing of a
+    // symbol that left the cell stays.
+    ui::Surface& s = form.surface;
+    const int x = 200 + kCell * a, y = 200 + kCell * b;
+    s.clipTo(x, y, kCell, kCell);
+    s.fillRect(x, y, kCell, kCell, s.backColour);
+    s.line(x, y, x, y + kCell, kDarkGrey);
+    s.line(x + kCell, y, x + kCell, y + kCell, kDarkGrey);
+    s.line(x, y, x + kCell, y, kDarkGrey);
+    s.line(x, y + kCell, x + kCell, y + kCell, kDarkGrey);
+    const std::string v = box_.value(box_.x0 + a, box_.y0 + b);
+    if (!v.empty()) {
+        s.fontSize = 18;
+        s.currentX = 150 + x;
+        s.currentY = 50 + y;
+        s.foreColour = box_.given(box_.x0 + a, box_.y0 + b) == 0 ? kBlue : kBlack;
+        s.print(v);
+    }
+    s.noClip();
 }
 
 void Pz5::unload() {
@@ -121,15 +156,8 @@ void Pz5::Form_KeyUp(int keyCode, int shift) {
 
 void Pz5::drawnumb(int x, int y, const std::string& ch) {
     const std::string& c = cand(x, y);
-    if (c.empty() || c.find(ch) == std::string::npos) return;
-    ui::Surface& s = form.surface;
-    s.fillRect(260 + kCell * x, 260 + kCell * y, 380, 380, s.backColour);
-    if (ch.size() != 1) return;
-    s.fontSize = 16;
-    s.currentX = 350 + kCell * x;
-    s.currentY = 240 + kCell * y;
-    s.foreColour = kBlue;
-    s.print(ch);
+    if (c.empty() || c.find(ch) == std::string::npos || ch.size() != 1) return;
+    // The board window places the pick and redraws the magnified cell as the board then holds it.
     if (handBack) handBack(ZoomPick(x, y, ch));
 }
 

@@ -49,6 +49,10 @@ public:
     void Form_MouseDown(int button, int shift, double x, double y);
     void Form_KeyUp(int keyCode, int shift);
     void drawnumb(int x, int y, const std::string& ch);
+    // Board cell (c, r) changed: its magnified cell, when the window shows it, shows what the cell
+    // now holds. showAll does so for the whole box.
+    void showCell(int c, int r);
+    void showAll();
 
     // The candidates of in-box cell (a, b) as copied at the last opening; "" outside the box.
     const std::string& cand(int a, int b) const;
@@ -57,8 +61,10 @@ public:
     std::function<void(const std::string&)> handBack;
 
 private:
+    void drawCell(int a, int b);
     std::array<std::string, kMaxBox * kMaxBox> cand_{};
     int boxSide_ = 0;
+    ZoomSource box_;
 };
 
 }  // namespace nbox

@@ -31,6 +31,7 @@ struct Pz5Fixture : ::testing::Test {
     ui::RecordingSink sink;
     nbox::Pz5 w;
     std::map<std::pair<int, int>, std::string> cands{{{1, 0}, "13"}, {{2, 0}, "ABCD"}, {{0, 1}, "5"}};
+    std::map<std::pair<int, int>, std::string> values{{{0, 0}, "7"}};
     std::vector<std::string> picks;
 
     nbox::ZoomSource source(int x0, int y0) {
@@ -42,7 +43,10 @@ struct Pz5Fixture : ::testing::Test {
             auto it = cands.find({c, r});
             return it == cands.end() ? std::string() : it->second;
         };
-        s.value = [](int c, int r) { return c == 0 && r == 0 ? std::string("7") : std::string(); };
+        s.value = [this](int c, int r) {
+            auto it = values.find({c, r});
+            return it == values.end() ? std::string() : it->second;
+        };
         s.given = [](int c, int r) { return c == 0 && r == 0 ? 1 : 0; };
         return s;
     }
@@ -119,10 +123,35 @@ TEST_F(Pz5Fixture, PressesAndKeysHandBackCandidatesOnly) {
     // The copied candidates stay: the cell can be picked again.
     w.Form_KeyUp(65, 0);
     EXPECT_EQ(picks.back(), "20A");
-    // The pick is drawn blue at 16 points in the magnified cell.
+}
+
+// The magnified cell shows what the board cell holds whenever the board window says it changed:
+// a pick once the board took it, nothing once it was erased, all of it wiped with the square.
+TEST_F(Pz5Fixture, ACellShowsWhatTheBoardHolds) {
+    sink.clear();
+    values[{2, 0}] = "A";
+    w.showCell(2, 0);
+    ASSERT_FALSE(sink.ops.empty());
     const ui::DrawOp& text = sink.ops.back();
     EXPECT_EQ(std::make_tuple(text.kind, text.x1, text.y1, text.colour, text.fontSize, text.text),
-              std::make_tuple(ui::DrawOp::Text, 1350, 240, 16711680u, 16.0, std::string("A")));
+              std::make_tuple(ui::DrawOp::Text, 1350, 250, 16711680u, 18.0, std::string("A")));
+    values.erase({2, 0});
+    sink.clear();
+    w.showCell(2, 0);
+    EXPECT_TRUE(sink.texts().empty());
+    ASSERT_FALSE(sink.ops.empty());
+    const ui::DrawOp& wipe = sink.ops.front();
+    EXPECT_EQ(std::make_tuple(wipe.kind, wipe.x1, wipe.y1, wipe.x2, wipe.y2), std::make_tuple(ui::DrawOp::FilledBox, 1200, 200, 1700, 700));
+    for (const ui::DrawOp& op : sink.ops) {
+        EXPECT_TRUE(op.clipped);
+        EXPECT_EQ(std::make_tuple(op.cx1, op.cy1, op.cx2, op.cy2), std::make_tuple(1200, 200, 1700, 700));
+    }
+    // A cell of another box, or of a closed window, draws nothing.
+    sink.clear();
+    w.showCell(8, 0);
+    w.unload();
+    w.showCell(2, 0);
+    EXPECT_TRUE(sink.ops.empty());
 }
 
 TEST_F(Pz5Fixture, ShiftLettersAndKeypadDigitsTypeLowerCase) {

@@ -25,6 +25,9 @@ constexpr int kLastFunctionKey = 135;
 // character.
 std::string keySymbol(int keyCode, int side);
 
+// Shift, Ctrl, Alt and Caps Lock: keys that only change what another key types.
+constexpr bool isModifierKey(int keyCode) { return keyCode == 16 || keyCode == 17 || keyCode == 18 || keyCode == 20; }
+
 // The cursor after a key: one cell right, the next row's first cell after the row's last, and the
 // board's first cell after its last.
 std::pair<int, int> nextCursor(int col, int row, int side);

@@ -17,6 +17,8 @@ constexpr int kDirectEntry = 30;
 void pz4::Form_KeyUp(int keyCode, int) {
     const int N = side();
     if (N > kDirectEntry) return;
+    // Entry is on release: a modifier let go before its letter must not move the cursor first.
+    if (isModifierKey(keyCode)) return;
     const int c = nbCurCol, r = nbCurRow;
     if (nbGiven(c, r) == 1 && !nbValue(c, r).empty()) return;
     const std::string k = keySymbol(keyCode, N);

@@ -74,7 +74,7 @@ TEST_F(Pz4Play, KeysEnterEraseAndAdvance) {
         {"space empties an entry", 2, 0, ' ', "", 3, 0},
         {"so does 0", 3, 0, '0', "", 4, 0},
         {"a letter beyond the board enters nothing", 5, 0, 'D', "", 6, 0},
-        {"any key at a row's end moves to the next row", 11, 4, 16, "", 0, 5},
+        {"any key at a row's end moves to the next row", 11, 4, 112, "", 0, 5},
         {"and at the board's end to its first cell", 11, 11, 'X', "", 0, 0},
     };
     for (const Case& c : cases) {

@@ -188,6 +188,49 @@ TEST_F(QtPz4Play, RealKeysEnterWhatTheBoardShows) {
     }
 }
 
+// A capital goes where the cursor is, whichever of Shift and the letter is let go first, and the
+// cursor moves once; Shift, Ctrl, Alt and Caps Lock alone do nothing.
+TEST_F(QtPz4Play, ModifierKeysAloneDoNothing) {
+    openPz4();
+    QWidget* view = board->boardView();
+    auto send = [&](QEvent::Type type, int qtKey, Qt::KeyboardModifiers mods, const char* text) {
+        QKeyEvent e(type, qtKey, mods, QString::fromUtf8(text));
+        QApplication::sendEvent(view, &e);
+    };
+    struct Case { const char* record; int letter; const char* upper; const char* lower; std::string symbol; bool shiftFirst; };
+    const Case cases[] = {
+        {"44____", Qt::Key_S, "S", "s", "G", true},  {"44____", Qt::Key_S, "S", "s", "G", false},
+        {"55____", Qt::Key_L, "L", "l", "L", true},  {"55____", Qt::Key_L, "L", "l", "L", false},
+        {"43____", Qt::Key_C, "C", "c", "C", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.record) + (c.shiftFirst ? " Shift let go first" : " letter let go first"));
+        p->List5.tag = std::string(c.record) + "///bb1";  // the player's 1 right of the cursor
+        p->Command1_Click();
+        QApplication::processEvents();
+        p->nbCurCol = 0;
+        p->nbCurRow = 1;
+        send(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier, "");
+        send(QEvent::KeyPress, c.letter, Qt::ShiftModifier, c.upper);
+        if (c.shiftFirst) {
+            send(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier, "");
+            send(QEvent::KeyRelease, c.letter, Qt::NoModifier, c.lower);
+        } else {
+            send(QEvent::KeyRelease, c.letter, Qt::ShiftModifier, c.upper);
+            send(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier, "");
+        }
+        EXPECT_EQ(p->nbValue(0, 1), c.symbol);
+        EXPECT_EQ(p->nbValue(1, 1), "1");
+        EXPECT_EQ(std::make_pair(p->nbCurCol, p->nbCurRow), std::make_pair(1, 1));
+    }
+    for (int modifier : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_CapsLock}) {
+        SCOPED_TRACE(modifier);
+        send(QEvent::KeyPress, modifier, Qt::NoModifier, "");
+        send(QEvent::KeyRelease, modifier, Qt::NoModifier, "");
+        EXPECT_EQ(std::make_pair(p->nbCurCol, p->nbCurRow), std::make_pair(1, 1));
+    }
+}
+
 // "離開 回標準數獨" shows the main window in front and active, hidden before or only behind.
 TEST_F(QtPz4Play, BackToTheMainWindowBringsItToTheFront) {
     openPz4();

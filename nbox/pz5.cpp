@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/symbols.h"
 #include "ui/vb.h"
 
 namespace nbox {
@@ -147,11 +148,17 @@ void Pz5::Form_MouseMove(int, int, double x, double y) {
 
 void Pz5::Form_MouseDown(int, int, double, double) { drawnumb(zoomCol, zoomRow, Label2.caption()); }
 
-void Pz5::Form_KeyUp(int keyCode, int shift) {
-    if (shift == 1 && keyCode >= 65 && keyCode <= 90) keyCode += 32;
-    // Only codes of single characters can name a symbol.
-    if (keyCode <= 0 || keyCode > 127) return;
-    drawnumb(zoomCol, zoomRow, std::string(1, static_cast<char>(keyCode)));
+void Pz5::Form_KeyUp(int, int, const std::string& typed) {
+    // The text the key typed, never its code: the keypad's digits type digits and the function
+    // keys nothing, and every symbol of the largest board has the key that types it.
+    if (typed.size() != 1) return;
+    std::string t = typed;
+    const int N = boxSide_ * boxSide_;
+    // Below 40 a side the board has no lower-case symbols: a letter types its capital.
+    if (N < 40 && t[0] >= 'a' && t[0] <= 'z') t[0] = static_cast<char>(t[0] - 'a' + 'A');
+    const int n = puzl::symVal(N, t);
+    if (n < 1 || n > N || puzl::symOf(N, n) != t) return;
+    drawnumb(zoomCol, zoomRow, t);
 }
 
 void Pz5::drawnumb(int x, int y, const std::string& ch) {

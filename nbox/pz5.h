@@ -47,7 +47,8 @@ public:
 
     void Form_MouseMove(int button, int shift, double x, double y);
     void Form_MouseDown(int button, int shift, double x, double y);
-    void Form_KeyUp(int keyCode, int shift);
+    // A key let go, with the text it typed: a symbol types itself.
+    void Form_KeyUp(int keyCode, int shift, const std::string& typed);
     void drawnumb(int x, int y, const std::string& ch);
     // Board cell (c, r) changed: its magnified cell, when the window shows it, shows what the cell
     // now holds. showAll does so for the whole box.

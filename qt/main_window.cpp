@@ -176,7 +176,15 @@ void MainWindow::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
+namespace {
+// One physical key, down and up alike: the text and the Qt key of a key change with Shift.
+quint64 keyId(const QKeyEvent* e) {
+    return e->nativeScanCode() ? (quint64{1} << 32) | e->nativeScanCode() : static_cast<quint64>(e->key());
+}
+}  // namespace
+
 void MainWindow::keyPressEvent(QKeyEvent* e) {
+    if (!e->isAutoRepeat()) typedByKey_[keyId(e)] = e->text();
     const int code = classicKeyCode(e->key(), e->modifiers());
     if (onKeyDown && code) onKeyDown(code, classicShift(e->modifiers()));
     const QString text = e->text();
@@ -188,6 +196,12 @@ void MainWindow::keyReleaseEvent(QKeyEvent* e) {
     if (e->isAutoRepeat()) return;
     const int code = classicKeyCode(e->key(), e->modifiers());
     if (onKeyUp && code) onKeyUp(code, classicShift(e->modifiers()));
+    QString typed = e->text();
+    if (auto it = typedByKey_.find(keyId(e)); it != typedByKey_.end()) {
+        typed = it->second;
+        typedByKey_.erase(it);
+    }
+    if (onKeyUpTyped) onKeyUpTyped(code, classicShift(e->modifiers()), typed.toStdString());
     QMainWindow::keyReleaseEvent(e);
 }
 

@@ -61,6 +61,9 @@ public:
     std::function<void(const Label&, const MouseInput&)> onLabelMouseDown, onLabelMouseUp, onLabelMouseMove;
     std::function<void(const ListBox&)> onListLostFocus;
     std::function<void(int keyCode, int shift)> onKeyDown, onKeyUp;
+    // A key let go, with the text it typed when it went down: a letter whose Shift is let go
+    // first keeps its capital, "$" stays "$".
+    std::function<void(int keyCode, int shift, const std::string& typed)> onKeyUpTyped;
     std::function<void(int ascii)> onKeyPress;
     // The window is being closed by the player.
     std::function<void()> onClose;
@@ -103,6 +106,7 @@ private:
     std::vector<QPointer<QMenu>> menus_;
     std::vector<std::unique_ptr<ListView>> lists_;
     std::vector<std::unique_ptr<LabelView>> labels_;
+    std::unordered_map<quint64, QString> typedByKey_;  // the text of each key held down
 };
 
 }  // namespace ui::qt

@@ -215,18 +215,18 @@ TEST_F(Pz4Play, LargeBoardsEnterThroughTheMagnifiedWindow) {
     EXPECT_EQ(w->nbValue(0, 0), "");
     // A pick in the magnified window lands on the board.
     w->pz5.Form_MouseMove(0, 0, 200 + 500 * 2 + 10, 200 + 500 * 1 + 10);
-    w->pz5.Form_KeyUp('Z', 0);
+    w->pz5.Form_KeyUp('Z', 0, "Z");
     EXPECT_EQ(w->nbValue(14, 31), "Z");
     // A 49-board: "215" in the box of "137" is column 9, row 22.
     load("77____");
     w->pz5DrawBox(7, 21);
     EXPECT_EQ(w->pz5.form.tag, "137");
     w->pz5.Form_MouseMove(0, 0, 200 + 500 * 2 + 10, 200 + 500 * 1 + 10);
-    w->pz5.Form_KeyUp('5', 0);
+    w->pz5.Form_KeyUp('5', 0, "5");
     EXPECT_EQ(w->nbValue(9, 22), "5");
     // While a solve of the board window lets events run, a pick changes nothing.
     w->busy = true;
-    w->pz5.Form_KeyUp('6', 0);
+    w->pz5.Form_KeyUp('6', 0, "6");
     w->busy = false;
     EXPECT_EQ(w->nbValue(9, 22), "5");
     // A small board closes it; so does closing the board window.

@@ -116,12 +116,11 @@ TEST_F(Pz5Fixture, PressesAndKeysHandBackCandidatesOnly) {
     EXPECT_TRUE(picks.empty());
     hover(2, 0, 0.4);
     w.Form_MouseDown(2, 0, 0, 0);
-    w.Form_KeyUp(68, 0);    // D
-    w.Form_KeyUp(68, 1);    // Shift+D types "d", no symbol here
-    w.Form_KeyUp(69, 0);    // E, not a candidate
+    w.Form_KeyUp(68, 0, "d");   // the D key alone: this board's letters are capitals
+    w.Form_KeyUp(69, 0, "E");   // E, not a candidate
     EXPECT_EQ(picks, (std::vector<std::string>{"20B", "20D"}));
     // The copied candidates stay: the cell can be picked again.
-    w.Form_KeyUp(65, 0);
+    w.Form_KeyUp(65, 1, "A");
     EXPECT_EQ(picks.back(), "20A");
 }
 
@@ -154,16 +153,19 @@ TEST_F(Pz5Fixture, ACellShowsWhatTheBoardHolds) {
     EXPECT_TRUE(sink.ops.empty());
 }
 
-TEST_F(Pz5Fixture, ShiftLettersAndKeypadDigitsTypeLowerCase) {
-    cands[{1, 1}] = "ab";
+// A key types the text it shows, never the character of its code: keypad 1 is "1", not "a"; F1
+// types nothing, not "p"; "[" has no code of its own.
+TEST_F(Pz5Fixture, KeysTypeTheirTextNotTheirCode) {
+    cands[{1, 1}] = "1AP[";
     w.open(source(0, 0), 1024 * 15);
     hover(1, 1, 0.1);
-    w.Form_KeyUp(65, 1);    // Shift+A
-    w.Form_KeyUp(97, 0);    // keypad 1 has the code of "a"
-    w.Form_KeyUp(98, 0);    // keypad 2 that of "b"
-    w.Form_KeyUp(65, 0);    // A alone is no candidate here
-    w.Form_KeyUp(66, 3);    // Shift with Ctrl is no shift alone: "B"
-    EXPECT_EQ(picks, (std::vector<std::string>{"11a", "11a", "11b"}));
+    w.Form_KeyUp(97, 0, "1");    // keypad 1
+    w.Form_KeyUp(112, 0, "");    // F1
+    w.Form_KeyUp(16, 0, "");     // Shift let go
+    w.Form_KeyUp(80, 0, "p");    // P alone
+    w.Form_KeyUp(0, 1, "[");
+    w.Form_KeyUp(65, 3, "\x01"); // Ctrl+A types a control character
+    EXPECT_EQ(picks, (std::vector<std::string>{"111", "11P", "11["}));
 }
 
 TEST_F(Pz5Fixture, EveryOpeningPutsTheWindowBackInFront) {

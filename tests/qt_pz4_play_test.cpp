@@ -188,6 +188,70 @@ TEST_F(QtPz4Play, RealKeysEnterWhatTheBoardShows) {
     }
 }
 
+// In the magnified window a key types the text it shows: every symbol of the board, punctuation
+// included, by the key that types it; keypad digits their digits; function keys nothing. A capital
+// whose Shift is let go first stays a capital, "$" stays "$".
+TEST_F(QtPz4Play, MagnifiedWindowTypesWhatKeysShow) {
+    openPz4();
+    auto keyOf = [](char ch) { return ch >= 'a' && ch <= 'z' ? Qt::Key_A + (ch - 'a') : static_cast<int>(ch); };
+    auto hover = [&](MainWindow* zoom, int a, int b) {
+        const QPointF at((200 + 500 * a + 250) / 15.0, (200 + 500 * b + 250) / 15.0);
+        send(zoom->boardView(), QEvent::MouseMove, at, Qt::NoButton);
+    };
+    p->hint->setChecked(false);
+    p->List5.tag = "99____";
+    p->Command1_Click();
+    QApplication::processEvents();
+    MainWindow* zoom = windowTitled("放大輸入視窗");
+    ASSERT_TRUE(zoom);
+    QWidget* view = zoom->boardView();
+    hover(zoom, 2, 3);
+    for (char ch : p->nbDigits) {
+        SCOPED_TRACE(std::string(1, ch));
+        key(view, keyOf(ch), QString(QChar(ch)));
+        EXPECT_EQ(p->nbValue(2, 3), std::string(1, ch));
+    }
+    // Shift let go before "$" (Shift+4): the key's release says "4".
+    QKeyEvent dollarDown(QEvent::KeyPress, Qt::Key_Dollar, Qt::ShiftModifier, 13, 0, 0, "$");
+    QKeyEvent shiftLetGo(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier, 50, 0, 0, "");
+    QKeyEvent fourUp(QEvent::KeyRelease, Qt::Key_4, Qt::NoModifier, 13, 0, 0, "4");
+    for (QKeyEvent* e : {&dollarDown, &shiftLetGo, &fourUp}) QApplication::sendEvent(view, e);
+    EXPECT_EQ(p->nbValue(2, 3), "$");
+
+    struct Case { const char* record; int key; Qt::KeyboardModifiers mods; const char* text; std::string symbol; };
+    const Case cases[] = {
+        {"77____", Qt::Key_1, Qt::KeypadModifier, "1", "1"}, {"77____", Qt::Key_5, Qt::KeypadModifier, "5", "5"},
+        {"88____", Qt::Key_1, Qt::KeypadModifier, "1", "1"}, {"99____", Qt::Key_5, Qt::KeypadModifier, "5", "5"},
+        {"77____", Qt::Key_F1, Qt::NoModifier, "", ""},      {"99____", Qt::Key_F5, Qt::NoModifier, "", ""},
+        {"99____", Qt::Key_F8, Qt::NoModifier, "", ""},      {"77____", Qt::Key_A, Qt::NoModifier, "a", "a"},
+        {"66____", Qt::Key_A, Qt::NoModifier, "a", "A"},     {"66____", Qt::Key_BracketLeft, Qt::NoModifier, "[", "["},
+        {"99____", Qt::Key_Minus, Qt::NoModifier, "-", "-"}, {"99____", Qt::Key_QuoteLeft, Qt::NoModifier, "`", "`"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.record) + " key " + std::to_string(c.key));
+        p->List5.tag = c.record;
+        p->Command1_Click();
+        QApplication::processEvents();
+        hover(zoom, 1, 1);
+        key(view, c.key, QString::fromUtf8(c.text), c.mods);
+        EXPECT_EQ(p->nbValue(1, 1), c.symbol);
+    }
+    // On a 49-board Shift+L types L, whichever key is let go first.
+    for (bool shiftFirst : {true, false}) {
+        p->List5.tag = "77____";
+        p->Command1_Click();
+        QApplication::processEvents();
+        hover(zoom, 1, 1);
+        QKeyEvent shiftDown(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier, "");
+        QKeyEvent lDown(QEvent::KeyPress, Qt::Key_L, Qt::ShiftModifier, "L");
+        QKeyEvent shiftUp(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier, "");
+        QKeyEvent lUp(QEvent::KeyRelease, Qt::Key_L, shiftFirst ? Qt::NoModifier : Qt::ShiftModifier, shiftFirst ? "l" : "L");
+        for (QKeyEvent* e : {&shiftDown, &lDown, shiftFirst ? &shiftUp : &lUp, shiftFirst ? &lUp : &shiftUp})
+            QApplication::sendEvent(view, e);
+        EXPECT_EQ(p->nbValue(1, 1), "L") << (shiftFirst ? "Shift let go first" : "L let go first");
+    }
+}
+
 // A capital goes where the cursor is, whichever of Shift and the letter is let go first, and the
 // cursor moves once; Shift, Ctrl, Alt and Caps Lock alone do nothing.
 TEST_F(QtPz4Play, ModifierKeysAloneDoNothing) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "nbox/box_entry.h"
 #include "ui/symbols.h"
 #include "ui/vb.h"
 
@@ -142,8 +143,7 @@ void Pz5::Form_MouseMove(int, int, double x, double y) {
     Label2.move(Shape1.left + 300, Shape1.top);
     zoomCol = a;
     zoomRow = b;
-    const long long k = vb::Int(static_cast<double>(c.size()) * (x - Shape1.left) / Shape1.width) + 1;
-    if (k > 0) Label2.setCaption(vb::Mid(c, k, 1));
+    Label2.setCaption(vb::Mid(c, zoomSlot(static_cast<int>(c.size()), x - Shape1.left, y - Shape1.top, kCell), 1));
 }
 
 void Pz5::Form_MouseDown(int, int, double, double) { drawnumb(zoomCol, zoomRow, Label2.caption()); }

@@ -66,7 +66,12 @@ void pz4::buildMenus() {
     hint->onClick = [this] { runCommand([this] { hint_Click(); }); };
     nextone->onClick = [this] { runCommand([this] { nextone_Click(); }); };
     turn3x3->onClick = [this] { runCommand([this] { turn3x3_Click(); }); };
-    clsdat->onClick = [this] { runCommand([this] { clsdat_Click(); }); };
+    // The board is cleared without drawing a cell: with 提示 on, the empty cells then show their
+    // candidates.
+    clsdat->onClick = [this] { runCommand([this] {
+        clsdat_Click();
+        if (hint->checked()) redrawAll();
+    }); };
     oneanswer->onClick = [this] { runCommand([this] { oneanswer_Click(); }); };
     answer->onClick = [this] { runCommand([this] { answer_Click(); }); };
     retry->onClick = [this] { runCommand([this] { retry_Click(); }); };

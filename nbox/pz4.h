@@ -105,6 +105,9 @@ public:
     void Form_MouseDown(int button, int shift, double x, double y);
     void Form_MouseMove(int button, int shift, double x, double y);
     void Label2_Click();
+    // The player's entry of s into cell (c, r), "" to erase it; a given never changes. A symbol
+    // that leaves the board goes back into the candidates of the empty cells.
+    void enterSymbol(int c, int r, const std::string& s);
     void newtopic_Click(int index);
     void nexttop_Click(int index);
     void lastsave_Click();

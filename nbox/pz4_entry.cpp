@@ -23,10 +23,9 @@ void pz4::Form_KeyUp(int keyCode, int) {
     if (nbGiven(c, r) == 1 && !nbValue(c, r).empty()) return;
     const std::string k = keySymbol(keyCode, N);
     if (k == " " || k == "0") {
-        drawnumb(c, r, "");
+        enterSymbol(c, r, "");
     } else if (!k.empty() && nbDigits.find(k) != std::string::npos) {
-        if (!nbValue(c, r).empty()) drawnumb(c, r, "");
-        drawnumb(c, r, k);
+        enterSymbol(c, r, k);
         if (hint->checked()) solveRun();
     }
     std::tie(nbCurCol, nbCurRow) = nextCursor(c, r, N);
@@ -48,12 +47,9 @@ void pz4::Form_MouseDown(int button, int, double x, double y) {
     }
     const int cc = nbCurCol, cr = nbCurRow;
     const std::string cand = nbCand(cc, cr);
-    // A press never writes over a given, whatever the label shows.
-    if (nbGiven(cc, cr) != 1) {
-        if (button == 1 && Label2.visible() && !Label2.caption().empty()) drawnumb(cc, cr, Label2.caption());
-        else if (button == 1 && !cand.empty()) drawnumb(cc, cr, cand.substr(0, 1));
-        else if (button == 2 && vb::Len(cand) == 2) drawnumb(cc, cr, cand.substr(1, 1));
-    }
+    if (button == 1 && Label2.visible() && !Label2.caption().empty()) enterSymbol(cc, cr, Label2.caption());
+    else if (button == 1 && !cand.empty()) enterSymbol(cc, cr, cand.substr(0, 1));
+    else if (button == 2 && vb::Len(cand) == 2) enterSymbol(cc, cr, cand.substr(1, 1));
     if (hint->checked()) solveRun();
 }
 
@@ -70,7 +66,7 @@ void pz4::Form_MouseMove(int button, int, double x, double y) {
     if (Shape1.visible()) Shape1.move(200 + c * S, 200 + r * S, S, S);
     Label2.move(Shape1.left + S - 200, N > 15 ? Shape1.top - 10 : Shape1.top + 50);
     Label2.setVisible(true);
-    if (!nbValue(c, r).empty() && nbGiven(c, r) == 0 && (button & 2)) drawnumb(c, r, "");
+    if (button & 2) enterSymbol(c, r, "");
     nbCurCol = c;
     nbCurRow = r;
     const std::string cand = LUcase(hint->checked() ? nbCand(c, r) : getLb(c, r));
@@ -80,8 +76,24 @@ void pz4::Form_MouseMove(int button, int, double x, double y) {
 }
 
 void pz4::Label2_Click() {
-    if (!nbCand(nbCurCol, nbCurRow).empty() && !Label2.caption().empty()) drawnumb(nbCurCol, nbCurRow, Label2.caption());
+    if (!nbCand(nbCurCol, nbCurRow).empty() && !Label2.caption().empty()) enterSymbol(nbCurCol, nbCurRow, Label2.caption());
     if (hint->checked()) solveRun();
+}
+
+void pz4::enterSymbol(int c, int r, const std::string& s) {
+    const std::string before = nbValue(c, r);
+    if (nbGiven(c, r) == 1 && !before.empty()) return;
+    if (!before.empty()) drawnumb(c, r, "");
+    if (!s.empty()) drawnumb(c, r, s);
+    if (before.empty() || nbValue(c, r) == before) return;
+    // What the solver ruled out with the symbol that left may hold no more: the candidates start
+    // again from the board as it stands, as the main board's do after an erase.
+    nbsolve::candidatesFromBoard(*this);
+    if (!hint->checked()) return;
+    const int N = side();
+    for (int y = 0; y < N; ++y)
+        for (int x = 0; x < N; ++x)
+            if (isEmpty(x, y)) drawnumb(x, y, "");
 }
 
 BoxCells pz4::cells() {
@@ -109,7 +121,7 @@ void pz4::Command2_Click() {
     const auto [c, r] = zoomPickCell(pz5.form.tag, Command2Tag, nbBoxW, nbBoxH);
     const int N = side();
     if (c < 0 || r < 0 || c >= N || r >= N) return;
-    drawnumb(c, r, Command2Tag.substr(2, 1));
+    enterSymbol(c, r, Command2Tag.substr(2, 1));
 }
 
 void pz4::prtdat_Click() {

@@ -15,11 +15,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include <QImage>
 
 #include "nbox/box_entry.h"
 #include "nbox/pz4.h"
+#include "tests/nbox_exact_cover.h"
 #include "tests/qt_fixture.h"
 #include "qt/main_window.h"
+#include "ui/symbols.h"
 
 namespace {
 
@@ -293,6 +298,86 @@ TEST_F(QtPz4Play, ModifierKeysAloneDoNothing) {
         send(QEvent::KeyRelease, modifier, Qt::NoModifier, "");
         EXPECT_EQ(std::make_pair(p->nbCurCol, p->nbCurRow), std::make_pair(1, 1));
     }
+}
+
+// With 提示 on, on every shape: a symbol typed into a cell and then erased ("0", a right drag) or
+// typed over goes back into the candidates of its row, column and box, and "全部解答" then solves
+// the puzzle to its one solution.
+TEST_F(QtPz4Play, AnErasedSymbolComesBackToTheCandidates) {
+    openPz4();
+    QWidget* view = board->boardView();
+    enum Erase { Zero, RightDrag, TypeOver };
+    for (int shape = 0; shape < 8; ++shape)
+        for (Erase how : {Zero, RightDrag, TypeOver}) {
+            SCOPED_TRACE("shape " + std::to_string(shape) + " erase " + std::to_string(how));
+            choose(shape);
+            if (!p->hint->checked()) {  // the largest small board hides them at first
+                p->hint->setChecked(true);
+                p->redrawAll();
+                p->solveRun();
+            }
+            const int N = p->side();
+            std::vector<int> cells, solution;
+            for (int r = 0; r < N; ++r)
+                for (int c = 0; c < N; ++c) cells.push_back(puzl::symVal(N, p->nbValue(c, r)));
+            ASSERT_EQ(exact_cover::Dlx::solve(p->nbBoxW, p->nbBoxH, cells, 2, &solution), 1);
+            auto sol = [&](int c, int r) { return puzl::symOf(N, solution[static_cast<size_t>(r * N + c)]); };
+            // Cell a takes the symbol of cell b of its row: a wrong entry that the solver then
+            // rules out of b.
+            int ac = -1, bc = -1, row = -1;
+            for (int r = 0; r < N && ac < 0; ++r)
+                for (int c = 0; c < N && ac < 0; ++c)
+                    for (int c2 = 0; c2 < N && ac < 0; ++c2)
+                        if (c2 != c && p->nbValue(c, r).empty() && p->nbValue(c2, r).empty()) ac = c, bc = c2, row = r;
+            ASSERT_GE(ac, 0);
+            auto typeAt = [&](int c, const std::string& symbol) {
+                send(view, QEvent::MouseMove, cellPoint(c, row), Qt::NoButton);
+                const char ch = symbol[0];
+                key(view, ch >= 'A' && ch <= 'Z' ? Qt::Key_A + (ch - 'A') : ch, QString(QChar(ch)).toLower());
+            };
+            const std::string x = sol(bc, row);
+            typeAt(ac, x);
+            ASSERT_EQ(p->nbValue(ac, row), x);
+            ASSERT_EQ(p->nbCand(bc, row).find(x), std::string::npos);
+            if (how == Zero) {
+                typeAt(ac, "0");
+            } else if (how == RightDrag) {
+                const QPointF at = cellPoint(ac, row);
+                QMouseEvent drag(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+                QApplication::sendEvent(view, &drag);
+            } else {
+                typeAt(ac, sol(ac, row));
+            }
+            ASSERT_NE(p->nbValue(ac, row), x);
+            for (int r = 0; r < N; ++r)
+                for (int c = 0; c < N; ++c)
+                    if (p->nbValue(c, r).empty()) {
+                        EXPECT_NE(p->nbCand(c, r).find(sol(c, r)), std::string::npos) << "cell " << c << "," << r;
+                    }
+            board->actionFor(*p->answer)->trigger();
+            QApplication::processEvents();
+            for (int r = 0; r < N; ++r)
+                for (int c = 0; c < N; ++c) ASSERT_EQ(p->nbValue(c, r), sol(c, r)) << "cell " << c << "," << r;
+        }
+}
+
+// "清除" with 提示 on leaves every cell showing its candidates in blue.
+TEST_F(QtPz4Play, ClearShowsEveryCellsCandidates) {
+    openPz4();
+    choose(0);
+    ASSERT_TRUE(p->hint->checked());
+    board->actionFor(*p->clsdat)->trigger();
+    QApplication::processEvents();
+    const QImage& image = board->sink().image();
+    const int S = p->nbCellSize;
+    for (int r = 0; r < p->side(); ++r)
+        for (int c = 0; c < p->side(); ++c) {
+            const QImage cell = image.copy((200 + c * S) / 15 + 2, (200 + r * S) / 15 + 2, S / 15 - 3, S / 15 - 3);
+            bool blue = false;
+            for (int y = 0; y < cell.height() && !blue; ++y)
+                for (int x = 0; x < cell.width() && !blue; ++x) blue = qBlue(cell.pixel(x, y)) > 200 && qRed(cell.pixel(x, y)) < 100;
+            EXPECT_TRUE(blue) << "cell " << c << "," << r;
+        }
 }
 
 // "離開 回標準數獨" shows the main window in front and active, hidden before or only behind.

@@ -26,6 +26,12 @@ long long zoomSlot(int count, double dx, double dy, int side) {
     return row * across + col + 1;
 }
 
+bool isTypingKey(int keyCode, int shift) {
+    if (shift & 6) return false;  // Ctrl, Alt
+    return keyCode == ' ' || (keyCode >= '0' && keyCode <= '9') || (keyCode >= 'A' && keyCode <= 'Z') ||
+           (keyCode >= kKeypad0 && keyCode <= kKeypad0 + 9);
+}
+
 std::string keySymbol(int keyCode, int side) {
     // Keypad digits type the digits on their keys, as the top row does; the keypad's signs and
     // the function keys, whose codes are those of lower-case letters and braces, type nothing.

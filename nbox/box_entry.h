@@ -32,8 +32,10 @@ constexpr int kLastFunctionKey = 135;
 // character.
 std::string keySymbol(int keyCode, int side);
 
-// Shift, Ctrl, Alt and Caps Lock: keys that only change what another key types.
-constexpr bool isModifierKey(int keyCode) { return keyCode == 16 || keyCode == 17 || keyCode == 18 || keyCode == 20; }
+// A key that types on the board: a letter, a digit (of the keypad too) or Space, with at most
+// Shift held. Shift, Ctrl, Alt and Caps Lock alone, the function keys that give the commands
+// (F11, F12) and the keys held with Ctrl or Alt type nothing.
+bool isTypingKey(int keyCode, int shift);
 
 // The cursor after a key: one cell right, the next row's first cell after the row's last, and the
 // board's first cell after its last.

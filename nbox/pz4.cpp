@@ -216,14 +216,12 @@ void pz4::Command1_Click() {
     if (N == 64) cell -= 20;
     nbCellSize = static_cast<int>(cell);
     Shape1.move(200, 200, nbCellSize, nbCellSize);
+    nbCurCol = nbCurRow = 0;  // the cell of the frame
     // Window sizes in 32 bits: tall screens give sizes past the 16-bit range.
     if (form.state() == ui::Window::State::Normal) form.resize(nbCellSize * N + 500, nbCellSize * N + 1400);
     nbDigits.clear();
     for (int n = 1; n <= N; ++n) nbDigits += sym(n);
     clsdat_Click();
-    // The cursor stays where it was, inside the new board.
-    nbCurCol = std::clamp(nbCurCol, 0, std::max(N - 1, 0));
-    nbCurRow = std::clamp(nbCurRow, 0, std::max(N - 1, 0));
     for (const RecordCell& cell3 : readRecordCells(rec, h)) {
         nbGiven(cell3.x, cell3.y) = cell3.given ? 1 : 0;
         drawnumb(cell3.x, cell3.y, cell3.sym);
@@ -243,6 +241,8 @@ long long pz4::recordLength() const { return vb::Len(List5.tag); }
 void pz4::frameCell(int x, int y) {
     Shape1.move(200 + nbCellSize * x, 200 + nbCellSize * y, nbCellSize, nbCellSize);
     Shape1.setVisible(true);
+    nbCurCol = x;
+    nbCurRow = y;
 }
 
 bool pz4::findSingle(int& x, int& y) const { return nbsolve::findSingle(*this, x, y); }

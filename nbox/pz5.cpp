@@ -24,7 +24,7 @@ std::string ZoomPick(int a, int b, const std::string& symbol) {
 }
 
 std::pair<int, int> zoomPickCell(const std::string& zoomBox, const std::string& pick, int w, int h) {
-    if (zoomBox.size() < 2 || pick.size() != 3) return {-1, -1};
+    if (zoomBox.size() < 2 || (pick.size() != 3 && pick.size() != 2)) return {-1, -1};
     const int bx = digit(zoomBox[0]), by = digit(zoomBox[1]), a = digit(pick[0]), b = digit(pick[1]);
     if (bx < 0 || by < 0 || a < 0 || b < 0 || a >= w || b >= h) return {-1, -1};
     return {bx * w + a, by * h + b};
@@ -40,10 +40,15 @@ Pz5::Pz5() {
     Shape1.setVisible(false);
 }
 
-const std::string& Pz5::cand(int a, int b) const {
-    static const std::string none;
-    if (a < 0 || b < 0 || a >= boxSide_ || b >= boxSide_) return none;
-    return cand_[static_cast<size_t>(a + kMaxBox * b)];
+bool Pz5::inBox(int a, int b) const { return a >= 0 && b >= 0 && a < boxSide_ && b < boxSide_; }
+
+std::string Pz5::cand(int a, int b) const {
+    if (!inBox(a, b) || !box_.cand) return {};
+    return box_.cand(box_.x0 + a, box_.y0 + b);
+}
+
+bool Pz5::holdsGiven(int a, int b) const {
+    return inBox(a, b) && box_.given && box_.given(box_.x0 + a, box_.y0 + b) == 1;
 }
 
 void Pz5::open(const ZoomSource& box, int screenWidth) {
@@ -55,12 +60,6 @@ void Pz5::open(const ZoomSource& box, int screenWidth) {
     const int n = box.w > 0 && box.w <= kMaxBox && box.h == box.w ? box.w : 0;
     boxSide_ = n;
     form.tag = ZoomBox(box.x0, box.y0, box.w, box.h);
-    // The window keeps its own copy of the box's candidates: a pick never changes them, so a
-    // cell can be picked again until the next opening.
-    for (auto& s : cand_) s.clear();
-    for (int b = 0; b < n; ++b)
-        for (int a = 0; a < n; ++a) cand_[static_cast<size_t>(a + kMaxBox * b)] = box.cand(box.x0 + a, box.y0 + b);
-
     box_ = box;
     const int W = n * kCell + 500;
     // Put back in its normal state, so that a minimised window takes the box and the keys.
@@ -88,8 +87,10 @@ void Pz5::open(const ZoomSource& box, int screenWidth) {
 
 void Pz5::showCell(int c, int r) {
     const int a = c - box_.x0, b = r - box_.y0;
-    if (!loaded || a < 0 || b < 0 || a >= boxSide_ || b >= boxSide_) return;
+    if (!loaded || !inBox(a, b)) return;
     drawCell(a, b);
+    // The label offers what the framed cell now offers.
+    if (Shape1.visible()) showCandidate();
 }
 
 void Pz5::showAll() {
@@ -127,12 +128,14 @@ void Pz5::unload() {
     Label2.setVisible(false);
 }
 
-void Pz5::Form_MouseMove(int, int, double x, double y) {
-    // A pointer beside or below the box finds no candidates there: the frame and label hide.
+void Pz5::Form_MouseMove(int button, int, double x, double y) {
+    pointerX_ = x;
+    pointerY_ = y;
     const int a = static_cast<int>(std::max<long long>(0, vb::Int((x - 200) / kCell)));
     const int b = static_cast<int>(std::max<long long>(0, vb::Int((y - 200) / kCell)));
-    const std::string& c = cand(a, b);
-    if (c.empty()) {
+    // Beside or below the box, and over a given, there is no cell to type into: no frame, no
+    // label, and keys and presses do nothing.
+    if (!inBox(a, b) || holdsGiven(a, b)) {
         Shape1.setVisible(false);
         Label2.setVisible(false);
         return;
@@ -143,28 +146,52 @@ void Pz5::Form_MouseMove(int, int, double x, double y) {
     Label2.move(Shape1.left + 300, Shape1.top);
     zoomCol = a;
     zoomRow = b;
-    Label2.setCaption(vb::Mid(c, zoomSlot(static_cast<int>(c.size()), x - Shape1.left, y - Shape1.top, kCell), 1));
+    showCandidate();
+    // Dragging with the right button held erases entries, as on the smaller boards.
+    if (button & 2) drawnumb(a, b, "");
 }
 
-void Pz5::Form_MouseDown(int, int, double, double) { drawnumb(zoomCol, zoomRow, Label2.caption()); }
+void Pz5::showCandidate() {
+    const std::string c = cand(zoomCol, zoomRow);
+    Label2.setCaption(vb::Mid(c, zoomSlot(static_cast<int>(c.size()), pointerX_ - Shape1.left, pointerY_ - Shape1.top, kCell), 1));
+}
 
-void Pz5::Form_KeyUp(int, int, const std::string& typed) {
-    // The text the key typed, never its code: the keypad's digits type digits and the function
-    // keys nothing, and every symbol of the largest board has the key that types it.
-    if (typed.size() != 1) return;
-    std::string t = typed;
+void Pz5::Form_MouseDown(int button, int, double, double) {
+    if (!Shape1.visible()) return;
+    const std::string c = cand(zoomCol, zoomRow);
+    const std::string& shown = Label2.caption();
+    // As on the smaller boards: the left button enters the candidate shown, the right one the
+    // second of exactly two.
+    if (button == 1 && shown.size() == 1 && c.find(shown) != std::string::npos) drawnumb(zoomCol, zoomRow, shown);
+    else if (button == 2 && c.size() == 2) drawnumb(zoomCol, zoomRow, c.substr(1, 1));
+}
+
+void Pz5::Form_KeyUp(int keyCode, int, const std::string& typed) {
+    if (!Shape1.visible()) return;
     const int N = boxSide_ * boxSide_;
+    auto isSymbol = [N](const std::string& t) {
+        const int n = puzl::symVal(N, t);
+        return t.size() == 1 && n >= 1 && n <= N && puzl::symOf(N, n) == t;
+    };
+    // Space, Delete, Backspace, and 0 where it is no symbol, erase, as Space and 0 do on the
+    // smaller boards.
+    if (typed == " " || keyCode == kDeleteKey || keyCode == kBackspaceKey || (typed == "0" && !isSymbol(typed))) {
+        drawnumb(zoomCol, zoomRow, "");
+        return;
+    }
+    // The text the key typed, never its code: the keypad's digits type digits and the function
+    // keys nothing, and every symbol of the largest board has the key that types it. A key types
+    // any symbol of the board, as on the smaller boards.
+    std::string t = typed;
     // Below 40 a side the board has no lower-case symbols: a letter types its capital.
-    if (N < 40 && t[0] >= 'a' && t[0] <= 'z') t[0] = static_cast<char>(t[0] - 'a' + 'A');
-    const int n = puzl::symVal(N, t);
-    if (n < 1 || n > N || puzl::symOf(N, n) != t) return;
-    drawnumb(zoomCol, zoomRow, t);
+    if (N < 40 && t.size() == 1 && t[0] >= 'a' && t[0] <= 'z') t[0] = static_cast<char>(t[0] - 'a' + 'A');
+    if (isSymbol(t)) drawnumb(zoomCol, zoomRow, t);
 }
 
 void Pz5::drawnumb(int x, int y, const std::string& ch) {
-    const std::string& c = cand(x, y);
-    if (c.empty() || c.find(ch) == std::string::npos || ch.size() != 1) return;
-    // The board window places the pick and redraws the magnified cell as the board then holds it.
+    if (!inBox(x, y) || holdsGiven(x, y) || ch.size() > 1) return;
+    // The board window places the pick, or erases the cell for "", and redraws the magnified cell
+    // as the board then holds it.
     if (handBack) handBack(ZoomPick(x, y, ch));
 }
 

@@ -20,10 +20,13 @@ TEST(NboxZoom, BoxAndPickTexts) {
     EXPECT_EQ(nbox::ZoomPick(2, 1, "5"), "215");
     EXPECT_EQ(nbox::zoomPickCell("137", "215", 7, 7), std::make_pair(9, 22));
     EXPECT_EQ(nbox::zoomPickCell("479", "885", 9, 9), std::make_pair(44, 71));
+    // A pick without a symbol erases its cell.
+    EXPECT_EQ(nbox::ZoomPick(2, 1, ""), "21");
+    EXPECT_EQ(nbox::zoomPickCell("137", "21", 7, 7), std::make_pair(9, 22));
     // An in-box position outside the box, or a text that is no pick, names no cell.
     EXPECT_EQ(nbox::zoomPickCell("137", "725", 7, 7), std::make_pair(-1, -1));
     EXPECT_EQ(nbox::zoomPickCell("137", "2x5", 7, 7), std::make_pair(-1, -1));
-    EXPECT_EQ(nbox::zoomPickCell("137", "21", 7, 7), std::make_pair(-1, -1));
+    EXPECT_EQ(nbox::zoomPickCell("137", "2", 7, 7), std::make_pair(-1, -1));
 }
 
 // A 36-board's top-left box: cell (c, r) holds candidates from a map, (0, 0) is a given 7.
@@ -96,32 +99,53 @@ TEST_F(Pz5Fixture, PointerSlicesTheCellByCandidates) {
     }
 }
 
-TEST_F(Pz5Fixture, PointerOverNoCandidatesHidesAndKeepsTheLastCell) {
+// Over a given, beside the box or far beyond it there is no cell to type into: the frame and the
+// label hide, and presses and keys then do nothing, not even to the cell framed before.
+TEST_F(Pz5Fixture, PointerOffAnOpenCellLeavesNothingToTypeInto) {
     hover(1, 0, 0.75);
-    // The given, the margin right of the box and a cell far beyond it: nothing to pick.
     for (double x : {450.0, 3300.0, 9000.0}) {
         w.Form_MouseMove(0, 0, x, 450);
         EXPECT_FALSE(w.Shape1.visible());
         EXPECT_FALSE(w.Label2.visible());
-        EXPECT_EQ(std::make_pair(w.zoomCol, w.zoomRow), std::make_pair(1, 0));
+        w.Form_MouseDown(1, 0, x, 450);
+        w.Form_KeyUp(51, 0, "3");
+        w.Form_KeyUp(32, 0, " ");
     }
-    // A press acts on the cell last shown, with the symbol last shown.
-    w.Form_MouseDown(1, 0, 450, 450);
-    EXPECT_EQ(picks, std::vector<std::string>{"103"});
+    // Before any pointer movement nothing is framed either.
+    nbox::Pz5 fresh;
+    fresh.handBack = [this](const std::string& p) { picks.push_back(p); };
+    fresh.open(source(0, 0), 1024 * 15);
+    fresh.Form_MouseDown(1, 0, 0, 0);
+    fresh.Form_KeyUp(51, 0, "3");
+    EXPECT_TRUE(picks.empty());
 }
 
-TEST_F(Pz5Fixture, PressesAndKeysHandBackCandidatesOnly) {
-    // Before any pointer movement: cell (0, 0), label "?": a given, nothing to pick.
-    w.Form_MouseDown(1, 0, 0, 0);
-    EXPECT_TRUE(picks.empty());
+// In the framed cell the left button enters the candidate the label shows, the right one the
+// second of exactly two; a key types any symbol of the board, and Space, Delete, Backspace and 0
+// erase, as on the smaller boards.
+TEST_F(Pz5Fixture, PressesAndKeysActOnTheFramedCell) {
     hover(2, 0, 0.4);
-    w.Form_MouseDown(2, 0, 0, 0);
-    w.Form_KeyUp(68, 0, "d");   // the D key alone: this board's letters are capitals
-    w.Form_KeyUp(69, 0, "E");   // E, not a candidate
-    EXPECT_EQ(picks, (std::vector<std::string>{"20B", "20D"}));
-    // The copied candidates stay: the cell can be picked again.
+    w.Form_MouseDown(1, 0, 0, 0);
+    w.Form_MouseDown(2, 0, 0, 0);  // four candidates: nothing
+    w.Form_KeyUp(68, 0, "d");      // the D key alone: this board's letters are capitals
+    w.Form_KeyUp(69, 0, "E");      // not a candidate, but a symbol of the board
     w.Form_KeyUp(65, 1, "A");
-    EXPECT_EQ(picks.back(), "20A");
+    EXPECT_EQ(picks, (std::vector<std::string>{"20B", "20D", "20E", "20A"}));
+    picks.clear();
+    hover(1, 0, 0.1);
+    w.Form_MouseDown(2, 0, 0, 0);  // "13": the second
+    w.Form_KeyUp(32, 0, " ");
+    w.Form_KeyUp(nbox::Pz5::kDeleteKey, 0, "\x7f");
+    w.Form_KeyUp(nbox::Pz5::kBackspaceKey, 0, "\b");
+    w.Form_KeyUp(48, 0, "0");
+    w.Form_KeyUp(96, 0, "0");      // keypad 0
+    EXPECT_EQ(picks, (std::vector<std::string>{"103", "10", "10", "10", "10", "10"}));
+    // A right drag erases each cell it passes.
+    picks.clear();
+    w.Form_MouseMove(2, 0, 200 + 500 * 2 + 100, 450);
+    w.Form_MouseMove(2, 0, 200 + 500 * 1 + 100, 450);
+    w.Form_MouseMove(2, 0, 450, 450);  // the given stays
+    EXPECT_EQ(picks, (std::vector<std::string>{"20", "10"}));
 }
 
 // The magnified cell shows what the board cell holds whenever the board window says it changed:

@@ -380,6 +380,155 @@ TEST_F(QtPz4Play, ClearShowsEveryCellsCandidates) {
         }
 }
 
+// A key goes to the cell the frame shows: pointed at a given, a key changes nothing anywhere;
+// after a key the frame stands on the cell the next key goes to; after F12 frames a cell, its
+// symbol typed goes there.
+TEST_F(QtPz4Play, AKeyGoesToTheCellTheFrameShows) {
+    openPz4();
+    choose(0);
+    QWidget* view = board->boardView();
+    const int N = p->side(), S = p->nbCellSize;
+    auto framed = [&]() -> std::pair<int, int> {
+        if (!p->Shape1.visible()) return {-1, -1};
+        return {(p->Shape1.left - 200) / S, (p->Shape1.top - 200) / S};
+    };
+    auto board6 = [&] {
+        std::string b;
+        for (int r = 0; r < N; ++r)
+            for (int c = 0; c < N; ++c) b += p->nbValue(c, r).empty() ? "." : p->nbValue(c, r);
+        return b;
+    };
+    // A given with an empty cell below it: the pointer comes up from the empty cell.
+    int gc = -1, gr = -1;
+    for (int r = 0; r + 1 < N && gc < 0; ++r)
+        for (int c = 0; c < N && gc < 0; ++c)
+            if (p->nbGiven(c, r) == 1 && p->nbValue(c, r + 1).empty()) gc = c, gr = r;
+    ASSERT_GE(gc, 0);
+    send(view, QEvent::MouseMove, cellPoint(gc, gr + 1), Qt::NoButton);
+    send(view, QEvent::MouseMove, cellPoint(gc, gr), Qt::NoButton);
+    const std::string before = board6();
+    for (char ch : p->nbDigits) key(view, ch, QString(QChar(ch)));
+    EXPECT_EQ(board6(), before);
+    EXPECT_EQ(framed(), std::make_pair(-1, -1));
+
+    // Typed along a row, each key lands where the frame stood.
+    const auto [c1, r1] = emptyCell();
+    send(view, QEvent::MouseMove, cellPoint(c1, r1), Qt::NoButton);
+    for (int k = 0; k < 3; ++k) {
+        const auto at = framed();
+        ASSERT_EQ(at, std::make_pair(p->nbCurCol, p->nbCurRow));
+        if (p->nbGiven(at.first, at.second) == 1) break;
+        key(view, Qt::Key_1 + k, QString::number(k + 1));
+        EXPECT_EQ(p->nbValue(at.first, at.second), std::to_string(k + 1));
+    }
+
+    // F12 frames a cell; its release moves nothing; the symbol typed next goes into that cell.
+    board->actionFor(*p->retry)->trigger();
+    board->actionFor(*p->oneanswer)->trigger();
+    QApplication::processEvents();
+    const auto single = framed();
+    ASSERT_NE(single, std::make_pair(-1, -1));
+    ASSERT_TRUE(p->nbValue(single.first, single.second).empty());
+    QKeyEvent f12Up(QEvent::KeyRelease, Qt::Key_F12, Qt::NoModifier);
+    QApplication::sendEvent(view, &f12Up);
+    EXPECT_EQ(framed(), single);
+    const std::string symbol = p->nbCand(single.first, single.second);
+    ASSERT_EQ(symbol.size(), 1u);
+    key(view, symbol[0], QString::fromStdString(symbol));
+    EXPECT_EQ(p->nbValue(single.first, single.second), symbol);
+}
+
+// On the largest boards every entry can be erased on its own in the magnified window: "0", Space,
+// Delete, Backspace and a right drag; the right button enters the second of exactly two
+// candidates, never the label.
+TEST_F(QtPz4Play, LargeBoardEntriesAreErasedOneByOne) {
+    openPz4();
+    p->hint->setChecked(false);
+    p->List5.tag = "66____001";
+    p->Command1_Click();
+    QApplication::processEvents();
+    MainWindow* zoom = windowTitled("放大輸入視窗");
+    ASSERT_TRUE(zoom);
+    QWidget* view = zoom->boardView();
+    auto at = [](int a, int b, double fx = 0.5) { return QPointF((200 + 500 * (a + fx)) / 15.0, (200 + 500 * b + 250) / 15.0); };
+    struct Erase { const char* name; int key; const char* text; };
+    const Erase erases[] = {{"0", Qt::Key_0, "0"}, {"Space", Qt::Key_Space, " "}, {"Delete", Qt::Key_Delete, "\x7f"},
+                            {"Backspace", Qt::Key_Backspace, "\b"}, {"keypad 0", Qt::Key_0, "0"}, {"right drag", 0, ""}};
+    for (int k = 0; k < 6; ++k) {
+        const int a = 1 + k % 5, b = k / 5;
+        send(view, QEvent::MouseMove, at(a, b), Qt::NoButton);
+        key(view, Qt::Key_Z, "Z");
+        key(view, Qt::Key_Q, "q");
+        ASSERT_EQ(p->nbValue(a, b), "Q");
+    }
+    for (int k = 0; k < 6; ++k) {
+        SCOPED_TRACE(erases[k].name);
+        const int a = 1 + k % 5, b = k / 5;
+        if (erases[k].key) {
+            send(view, QEvent::MouseMove, at(a, b), Qt::NoButton);
+            key(view, erases[k].key, QString::fromUtf8(erases[k].text), k == 4 ? Qt::KeypadModifier : Qt::NoModifier);
+        } else {
+            QMouseEvent drag(QEvent::MouseMove, at(a, b), view->mapToGlobal(at(a, b)), Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+            QApplication::sendEvent(view, &drag);
+        }
+        EXPECT_EQ(p->nbValue(a, b), "");
+        for (int j = k + 1; j < 6; ++j) EXPECT_EQ(p->nbValue(1 + j % 5, j / 5), "Q") << "another entry";
+    }
+    // The given stays whatever is typed or dragged over it.
+    send(view, QEvent::MouseMove, at(0, 0), Qt::NoButton);
+    key(view, Qt::Key_Space, " ");
+    key(view, Qt::Key_2, "2");
+    QMouseEvent dragGiven(QEvent::MouseMove, at(0, 0), view->mapToGlobal(at(0, 0)), Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &dragGiven);
+    EXPECT_EQ(p->nbValue(0, 0), "1");
+    EXPECT_EQ(p->nbGiven(0, 0), 1);
+
+    // The right button: the second of two candidates, nothing with more.
+    p->List5.tag = "66____";
+    p->Command1_Click();
+    for (int c = 2; c < 36; ++c) p->drawnumb(c, 0, p->sym(c + 1));  // row 0 leaves 1 and 2 for (0, 0), (1, 0)
+    p->pz5DrawBox(0, 0);
+    QApplication::processEvents();
+    send(view, QEvent::MouseMove, at(0, 0, 0.1), Qt::NoButton);
+    ASSERT_EQ(p->pz5.Label2.caption(), "1");
+    send(view, QEvent::MouseButtonPress, at(0, 0, 0.1), Qt::RightButton);
+    EXPECT_EQ(p->nbValue(0, 0), "2");
+    send(view, QEvent::MouseMove, at(2, 1, 0.1), Qt::NoButton);
+    send(view, QEvent::MouseButtonPress, at(2, 1, 0.1), Qt::RightButton);
+    EXPECT_EQ(p->nbValue(2, 1), "");
+}
+
+// The label of the magnified window offers the candidates of the board as it stands: a symbol just
+// typed into the box is no longer offered in the box, and comes back once erased.
+TEST_F(QtPz4Play, MagnifiedLabelOffersTheBoardAsItStands) {
+    openPz4();
+    p->hint->setChecked(false);
+    p->List5.tag = "66____";
+    p->Command1_Click();
+    QApplication::processEvents();
+    MainWindow* zoom = windowTitled("放大輸入視窗");
+    ASSERT_TRUE(zoom);
+    QWidget* view = zoom->boardView();
+    auto offered = [&](int a, int b) {
+        std::string seen;
+        for (int py = (200 + 500 * b) / 15 + 1; py < (700 + 500 * b) / 15; ++py)
+            for (int px = (200 + 500 * a) / 15 + 1; px < (700 + 500 * a) / 15; ++px) {
+                send(view, QEvent::MouseMove, QPointF(px, py), Qt::NoButton);
+                const std::string c = p->pz5.Label2.caption();
+                if (!c.empty() && seen.find(c) == std::string::npos) seen += c;
+            }
+        return puzl::sortSyms(36, seen);
+    };
+    send(view, QEvent::MouseMove, QPointF((200 + 500 + 250) / 15.0, 450 / 15.0), Qt::NoButton);
+    key(view, Qt::Key_Q, "Q");
+    ASSERT_EQ(p->nbValue(1, 0), "Q");
+    EXPECT_EQ(offered(3, 2), p->getLb(3, 2));
+    EXPECT_EQ(offered(3, 2).find('Q'), std::string::npos);
+    send(view, QEvent::MouseMove, QPointF((200 + 500 + 250) / 15.0, 450 / 15.0), Qt::NoButton);
+    key(view, Qt::Key_Space, " ");
+    EXPECT_NE(offered(3, 2).find('Q'), std::string::npos);
+}
+
 // "離開 回標準數獨" shows the main window in front and active, hidden before or only behind.
 TEST_F(QtPz4Play, BackToTheMainWindowBringsItToTheFront) {
     openPz4();

@@ -37,6 +37,9 @@ struct QtPz4Drawing : testing_support::QtWindowFixture {
         puzl::Main(*f);
         QApplication::processEvents();
     }
+    nbox::pz4* p = nullptr;
+    ui::qt::MainWindow* board = nullptr;
+    void openPz4();
 };
 
 MainWindow* windowTitled(const std::string& caption) {
@@ -46,13 +49,18 @@ MainWindow* windowTitled(const std::string& caption) {
     return nullptr;
 }
 
-TEST_F(QtPz4Drawing, ASymbolOverCandidatesLeavesNoTraceOfThem) {
+void QtPz4Drawing::openPz4() {
     f->puzl12x12_Click();
     QApplication::processEvents();
     ASSERT_TRUE(f->pz4win);
-    nbox::pz4& p = *f->pz4win;
-    MainWindow* board = windowTitled(p.form.caption());
+    p = f->pz4win.get();
+    board = windowTitled(p->form.caption());
     ASSERT_TRUE(board);
+}
+
+TEST_F(QtPz4Drawing, ASymbolOverCandidatesLeavesNoTraceOfThem) {
+    openPz4();
+    nbox::pz4& p = *this->p;
     for (int shape : {0, 3, 5}) {  // 6, 12 and 16 cells a side
         SCOPED_TRACE("shape " + std::to_string(shape));
         QAction* choose = board->actionFor(*p.newtopic[static_cast<size_t>(shape)]);
@@ -87,12 +95,8 @@ TEST_F(QtPz4Drawing, ASymbolOverCandidatesLeavesNoTraceOfThem) {
 // "重試" on the largest boards leaves the screen as the board is: every glyph erased whole, narrow
 // or wide, deep or tall, on the board and in the magnified window, which picks were typed into.
 TEST_F(QtPz4Drawing, RetryErasesEveryGlyphWhole) {
-    f->puzl12x12_Click();
-    QApplication::processEvents();
-    ASSERT_TRUE(f->pz4win);
-    nbox::pz4& p = *f->pz4win;
-    MainWindow* board = windowTitled(p.form.caption());
-    ASSERT_TRUE(board);
+    openPz4();
+    nbox::pz4& p = *this->p;
     for (const char* record : {"88____", "99____"}) {
         SCOPED_TRACE(record);
         p.hint->setChecked(false);

@@ -75,6 +75,12 @@ struct QtPz4Play : testing_support::QtWindowFixture {
         board = windowTitled(p->form.caption());
         ASSERT_TRUE(board);
     }
+    // Loads a record as the loader takes it.
+    void load(const std::string& record) {
+        p->List5.tag = record;
+        p->Command1_Click();
+        QApplication::processEvents();
+    }
     void choose(int shape) {
         QAction* a = board->actionFor(*p->newtopic[static_cast<size_t>(shape)]);
         ASSERT_TRUE(a);
@@ -184,9 +190,7 @@ TEST_F(QtPz4Play, RealKeysEnterWhatTheBoardShows) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.record) + " key " + std::to_string(c.key));
-        p->List5.tag = c.record;
-        p->Command1_Click();
-        QApplication::processEvents();
+        load(c.record);
         p->nbCurCol = p->nbCurRow = 1;
         key(board->boardView(), c.key, QString::fromUtf8(c.text), c.mods);
         EXPECT_EQ(p->nbValue(1, 1), c.symbol);
@@ -204,9 +208,7 @@ TEST_F(QtPz4Play, MagnifiedWindowTypesWhatKeysShow) {
         send(zoom->boardView(), QEvent::MouseMove, at, Qt::NoButton);
     };
     p->hint->setChecked(false);
-    p->List5.tag = "99____";
-    p->Command1_Click();
-    QApplication::processEvents();
+    load("99____");
     MainWindow* zoom = windowTitled("放大輸入視窗");
     ASSERT_TRUE(zoom);
     QWidget* view = zoom->boardView();
@@ -234,18 +236,14 @@ TEST_F(QtPz4Play, MagnifiedWindowTypesWhatKeysShow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.record) + " key " + std::to_string(c.key));
-        p->List5.tag = c.record;
-        p->Command1_Click();
-        QApplication::processEvents();
+        load(c.record);
         hover(zoom, 1, 1);
         key(view, c.key, QString::fromUtf8(c.text), c.mods);
         EXPECT_EQ(p->nbValue(1, 1), c.symbol);
     }
     // On a 49-board Shift+L types L, whichever key is let go first.
     for (bool shiftFirst : {true, false}) {
-        p->List5.tag = "77____";
-        p->Command1_Click();
-        QApplication::processEvents();
+        load("77____");
         hover(zoom, 1, 1);
         QKeyEvent shiftDown(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier, "");
         QKeyEvent lDown(QEvent::KeyPress, Qt::Key_L, Qt::ShiftModifier, "L");
@@ -274,9 +272,7 @@ TEST_F(QtPz4Play, ModifierKeysAloneDoNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.record) + (c.shiftFirst ? " Shift let go first" : " letter let go first"));
-        p->List5.tag = std::string(c.record) + "///bb1";  // the player's 1 right of the cursor
-        p->Command1_Click();
-        QApplication::processEvents();
+        load(std::string(c.record) + "///bb1");  // the player's 1 right of the cursor
         p->nbCurCol = 0;
         p->nbCurRow = 1;
         send(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier, "");
@@ -444,9 +440,7 @@ TEST_F(QtPz4Play, AKeyGoesToTheCellTheFrameShows) {
 TEST_F(QtPz4Play, LargeBoardEntriesAreErasedOneByOne) {
     openPz4();
     p->hint->setChecked(false);
-    p->List5.tag = "66____001";
-    p->Command1_Click();
-    QApplication::processEvents();
+    load("66____001");
     MainWindow* zoom = windowTitled("放大輸入視窗");
     ASSERT_TRUE(zoom);
     QWidget* view = zoom->boardView();
@@ -484,8 +478,7 @@ TEST_F(QtPz4Play, LargeBoardEntriesAreErasedOneByOne) {
     EXPECT_EQ(p->nbGiven(0, 0), 1);
 
     // The right button: the second of two candidates, nothing with more.
-    p->List5.tag = "66____";
-    p->Command1_Click();
+    load("66____");
     for (int c = 2; c < 36; ++c) p->drawnumb(c, 0, p->sym(c + 1));  // row 0 leaves 1 and 2 for (0, 0), (1, 0)
     p->pz5DrawBox(0, 0);
     QApplication::processEvents();
@@ -503,9 +496,7 @@ TEST_F(QtPz4Play, LargeBoardEntriesAreErasedOneByOne) {
 TEST_F(QtPz4Play, MagnifiedLabelOffersTheBoardAsItStands) {
     openPz4();
     p->hint->setChecked(false);
-    p->List5.tag = "66____";
-    p->Command1_Click();
-    QApplication::processEvents();
+    load("66____");
     MainWindow* zoom = windowTitled("放大輸入視窗");
     ASSERT_TRUE(zoom);
     QWidget* view = zoom->boardView();

@@ -17,6 +17,21 @@ long long labelStrip(int count, double x, int left, int width) {
     return vb::Int(count * (x - left) / width) + 1;
 }
 
+long long zoomSlot(int count, double dx, double dy, int side) {
+    if (count <= 0 || side <= 0) return 0;
+    constexpr int kAcross = 9;
+    const int rows = (count + kAcross - 1) / kAcross, across = (count + rows - 1) / rows;
+    const long long col = std::clamp<long long>(vb::Int(across * dx / side), 0, across - 1);
+    const long long row = std::clamp<long long>(vb::Int(rows * dy / side), 0, rows - 1);
+    return row * across + col + 1;
+}
+
+bool isTypingKey(int keyCode, int shift) {
+    if (shift & 6) return false;  // Ctrl, Alt
+    return keyCode == ' ' || (keyCode >= '0' && keyCode <= '9') || (keyCode >= 'A' && keyCode <= 'Z') ||
+           (keyCode >= kKeypad0 && keyCode <= kKeypad0 + 9);
+}
+
 std::string keySymbol(int keyCode, int side) {
     // Keypad digits type the digits on their keys, as the top row does; the keypad's signs and
     // the function keys, whose codes are those of lower-case letters and braces, type nothing.

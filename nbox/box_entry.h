@@ -15,6 +15,13 @@ int pointerCell(double twips, int cellSize, int side);
 // right, under the pointer at x; 0 or less left of the cell.
 long long labelStrip(int count, double x, int left, int width);
 
+// The 1-based candidate under the pointer, (dx, dy) twips from the corner of a magnified cell
+// `side` twips square that offers `count` candidates: at most nine side by side, in as few rows as
+// that takes, filled evenly, left to right and top to bottom, so that each is wide and high enough
+// to be pointed at; one row of strips, as on the board, up to nine. A pointer outside the cell
+// takes the nearest place. Past count where a short last row leaves room.
+long long zoomSlot(int count, double dx, double dy, int side);
+
 // Key codes of the keypad's 0 and of F24, the last function key.
 constexpr int kKeypad0 = 96;
 constexpr int kLastFunctionKey = 135;
@@ -24,6 +31,11 @@ constexpr int kLastFunctionKey = 135;
 // k and s (below 20 a side); "" for the keypad's signs, the function keys and codes of no single
 // character.
 std::string keySymbol(int keyCode, int side);
+
+// A key that types on the board: a letter, a digit (of the keypad too) or Space, with at most
+// Shift held. Shift, Ctrl, Alt and Caps Lock alone, the function keys that give the commands
+// (F11, F12) and the keys held with Ctrl or Alt type nothing.
+bool isTypingKey(int keyCode, int shift);
 
 // The cursor after a key: one cell right, the next row's first cell after the row's last, and the
 // board's first cell after its last.

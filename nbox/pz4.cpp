@@ -66,7 +66,12 @@ void pz4::buildMenus() {
     hint->onClick = [this] { runCommand([this] { hint_Click(); }); };
     nextone->onClick = [this] { runCommand([this] { nextone_Click(); }); };
     turn3x3->onClick = [this] { runCommand([this] { turn3x3_Click(); }); };
-    clsdat->onClick = [this] { runCommand([this] { clsdat_Click(); }); };
+    // The board is cleared without drawing a cell: with 提示 on, the empty cells then show their
+    // candidates.
+    clsdat->onClick = [this] { runCommand([this] {
+        clsdat_Click();
+        if (hint->checked()) redrawAll();
+    }); };
     oneanswer->onClick = [this] { runCommand([this] { oneanswer_Click(); }); };
     answer->onClick = [this] { runCommand([this] { answer_Click(); }); };
     retry->onClick = [this] { runCommand([this] { retry_Click(); }); };
@@ -98,17 +103,28 @@ void pz4::clsdat_Click() {
     ui::Surface& s = form.surface;
     s.cls();
     const int N = side();
-    const int S = nbCellSize;
-    const ui::Colour lineColour = N <= 30 ? kBlack : kLightGrey;
     for (int i = 0; i <= N; ++i) {
-        const bool vThick = nbBoxW > 0 && i % nbBoxW == 0;
-        const bool hThick = nbBoxH > 0 && i % nbBoxH == 0;
-        if (vThick) s.fillRect(200 + i * S, 200, 30, N * S, lineColour);
-        else s.line(200 + i * S, 200, 200 + i * S, 200 + N * S, lineColour);
-        if (hThick) s.fillRect(200, 200 + i * S, N * S, 30, lineColour);
-        else s.line(200, 200 + i * S, 200 + N * S, 200 + i * S, lineColour);
+        gridLine(true, i, 0, N);
+        gridLine(false, i, 0, N);
     }
     resetCells();
+    pz5.showAll();
+}
+
+void pz4::gridLine(bool vertical, int i, int from, int to) {
+    ui::Surface& s = form.surface;
+    const int S = nbCellSize;
+    const ui::Colour colour = side() <= 30 ? kBlack : kLightGrey;
+    const int unit = vertical ? nbBoxW : nbBoxH;
+    const bool thick = unit > 0 && i % unit == 0;
+    const int at = 200 + i * S, a = 200 + from * S, length = (to - from) * S;
+    if (vertical) {
+        if (thick) s.fillRect(at, a, 30, length, colour);
+        else s.line(at, a, at, a + length, colour);
+    } else {
+        if (thick) s.fillRect(a, at, length, 30, colour);
+        else s.line(a, at, a + length, at, colour);
+    }
 }
 
 void pz4::drawnumb(int c, int r, const std::string& s0) {
@@ -116,11 +132,17 @@ void pz4::drawnumb(int c, int r, const std::string& s0) {
     const int N = side();
     const int S = nbCellSize;
     ui::Surface& g = form.surface;
-    // From a little before where the candidates start (250): an erase from 260 left the pixel
-    // column of their first character behind. The grid's bars end at 230.
-    g.fillRect(240 + c * S, 240 + r * S, S - 100, S - 100, g.backColour);
+    const int x0 = 200 + c * S, y0 = 200 + r * S;
+    // Everything of a cell is painted inside its square, and the square is wiped whole with its
+    // grid lines put back: a glyph that reaches over a line or past the cell (the large boards
+    // draw from the cell's very corner) leaves nothing behind once the cell is emptied.
+    g.clipTo(x0, y0, S, S);
+    g.fillRect(x0, y0, S, S, g.backColour);
+    gridLine(true, c, r, r + 1);
+    gridLine(true, c + 1, r, r + 1);
+    gridLine(false, r, c, c + 1);
+    gridLine(false, r + 1, c, c + 1);
     if (vb::Len(s) == 1) {
-        const int x0 = 200 + c * S, y0 = 200 + r * S;
         int size, x, y;
         if (N > 70) { size = 8; x = 0; y = 0; }
         else if (N > 60) { size = 8; x = 10; y = 10; }
@@ -134,22 +156,25 @@ void pz4::drawnumb(int c, int r, const std::string& s0) {
         g.currentY = y0 + static_cast<int>(y * symbolScale);
         g.foreColour = nbGiven(c, r) == 0 ? kBlue : kBlack;
         g.print(LUcase(s));
-        Shape1.move(x0, y0, S, S);
-        Shape1.setVisible(true);
+        g.noClip();
+        frameCell(c, r);
         Label2.setVisible(false);
-        return;
+    } else {
+        if (hint->checked()) {
+            const std::string cand = nbCand(c, r);
+            g.fontSize = 8;
+            g.foreColour = kBlue;
+            for (int line = 0; line < 3; ++line) {
+                const std::string part = vb::Mid(cand, 1 + 5 * line, 5);
+                if (part.empty()) break;
+                g.currentX = 250 + c * S;
+                g.currentY = 250 + r * S + 150 * line;
+                g.print(LUcase(part));
+            }
+        }
+        g.noClip();
     }
-    if (!hint->checked()) return;
-    const std::string cand = nbCand(c, r);
-    g.fontSize = 8;
-    g.foreColour = kBlue;
-    for (int line = 0; line < 3; ++line) {
-        const std::string part = vb::Mid(cand, 1 + 5 * line, 5);
-        if (part.empty()) break;
-        g.currentX = 250 + c * S;
-        g.currentY = 250 + r * S + 150 * line;
-        g.print(LUcase(part));
-    }
+    pz5.showCell(c, r);
 }
 
 std::string pz4::LUcase(const std::string& s) const { return nbox::LUcase(side(), s); }
@@ -201,6 +226,7 @@ void pz4::Command1_Click() {
     nbCellSize = static_cast<int>(cell);
     symbolScale = full > 0 ? std::min(1.0, cell / full) : 1.0;
     Shape1.move(200, 200, nbCellSize, nbCellSize);
+    nbCurCol = nbCurRow = 0;  // the cell of the frame
     // Window sizes in 32 bits: tall screens give sizes past the 16-bit range.
     if (form.state() == ui::Window::State::Normal) {
         form.resize(nbCellSize * N + 500, nbCellSize * N + 1400);
@@ -209,9 +235,6 @@ void pz4::Command1_Click() {
     nbDigits.clear();
     for (int n = 1; n <= N; ++n) nbDigits += sym(n);
     clsdat_Click();
-    // The cursor stays where it was, inside the new board.
-    nbCurCol = std::clamp(nbCurCol, 0, std::max(N - 1, 0));
-    nbCurRow = std::clamp(nbCurRow, 0, std::max(N - 1, 0));
     for (const RecordCell& cell3 : readRecordCells(rec, h)) {
         nbGiven(cell3.x, cell3.y) = cell3.given ? 1 : 0;
         drawnumb(cell3.x, cell3.y, cell3.sym);
@@ -231,6 +254,8 @@ long long pz4::recordLength() const { return vb::Len(List5.tag); }
 void pz4::frameCell(int x, int y) {
     Shape1.move(200 + nbCellSize * x, 200 + nbCellSize * y, nbCellSize, nbCellSize);
     Shape1.setVisible(true);
+    nbCurCol = x;
+    nbCurRow = y;
 }
 
 bool pz4::findSingle(int& x, int& y) const { return nbsolve::findSingle(*this, x, y); }

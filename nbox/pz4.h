@@ -106,6 +106,12 @@ public:
     void Form_MouseDown(int button, int shift, double x, double y);
     void Form_MouseMove(int button, int shift, double x, double y);
     void Label2_Click();
+    // The player's entry of s into cell (c, r), "" to erase it; a given never changes. A symbol
+    // that leaves the board goes back into the candidates of the empty cells.
+    void enterSymbol(int c, int r, const std::string& s);
+    // The candidates the pointer offers in a cell: the solver's with 提示 on, else those of the
+    // rules.
+    std::string offeredCandidates(int c, int r) const;
     void newtopic_Click(int index);
     void nexttop_Click(int index);
     void lastsave_Click();
@@ -134,6 +140,10 @@ public:
 
 private:
     void buildMenus();
+    // Grid line i (0 to N) down (vertical) or across, along cells from to to - 1: a 30-twip bar
+    // on a box border, a hairline elsewhere.
+    void gridLine(bool vertical, int i, int from, int to);
+    // The frame onto a cell, which becomes the cursor: keys go to the cell the frame shows.
     void frameCell(int x, int y);
     bool findSingle(int& x, int& y) const;
 };

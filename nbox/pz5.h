@@ -3,7 +3,6 @@
 // board window as a ZoomPick through `handBack`.
 #pragma once
 
-#include <array>
 #include <functional>
 #include <string>
 #include <utility>
@@ -16,7 +15,8 @@ namespace nbox {
 
 // The box on display: box column, box row and box width as three decimal digits ("256").
 std::string ZoomBox(int x0, int y0, int w, int h);
-// A pick: in-box column and row as decimal digits, then the symbol ("032").
+// A pick: in-box column and row as decimal digits, then the symbol ("032"); without a symbol
+// ("03") it erases the cell.
 std::string ZoomPick(int a, int b, const std::string& symbol);
 // The board cell a pick names in the box of a ZoomBox; (-1, -1) for texts that are no pick.
 std::pair<int, int> zoomPickCell(const std::string& zoomBox, const std::string& pick, int w, int h);
@@ -47,18 +47,35 @@ public:
 
     void Form_MouseMove(int button, int shift, double x, double y);
     void Form_MouseDown(int button, int shift, double x, double y);
-    void Form_KeyUp(int keyCode, int shift);
+    // Keys and presses act on the framed cell only. A key let go types the text it typed when it
+    // went down, any symbol of the board; Space, Delete, Backspace and 0 (where 0 is no symbol)
+    // erase.
+    void Form_KeyUp(int keyCode, int shift, const std::string& typed);
+    // Hands a pick for in-box cell (x, y) back to the board window: symbol ch, or "" to erase the
+    // cell; never for a given.
     void drawnumb(int x, int y, const std::string& ch);
+    // Board cell (c, r) changed: its magnified cell, when the window shows it, shows what the cell
+    // now holds. showAll does so for the whole box.
+    void showCell(int c, int r);
+    void showAll();
 
-    // The candidates of in-box cell (a, b) as copied at the last opening; "" outside the box.
-    const std::string& cand(int a, int b) const;
+    // The candidates that in-box cell (a, b) offers as the board now stands; "" outside the box.
+    std::string cand(int a, int b) const;
 
     // Receives each ZoomPick; the board window places the symbol.
     std::function<void(const std::string&)> handBack;
 
+    static constexpr int kBackspaceKey = 8, kDeleteKey = 46;
+
 private:
-    std::array<std::string, kMaxBox * kMaxBox> cand_{};
+    bool inBox(int a, int b) const;
+    bool holdsGiven(int a, int b) const;
+    void drawCell(int a, int b);
+    // The label's candidate: the one under the last pointer position in the framed cell.
+    void showCandidate();
     int boxSide_ = 0;
+    ZoomSource box_;
+    double pointerX_ = 0, pointerY_ = 0;
 };
 
 }  // namespace nbox

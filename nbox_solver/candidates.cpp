@@ -59,6 +59,14 @@ std::string getLb(const BoxBoardState& st, int x, int y) {
     return out;
 }
 
+void candidatesFromBoard(BoxBoardState& st) {
+    const int N = st.side();
+    const SymSet all = SymSet::upTo(N);
+    for (int y = 0; y < N; ++y)
+        for (int x = 0; x < N; ++x)
+            if (st.isEmpty(x, y)) st.setCandSet(x, y, all & ~usedAround(st, x, y));
+}
+
 bool getnumb(BoxBoardState& st, int x, int y) {
     if (st.nbValue(x, y).empty() && st.candSet(x, y).empty()) st.setCandSet(x, y, SymSet::upTo(st.side()));
     const SymSet before = st.candSet(x, y);

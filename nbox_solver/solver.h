@@ -27,6 +27,9 @@ struct CandCount {
 // ---- candidates and the solve loop ----
 std::string nb0pz(const BoxBoardState& st, int x, int y, int k, int which);
 std::string getLb(const BoxBoardState& st, int x, int y);
+// Every empty cell's candidates become what its row, column and box leave: once a symbol leaves
+// the board, nothing the solver ruled out with it is known any more.
+void candidatesFromBoard(BoxBoardState& st);
 bool getnumb(BoxBoardState& st, int x, int y);
 bool IsOnly(const BoxBoardState& st, int x, int y, const std::string& d);
 CandCount getnn(BoxBoardState& st);

@@ -194,8 +194,15 @@ void MainWindow::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
+namespace {
+// One physical key, down and up alike: the text and the Qt key of a key change with Shift.
+quint64 keyId(const QKeyEvent* e) {
+    return e->nativeScanCode() ? (quint64{1} << 32) | e->nativeScanCode() : static_cast<quint64>(e->key());
+}
+}  // namespace
+
 void MainWindow::keyPressEvent(QKeyEvent* e) {
-    pressed_.insert(e->key());
+    if (!e->isAutoRepeat()) typedByKey_[keyId(e)] = e->text();
     const int code = classicKeyCode(e->key(), e->modifiers());
     if (onKeyDown && code) onKeyDown(code, classicShift(e->modifiers()));
     const QString text = e->text();
@@ -204,26 +211,36 @@ void MainWindow::keyPressEvent(QKeyEvent* e) {
 }
 
 void MainWindow::keyReleaseEvent(QKeyEvent* e) {
+    keyUp(e);
+    QMainWindow::keyReleaseEvent(e);
+}
+
+void MainWindow::keyUp(QKeyEvent* e) {
     if (e->isAutoRepeat()) return;
-    // A key whose press a menu's shortcut took ("下一題", Ctrl+N) is the menu's, not a key for the board.
-    if (!pressed_.remove(e->key())) {
-        QMainWindow::keyReleaseEvent(e);
-        return;
-    }
+    // A key whose press a menu's shortcut took ("下一題", Ctrl+N) never went down here: it is the
+    // menu's, not a key for the board.
+    auto it = typedByKey_.find(keyId(e));
+    if (it == typedByKey_.end()) return;
+    const QString typed = it->second;
+    typedByKey_.erase(it);
     const int code = classicKeyCode(e->key(), e->modifiers());
     if (onKeyUp && code) onKeyUp(code, classicShift(e->modifiers()));
-    QMainWindow::keyReleaseEvent(e);
+    if (onKeyUpTyped) onKeyUpTyped(code, classicShift(e->modifiers()), typed.toStdString());
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
     // A key released over a list counts as released over the window, once: the list ignores a
     // release, which would then travel on to the window and be handled again.
-    if (e->type() == QEvent::KeyRelease) {
+    // A list may take the press for itself (its own search by typing), so the press is noted here.
+    if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
         for (auto& v : lists_)
             if (v->widget == watched) {
                 auto* k = static_cast<QKeyEvent*>(e);
-                const int code = classicKeyCode(k->key(), k->modifiers());
-                if (onKeyUp && code && !k->isAutoRepeat()) onKeyUp(code, classicShift(k->modifiers()));
+                if (e->type() == QEvent::KeyPress) {
+                    if (!k->isAutoRepeat()) typedByKey_[keyId(k)] = k->text();
+                    break;
+                }
+                keyUp(k);
                 return true;
             }
     }

@@ -62,6 +62,9 @@ public:
     std::function<void(const Label&, const MouseInput&)> onLabelMouseDown, onLabelMouseUp, onLabelMouseMove;
     std::function<void(const ListBox&)> onListLostFocus;
     std::function<void(int keyCode, int shift)> onKeyDown, onKeyUp;
+    // A key let go, with the text it typed when it went down: a letter whose Shift is let go
+    // first keeps its capital, "$" stays "$".
+    std::function<void(int keyCode, int shift, const std::string& typed)> onKeyUpTyped;
     std::function<void(int ascii)> onKeyPress;
     // The window is being closed by the player.
     std::function<void()> onClose;
@@ -71,6 +74,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+    void keyUp(QKeyEvent* e);
     bool eventFilter(QObject* watched, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
@@ -100,7 +104,6 @@ private:
     Window& model_;
     unsigned frontRequests_ = 0;  // the model's requests handled so far
     bool placeWhenFramed_ = false;  // shown, and not yet where the model puts its frame
-    QSet<int> pressed_;             // keys whose press reached the window, not a shortcut
     ImageSink sink_;
     BoardView* view_;
     std::unordered_map<const MenuItem*, QPointer<QAction>> actions_;
@@ -108,6 +111,9 @@ private:
     std::vector<QPointer<QMenu>> menus_;
     std::vector<std::unique_ptr<ListView>> lists_;
     std::vector<std::unique_ptr<LabelView>> labels_;
+    // The text each key held down typed when it went down; a key missing here went down as a
+    // menu's shortcut.
+    std::unordered_map<quint64, QString> typedByKey_;
 };
 
 }  // namespace ui::qt

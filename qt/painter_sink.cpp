@@ -91,6 +91,9 @@ void paintOp(QPainter& p, const DrawOp& op, Colour backColour, double scale, con
     };
     QPen pen(toQColor(op.colour));
     pen.setWidth(0);  // one device pixel, as the default line width is
+    // The same pixels as a fill of the clip rectangle: what is painted there is erased whole by it.
+    if (op.clipped) p.setClipRect(pixels(op.cx1, op.cy1, op.cx2, op.cy2));
+    else p.setClipping(false);
     switch (op.kind) {
         case DrawOp::Cls:
             p.fillRect(deviceRect, toQColor(backColour));

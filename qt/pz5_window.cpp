@@ -36,7 +36,7 @@ Pz5Window::Pz5Window(nbox::Pz5& model, QObject* owner)
     frame_ = std::make_unique<FrameView>(model_.Shape1, window_->boardView());
     window_->onMouseMove = [this](const MouseInput& m) { model_.Form_MouseMove(m.button, m.shift, m.x, m.y); };
     window_->onMouseDown = [this](const MouseInput& m) { model_.Form_MouseDown(m.button, m.shift, m.x, m.y); };
-    window_->onKeyUp = [this](int key, int shift) { model_.Form_KeyUp(key, shift); };
+    window_->onKeyUpTyped = [this](int key, int shift, const std::string& typed) { model_.Form_KeyUp(key, shift, typed); };
     window_->onClose = [this] { model_.unload(); };
 }
 

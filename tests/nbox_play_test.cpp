@@ -74,7 +74,7 @@ TEST_F(Pz4Play, KeysEnterEraseAndAdvance) {
         {"space empties an entry", 2, 0, ' ', "", 3, 0},
         {"so does 0", 3, 0, '0', "", 4, 0},
         {"a letter beyond the board enters nothing", 5, 0, 'D', "", 6, 0},
-        {"any key at a row's end moves to the next row", 11, 4, 16, "", 0, 5},
+        {"any key that types at a row's end moves to the next row", 11, 4, 'Z', "", 0, 5},
         {"and at the board's end to its first cell", 11, 11, 'X', "", 0, 0},
     };
     for (const Case& c : cases) {
@@ -96,22 +96,25 @@ TEST_F(Pz4Play, KeysEnterEraseAndAdvance) {
 }
 
 // The key of what a cell shows enters it: K and S where B and G show as k and s, keypad digits
-// as the top row; function keys and the keypad's signs enter nothing.
+// as the top row; function keys, the keypad's signs and keys held with Ctrl enter nothing and
+// leave the cursor where it is.
 TEST_F(Pz4Play, KeysEnterWhatTheBoardShows) {
-    struct Case { const char* record; int key; std::string symbol; };
+    struct Case { const char* record; int key; std::string symbol; int shift = 0; };
     const Case cases[] = {
         {"44____", 'B', "B"}, {"44____", 'G', "G"}, {"44____", 'K', "B"}, {"44____", 'S', "G"},
         {"43____", 'K', "B"}, {"43____", 'S', ""},  {"55____", 'K', "K"}, {"55____", 'S', ""},
         {"43____", 97, "1"},  {"43____", 98, "2"},  {"55____", 105, "9"}, {"53____", 97, "1"},
         {"55____", 112, ""},  {"55____", 123, ""},  {"43____", 106, ""},  {"43____", 107, ""},
+        {"43____", 'A', "A", 1}, {"43____", 'A', "", 2}, {"43____", 'N', "", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.record) + " key " + std::to_string(c.key));
         load(c.record);
         cursor(1, 1);
-        w->Form_KeyUp(c.key, 0);
+        w->Form_KeyUp(c.key, c.shift);
         EXPECT_EQ(w->nbValue(1, 1), c.symbol);
-        EXPECT_EQ(std::make_pair(w->nbCurCol, w->nbCurRow), std::make_pair(2, 1));
+        const bool types = c.shift < 2 && c.key != 106 && c.key != 107 && c.key < 112;
+        EXPECT_EQ(std::make_pair(w->nbCurCol, w->nbCurRow), std::make_pair(types ? 2 : 1, 1));
     }
     // Keypad 0 empties a cell as 0 does.
     load("43____///bb5");
@@ -172,10 +175,12 @@ TEST_F(Pz4Play, PointerCaptionLabelAndRightDrag) {
     move(2, 0);
     EXPECT_EQ(w->form.caption(), "(3,1) [7]  " + w->LUcase(w->getLb(2, 0)));
     EXPECT_EQ(std::make_pair(w->nbCurCol, w->nbCurRow), std::make_pair(2, 0));
-    // Over the given with no button: the label hides, and the frame when the cursor is there.
+    // Over the given with no button: the label and the frame hide, and keys fall on the given,
+    // which takes none.
     move(0, 0);
     EXPECT_FALSE(w->Label2.visible());
-    EXPECT_EQ(std::make_pair(w->nbCurCol, w->nbCurRow), std::make_pair(2, 0));
+    EXPECT_FALSE(w->Shape1.visible());
+    EXPECT_EQ(std::make_pair(w->nbCurCol, w->nbCurRow), std::make_pair(0, 0));
     // Four strips for four candidates: the first in the left quarter, the fourth in the right.
     w->hint->setChecked(true);
     w->setCand(5, 5, "13AB");
@@ -215,18 +220,18 @@ TEST_F(Pz4Play, LargeBoardsEnterThroughTheMagnifiedWindow) {
     EXPECT_EQ(w->nbValue(0, 0), "");
     // A pick in the magnified window lands on the board.
     w->pz5.Form_MouseMove(0, 0, 200 + 500 * 2 + 10, 200 + 500 * 1 + 10);
-    w->pz5.Form_KeyUp('Z', 0);
+    w->pz5.Form_KeyUp('Z', 0, "Z");
     EXPECT_EQ(w->nbValue(14, 31), "Z");
     // A 49-board: "215" in the box of "137" is column 9, row 22.
     load("77____");
     w->pz5DrawBox(7, 21);
     EXPECT_EQ(w->pz5.form.tag, "137");
     w->pz5.Form_MouseMove(0, 0, 200 + 500 * 2 + 10, 200 + 500 * 1 + 10);
-    w->pz5.Form_KeyUp('5', 0);
+    w->pz5.Form_KeyUp('5', 0, "5");
     EXPECT_EQ(w->nbValue(9, 22), "5");
     // While a solve of the board window lets events run, a pick changes nothing.
     w->busy = true;
-    w->pz5.Form_KeyUp('6', 0);
+    w->pz5.Form_KeyUp('6', 0, "6");
     w->busy = false;
     EXPECT_EQ(w->nbValue(9, 22), "5");
     // A small board closes it; so does closing the board window.

@@ -23,10 +23,13 @@ TEST(NboxZoom, BoxAndPickTexts) {
     EXPECT_EQ(nbox::ZoomPick(2, 1, "5"), "215");
     EXPECT_EQ(nbox::zoomPickCell("137", "215", 7, 7), std::make_pair(9, 22));
     EXPECT_EQ(nbox::zoomPickCell("479", "885", 9, 9), std::make_pair(44, 71));
+    // A pick without a symbol erases its cell.
+    EXPECT_EQ(nbox::ZoomPick(2, 1, ""), "21");
+    EXPECT_EQ(nbox::zoomPickCell("137", "21", 7, 7), std::make_pair(9, 22));
     // An in-box position outside the box, or a text that is no pick, names no cell.
     EXPECT_EQ(nbox::zoomPickCell("137", "725", 7, 7), std::make_pair(-1, -1));
     EXPECT_EQ(nbox::zoomPickCell("137", "2x5", 7, 7), std::make_pair(-1, -1));
-    EXPECT_EQ(nbox::zoomPickCell("137", "21", 7, 7), std::make_pair(-1, -1));
+    EXPECT_EQ(nbox::zoomPickCell("137", "2", 7, 7), std::make_pair(-1, -1));
 }
 
 // A 36-board's top-left box: cell (c, r) holds candidates from a map, (0, 0) is a given 7.
@@ -34,6 +37,7 @@ struct Pz5Fixture : ::testing::Test {
     ui::RecordingSink sink;
     nbox::Pz5 w;
     std::map<std::pair<int, int>, std::string> cands{{{1, 0}, "13"}, {{2, 0}, "ABCD"}, {{0, 1}, "5"}};
+    std::map<std::pair<int, int>, std::string> values{{{0, 0}, "7"}};
     std::vector<std::string> picks;
 
     nbox::ZoomSource source(int x0, int y0) {
@@ -45,7 +49,10 @@ struct Pz5Fixture : ::testing::Test {
             auto it = cands.find({c, r});
             return it == cands.end() ? std::string() : it->second;
         };
-        s.value = [](int c, int r) { return c == 0 && r == 0 ? std::string("7") : std::string(); };
+        s.value = [this](int c, int r) {
+            auto it = values.find({c, r});
+            return it == values.end() ? std::string() : it->second;
+        };
         s.given = [](int c, int r) { return c == 0 && r == 0 ? 1 : 0; };
         return s;
     }
@@ -95,49 +102,97 @@ TEST_F(Pz5Fixture, PointerSlicesTheCellByCandidates) {
     }
 }
 
-TEST_F(Pz5Fixture, PointerOverNoCandidatesHidesAndKeepsTheLastCell) {
+// Over a given, beside the box or far beyond it there is no cell to type into: the frame and the
+// label hide, and presses and keys then do nothing, not even to the cell framed before.
+TEST_F(Pz5Fixture, PointerOffAnOpenCellLeavesNothingToTypeInto) {
     hover(1, 0, 0.75);
-    // The given, the margin right of the box and a cell far beyond it: nothing to pick.
     for (double x : {450.0, 3300.0, 9000.0}) {
         w.Form_MouseMove(0, 0, x, 450);
         EXPECT_FALSE(w.Shape1.visible());
         EXPECT_FALSE(w.Label2.visible());
-        EXPECT_EQ(std::make_pair(w.zoomCol, w.zoomRow), std::make_pair(1, 0));
+        w.Form_MouseDown(1, 0, x, 450);
+        w.Form_KeyUp(51, 0, "3");
+        w.Form_KeyUp(32, 0, " ");
     }
-    // A press acts on the cell last shown, with the symbol last shown.
-    w.Form_MouseDown(1, 0, 450, 450);
-    EXPECT_EQ(picks, std::vector<std::string>{"103"});
+    // Before any pointer movement nothing is framed either.
+    nbox::Pz5 fresh;
+    fresh.handBack = [this](const std::string& p) { picks.push_back(p); };
+    fresh.open(source(0, 0), kScreen);
+    fresh.Form_MouseDown(1, 0, 0, 0);
+    fresh.Form_KeyUp(51, 0, "3");
+    EXPECT_TRUE(picks.empty());
 }
 
-TEST_F(Pz5Fixture, PressesAndKeysHandBackCandidatesOnly) {
-    // Before any pointer movement: cell (0, 0), label "?": a given, nothing to pick.
-    w.Form_MouseDown(1, 0, 0, 0);
-    EXPECT_TRUE(picks.empty());
+// In the framed cell the left button enters the candidate the label shows, the right one the
+// second of exactly two; a key types any symbol of the board, and Space, Delete, Backspace and 0
+// erase, as on the smaller boards.
+TEST_F(Pz5Fixture, PressesAndKeysActOnTheFramedCell) {
     hover(2, 0, 0.4);
-    w.Form_MouseDown(2, 0, 0, 0);
-    w.Form_KeyUp(68, 0);    // D
-    w.Form_KeyUp(68, 1);    // Shift+D types "d", no symbol here
-    w.Form_KeyUp(69, 0);    // E, not a candidate
-    EXPECT_EQ(picks, (std::vector<std::string>{"20B", "20D"}));
-    // The copied candidates stay: the cell can be picked again.
-    w.Form_KeyUp(65, 0);
-    EXPECT_EQ(picks.back(), "20A");
-    // The pick is drawn blue at 16 points in the magnified cell.
+    w.Form_MouseDown(1, 0, 0, 0);
+    w.Form_MouseDown(2, 0, 0, 0);  // four candidates: nothing
+    w.Form_KeyUp(68, 0, "d");      // the D key alone: this board's letters are capitals
+    w.Form_KeyUp(69, 0, "E");      // not a candidate, but a symbol of the board
+    w.Form_KeyUp(65, 1, "A");
+    EXPECT_EQ(picks, (std::vector<std::string>{"20B", "20D", "20E", "20A"}));
+    picks.clear();
+    hover(1, 0, 0.1);
+    w.Form_MouseDown(2, 0, 0, 0);  // "13": the second
+    w.Form_KeyUp(32, 0, " ");
+    w.Form_KeyUp(nbox::Pz5::kDeleteKey, 0, "\x7f");
+    w.Form_KeyUp(nbox::Pz5::kBackspaceKey, 0, "\b");
+    w.Form_KeyUp(48, 0, "0");
+    w.Form_KeyUp(96, 0, "0");      // keypad 0
+    EXPECT_EQ(picks, (std::vector<std::string>{"103", "10", "10", "10", "10", "10"}));
+    // A right drag erases each cell it passes.
+    picks.clear();
+    w.Form_MouseMove(2, 0, 200 + 500 * 2 + 100, 450);
+    w.Form_MouseMove(2, 0, 200 + 500 * 1 + 100, 450);
+    w.Form_MouseMove(2, 0, 450, 450);  // the given stays
+    EXPECT_EQ(picks, (std::vector<std::string>{"20", "10"}));
+}
+
+// The magnified cell shows what the board cell holds whenever the board window says it changed:
+// a pick once the board took it, nothing once it was erased, all of it wiped with the square.
+TEST_F(Pz5Fixture, ACellShowsWhatTheBoardHolds) {
+    sink.clear();
+    values[{2, 0}] = "A";
+    w.showCell(2, 0);
+    ASSERT_FALSE(sink.ops.empty());
     const ui::DrawOp& text = sink.ops.back();
     EXPECT_EQ(std::make_tuple(text.kind, text.x1, text.y1, text.colour, text.fontSize, text.text),
-              std::make_tuple(ui::DrawOp::Text, 1350, 240, 16711680u, 16.0, std::string("A")));
+              std::make_tuple(ui::DrawOp::Text, 1350, 250, 16711680u, 18.0, std::string("A")));
+    values.erase({2, 0});
+    sink.clear();
+    w.showCell(2, 0);
+    EXPECT_TRUE(sink.texts().empty());
+    ASSERT_FALSE(sink.ops.empty());
+    const ui::DrawOp& wipe = sink.ops.front();
+    EXPECT_EQ(std::make_tuple(wipe.kind, wipe.x1, wipe.y1, wipe.x2, wipe.y2), std::make_tuple(ui::DrawOp::FilledBox, 1200, 200, 1700, 700));
+    for (const ui::DrawOp& op : sink.ops) {
+        EXPECT_TRUE(op.clipped);
+        EXPECT_EQ(std::make_tuple(op.cx1, op.cy1, op.cx2, op.cy2), std::make_tuple(1200, 200, 1700, 700));
+    }
+    // A cell of another box, or of a closed window, draws nothing.
+    sink.clear();
+    w.showCell(8, 0);
+    w.unload();
+    w.showCell(2, 0);
+    EXPECT_TRUE(sink.ops.empty());
 }
 
-TEST_F(Pz5Fixture, ShiftLettersAndKeypadDigitsTypeLowerCase) {
-    cands[{1, 1}] = "ab";
+// A key types the text it shows, never the character of its code: keypad 1 is "1", not "a"; F1
+// types nothing, not "p"; "[" has no code of its own.
+TEST_F(Pz5Fixture, KeysTypeTheirTextNotTheirCode) {
+    cands[{1, 1}] = "1AP[";
     w.open(source(0, 0), kScreen);
     hover(1, 1, 0.1);
-    w.Form_KeyUp(65, 1);    // Shift+A
-    w.Form_KeyUp(97, 0);    // keypad 1 has the code of "a"
-    w.Form_KeyUp(98, 0);    // keypad 2 that of "b"
-    w.Form_KeyUp(65, 0);    // A alone is no candidate here
-    w.Form_KeyUp(66, 3);    // Shift with Ctrl is no shift alone: "B"
-    EXPECT_EQ(picks, (std::vector<std::string>{"11a", "11a", "11b"}));
+    w.Form_KeyUp(97, 0, "1");    // keypad 1
+    w.Form_KeyUp(112, 0, "");    // F1
+    w.Form_KeyUp(16, 0, "");     // Shift let go
+    w.Form_KeyUp(80, 0, "p");    // P alone
+    w.Form_KeyUp(0, 1, "[");
+    w.Form_KeyUp(65, 3, "\x01"); // Ctrl+A types a control character
+    EXPECT_EQ(picks, (std::vector<std::string>{"111", "11P", "11["}));
 }
 
 TEST_F(Pz5Fixture, EveryOpeningPutsTheWindowBackInFront) {

@@ -131,13 +131,16 @@ TEST_F(Pz4Fixture, SlashTripleOfAn81BoardSurvivesTheRecord) {
     EXPECT_EQ(p.nbGiven(1, 1), 0);
 }
 
-TEST_F(Pz4Fixture, CursorIsClampedIntoEachNewBoard) {
+// Keys go to the cell the frame shows: after a load the first cell, or the last the record placed.
+TEST_F(Pz4Fixture, TheCursorOfEachNewBoardIsItsFramedCell) {
     nbox::pz4& p = load("99____");
     p.nbCurCol = 70;
     p.nbCurRow = 40;
     load("32____");
-    EXPECT_EQ(p.nbCurCol, 5);
-    EXPECT_EQ(p.nbCurRow, 5);
+    EXPECT_EQ(std::make_pair(p.nbCurCol, p.nbCurRow), std::make_pair(0, 0));
+    load("32____aa1cb4");
+    EXPECT_EQ(std::make_pair(p.nbCurCol, p.nbCurRow), std::make_pair(2, 1));
+    EXPECT_EQ(std::make_pair(p.Shape1.left, p.Shape1.top), std::make_pair(200 + 2 * p.nbCellSize, 200 + p.nbCellSize));
 }
 
 TEST_F(Pz4Fixture, SymbolsOfEachBoardSide) {

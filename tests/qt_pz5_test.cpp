@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -90,9 +91,9 @@ int inkPixels(const QImage& image, const QColor& back) {
     return n;
 }
 
-// On every board that takes its entries here, each symbol the pointer selects shows whole in the
-// label, and a press enters that very symbol.
-TEST(QtPz5, TheLabelShowsWholeWhatAPressEnters) {
+// On every board that takes its entries here, every symbol of a cell can be pointed at, shows
+// whole in the label, and a press enters that very symbol.
+TEST(QtPz5, EverySymbolCanBePointedAtAndEntered) {
     testing_support::qtApp();
     for (int n : {6, 7, 8, 9}) {
         const int N = n * n;
@@ -114,13 +115,28 @@ TEST(QtPz5, TheLabelShowsWholeWhatAPressEnters) {
         QWidget* view = w.boardView();
         QLabel* label = w.labelWidget(model.Label2);
         ASSERT_TRUE(label);
+        auto moveTo = [&](QPointF at) {
+            QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(view, &move);
+        };
+        // A real pointer stands on whole pixels: some pixel of in-box cell (1, 0) shows each
+        // symbol.
+        std::map<std::string, QPointF> where;
+        for (int py = 200 / 15 + 1; py < 700 / 15; ++py)
+            for (int px = 700 / 15 + 1; px < 1200 / 15; ++px) {
+                moveTo(QPointF(px, py));
+                where.emplace(label->text().toStdString(), QPointF(px, py));
+            }
+        std::string missing;
+        for (char ch : all)
+            if (!where.count(std::string(1, ch))) missing += ch;
+        EXPECT_EQ(missing, "");
         for (int k = 0; k < N; ++k) {
             const std::string symbol = puzl::symOf(N, k + 1);
             SCOPED_TRACE(symbol);
-            // The middle of the symbol's strip of in-box cell (1, 0).
-            const QPointF at((700 + (k + 0.5) * 500.0 / N) / 15.0, 450 / 15.0);
-            QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(view, &move);
+            if (!where.count(symbol)) continue;
+            const QPointF at = where[symbol];
+            moveTo(at);
             ASSERT_EQ(label->text().toStdString(), symbol);
             // The label shows every pixel of the character that a label with room to spare shows.
             QWidget room;

@@ -19,8 +19,24 @@ TextInk DrawSink::textInk(const std::string& text, double fontSize) const {
     return {twips(1), twips(4), textWidth(text, fontSize) - twips(2), twips(19)};
 }
 
-void Surface::emit(const DrawOp& op) {
-    if (sink_) sink_->draw(op, backColour);
+void Surface::emit(DrawOp op) {
+    if (!sink_) return;
+    if (clip_.clipped) {
+        op.clipped = true;
+        op.cx1 = clip_.cx1;
+        op.cy1 = clip_.cy1;
+        op.cx2 = clip_.cx2;
+        op.cy2 = clip_.cy2;
+    }
+    sink_->draw(op, backColour);
+}
+
+void Surface::clipTo(int x, int y, int w, int h) {
+    clip_.clipped = true;
+    clip_.cx1 = x;
+    clip_.cy1 = y;
+    clip_.cx2 = x + w;
+    clip_.cy2 = y + h;
 }
 
 void Surface::cls() {

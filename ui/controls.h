@@ -27,6 +27,9 @@ struct DrawOp {
     Colour colour = 0;
     double fontSize = 0;
     std::string text;
+    // Set: the call paints nothing outside the rectangle (cx1, cy1)-(cx2, cy2).
+    bool clipped = false;
+    int cx1 = 0, cy1 = 0, cx2 = 0, cy2 = 0;
 };
 
 // Where a text's ink lies, in twips from its position (the top left corner of its line).
@@ -66,6 +69,9 @@ public:
     void fillRect(int x, int y, int w, int h, Colour c) { fillBox(x, y, x + w, y + h, c); }
     void boxRect(int x, int y, int w, int h, Colour c) { box(x, y, x + w, y + h, c); }
     void circle(int x, int y, int r, Colour c);
+    // Until noClip, every call paints only inside this rectangle.
+    void clipTo(int x, int y, int w, int h);
+    void noClip() { clip_.clipped = false; }
     // Text at the current position in the current size and colour; the position then moves to
     // the start of the next line.
     void print(const std::string& text);
@@ -78,8 +84,9 @@ public:
     TextInk textInk(const std::string& text, double size) const;
 
 private:
-    void emit(const DrawOp& op);
+    void emit(DrawOp op);
     DrawSink* sink_ = nullptr;
+    DrawOp clip_;  // only its clip fields are used
 };
 
 class MenuItem;

@@ -83,7 +83,9 @@ void Formpz::puzldouble_Click() {
     // Not the caption of the puzzle before, a variant perhaps, under a plain board.
     form.setCaption(keep->form.caption());
     keep->form.move(keep->besideMain(), keep->form.top);
-    keep->form.show();
+    // Beside the main window, which keeps the keyboard: the boards are played there.
+    keep->form.showInactive();
+    form.show();
 }
 
 void Formpz::Command1_Click() {

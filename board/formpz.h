@@ -315,6 +315,8 @@ public:
     // "下一區塊" off the level menu item once no overlapping puzzle is in play.
     void dropNextBlockCaption();
     std::function<void()> pz3Command2;  // the overlapping window's "hint", while it is open
+    // The hint levels' tables of the empty cells start from their working candidates.
+    void hintTablesFromCandidates();
 
 private:
     void buildMenus();

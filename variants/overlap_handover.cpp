@@ -94,6 +94,8 @@ void Formpz::Command1_Click() {
     form.tag.clear();
     moveCount = 0;
     candSavedValid = false;
+    // The steps explained are this board's: the lines of the board before name its cells.
+    explainText.clear();
     Label3.setCaption("");
     givenText.clear();
     tailText.clear();

@@ -45,6 +45,8 @@ void Formpz::keyDigit(int keyCode) {
     const std::string digit(1, d);
     // The cursor cell's own digit counts as a clash, so re-typing a digit is refused.
     if (solver::Errnumb(*this, curCol, curRow, digit)) return;
+    // A shared cell obeys every board that holds it.
+    if (mod.overlapMode && puzl::partnerClash(mod, mod.curSubBoard, curCol, curRow, d)) return;
     drawnumb(curCol, curRow, digit);
     Label2.setVisible(false);
 }

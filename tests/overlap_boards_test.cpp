@@ -770,4 +770,46 @@ TEST_F(OverlapBoardsTest, EveryHintLevelShowsTheBoardInPlaysCandidates) {
     }
 }
 
+// A digit in a shared cell is refused when it breaks the rules of any board that holds the cell,
+// not only those of the board in play.
+TEST_F(OverlapBoardsTest, ADigitThatBreaksAnotherBoardsRulesIsRefused) {
+    struct Case {
+        const char* name;
+        int record, board;
+    };
+    const Case cases[] = {
+        {"DiagonalBoard0", 0, 0}, {"DiagonalBoard1", 0, 1}, {"StackedBoard0", 1, 0},
+        {"StackedBoard1", 1, 1},  {"ChainBoard1", 2, 1},    {"ChainBoard2", 2, 2},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        open(k.record);
+        toBoard(k.board);
+        // An empty shared cell and a digit its own board allows there but another board's unit holds.
+        int cx = -1, cy = -1;
+        char d = 0;
+        for (int y = 0; y <= 8 && !d; ++y)
+            for (int x = 0; x <= 8 && !d; ++x) {
+                if (!f.cellDigit(x, y).empty()) continue;
+                const int X = offX(k.board) + x, Y = offY(k.board) + y;
+                for (int b : holders(X, Y))
+                    for (char e = '1'; e <= '9' && b != k.board && !d; ++e)
+                        if (!solver::Errnumb(f, x, y, std::string(1, e)) && unitHolds(b, X - offX(b), Y - offY(b), e)) {
+                            cx = x;
+                            cy = y;
+                            d = e;
+                        }
+            }
+        ASSERT_NE(d, 0);
+        const auto before = texts();
+        pz3Sink.clear();
+        f.curCol = cx;
+        f.curRow = cy;
+        f.Form_KeyUp(d, 0);
+        EXPECT_EQ(f.cellDigit(cx, cy), "");
+        EXPECT_EQ(texts(), before);
+        EXPECT_TRUE(pz3Texts().empty()) << "nothing shows on the overlapping window";
+    }
+}
+
 }  // namespace

@@ -812,4 +812,147 @@ TEST_F(OverlapBoardsTest, ADigitThatBreaksAnotherBoardsRulesIsRefused) {
     }
 }
 
+// A digit typed over the player's digit in a shared cell replaces it on every board that holds
+// the cell, and stays when the boards are handed over again.
+TEST_F(OverlapBoardsTest, TypingOverAnEntryReplacesItOnEveryBoard) {
+    struct Case {
+        const char* name;
+        int record, board;
+    };
+    const Case cases[] = {{"DiagonalBoard0", 0, 0}, {"StackedBoard1", 1, 1}, {"ChainBoard1", 2, 1}, {"ChainBoard2", 2, 2}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        open(k.record);
+        const auto sol = solveCanvas();
+        ASSERT_FALSE(sol.empty());
+        toBoard(k.board);
+        // An empty shared cell with a wrong candidate besides its solution.
+        int cx = -1, cy = -1;
+        char wrong = 0, right = 0;
+        for (int y = 0; y <= 8 && !wrong; ++y)
+            for (int x = 0; x <= 8 && !wrong; ++x) {
+                const int X = offX(k.board) + x, Y = offY(k.board) + y;
+                if (!f.cellDigit(x, y).empty() || holders(X, Y).size() < 2) continue;
+                for (char e : f.candText(x, y))
+                    if (e != sol.at({X, Y})) {
+                        cx = x;
+                        cy = y;
+                        wrong = e;
+                        right = sol.at({X, Y});
+                        break;
+                    }
+            }
+        ASSERT_NE(wrong, 0);
+        const int X = offX(k.board) + cx, Y = offY(k.board) + cy;
+        f.curCol = cx;
+        f.curRow = cy;
+        f.Form_KeyUp(wrong, 0);
+        ASSERT_EQ(f.cellDigit(cx, cy), std::string(1, wrong));
+        pz3Sink.clear();
+        f.curCol = cx;
+        f.curRow = cy;
+        f.Form_KeyUp(right, 0);
+        EXPECT_EQ(f.cellDigit(cx, cy), std::string(1, right));
+        EXPECT_EQ(module.curSubBoard, k.board) << "the board in play stays";
+        for (int b : holders(X, Y)) {
+            EXPECT_EQ(at(b, X, Y), right) << "board " << b;
+            // The wrong digit is gone from the board's text, not only hidden behind the new one.
+            const std::string& t = module.subBoardText[static_cast<size_t>(b)];
+            const std::string g = std::to_string(X - offX(b)) + std::to_string(Y - offY(b)) + wrong;
+            for (size_t i = 0; i + 3 <= t.size(); i += 3) { EXPECT_NE(t.substr(i, 3), g) << "board " << b; }
+        }
+        const auto shown = pz3Texts();
+        EXPECT_NE(std::find(shown.begin(), shown.end(), std::string(1, right)), shown.end()) << "drawn on the overlapping window";
+        // Every board that holds the cell shows the new digit when it is in play.
+        for (int n = 0; n < module.subBoardCount; ++n) {
+            f.lvl_Click();
+            const int b = module.curSubBoard;
+            const int x = X - offX(b), y = Y - offY(b);
+            if (x >= 0 && x <= 8 && y >= 0 && y <= 8) { EXPECT_EQ(f.cellDigit(x, y), std::string(1, right)) << "board " << b; }
+        }
+    }
+}
+
+// After "重試" the caption no longer reads the last step of a solve.
+TEST_F(OverlapBoardsTest, RetryPutsThePuzzlesCaptionBack) {
+    open(0);
+    f.ansone->setChecked(false);
+    f.ansone_Click();
+    f.ansone_Click();
+    ASSERT_NE(f.form.caption(), pz3().form.caption());
+    f.again_Click();
+    EXPECT_EQ(f.form.caption(), pz3().form.caption());
+    EXPECT_EQ(f.moveCount, 0) << "the boards start again";
+}
+
+// Each undo takes back the player's latest digit still on the boards, from every board that holds
+// it, and the main window stays on the board in play; with none left it says so and changes
+// nothing.
+TEST_F(OverlapBoardsTest, UndoTakesBackTheLatestDigitsInTurn) {
+    struct Move {
+        int board;
+        bool shared;  // a cell another board holds too
+    };
+    struct Case {
+        const char* name;
+        int record;
+        std::vector<Move> moves;
+        int inPlay;  // the board in play while undoing
+    };
+    const Case cases[] = {
+        {"OneBoard", 0, {{1, true}, {1, true}, {1, false}}, 1},
+        {"AcrossBoards", 2, {{2, true}, {0, false}, {1, true}, {1, false}}, 0},
+        {"OnTheOtherBoard", 1, {{0, true}, {0, false}}, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        open(k.record);
+        const auto sol = solveCanvas();
+        ASSERT_FALSE(sol.empty());
+        const auto original = texts();
+        std::vector<std::pair<int, int>> cells;  // canvas cells, in the order typed
+        for (const Move& mv : k.moves) {
+            toBoard(mv.board);
+            int cx = -1, cy = -1;
+            for (int y = 0; y <= 8 && cx < 0; ++y)
+                for (int x = 0; x <= 8 && cx < 0; ++x) {
+                    const int X = offX(mv.board) + x, Y = offY(mv.board) + y;
+                    if (f.cellDigit(x, y).empty() && (holders(X, Y).size() > 1) == mv.shared) {
+                        cx = x;
+                        cy = y;
+                    }
+                }
+            ASSERT_GE(cx, 0);
+            f.curCol = cx;
+            f.curRow = cy;
+            const int X = offX(mv.board) + cx, Y = offY(mv.board) + cy;
+            f.Form_KeyUp(sol.at({X, Y}), 0);
+            ASSERT_EQ(f.cellDigit(cx, cy), std::string(1, sol.at({X, Y})));
+            cells.emplace_back(X, Y);
+        }
+        toBoard(k.inPlay);
+        for (size_t n = cells.size(); n-- > 0;) {
+            SCOPED_TRACE(n);
+            f.backone_Click();
+            EXPECT_EQ(module.curSubBoard, k.inPlay) << "the board in play stays";
+            EXPECT_EQ(f.moveCount, static_cast<int>(n)) << "the count falls with each undo";
+            EXPECT_EQ(lastStatus().substr(0, 4), "Del:");
+            for (size_t i = 0; i < cells.size(); ++i) {
+                const auto [X, Y] = cells[i];
+                for (int b : holders(X, Y)) {
+                    EXPECT_EQ(at(b, X, Y), i < n ? sol.at({X, Y}) : '.') << "cell " << i << " on board " << b;
+                    if (b == k.inPlay) { EXPECT_EQ(f.cellDigit(X - offX(b), Y - offY(b)), i < n ? std::string(1, sol.at({X, Y})) : ""); }
+                }
+            }
+        }
+        EXPECT_EQ(texts(), original);
+        sink.clear();
+        f.backone_Click();
+        EXPECT_EQ(texts(), original);
+        EXPECT_EQ(module.curSubBoard, k.inPlay);
+        EXPECT_FALSE(lastStatus().empty()) << "undo says that nothing is left";
+        EXPECT_EQ(lastStatus().find("Del:"), std::string::npos);
+    }
+}
+
 }  // namespace

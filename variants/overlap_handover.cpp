@@ -92,7 +92,7 @@ void Formpz::Command1_Click() {
     clearVariantFlags();
     // A variant's letter left in the Tag would save this plain board as that variant.
     form.tag.clear();
-    moveCount = 0;
+    // The moves stay: undo reaches them on whichever board they were made.
     candSavedValid = false;
     // The steps explained are this board's: the lines of the board before name its cells.
     explainText.clear();

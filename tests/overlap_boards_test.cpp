@@ -735,6 +735,20 @@ TEST_F(OverlapBoardsTest, EveryHintLevelShowsTheBoardInPlaysCandidates) {
                 if (f.cellDigit(x, y).empty() && f.candText(x, y).find(static_cast<char>('1' + t)) != std::string::npos) expected.insert({x, y});
         EXPECT_EQ(rings(t), expected) << "F" << t + 1;
     }
+    // Ctrl+F2 works the board out afresh, still from what the other boards found: the rings of the
+    // full level do not come back on cells that had lost the digit.
+    for (int b = 0; b < module.subBoardCount; ++b) {
+        f.lvl_Click();
+        std::vector<std::set<std::pair<int, int>>> before;
+        for (int t = 0; t < 9; ++t) before.push_back(rings(t));
+        f.sf005case_Click(0);
+        f.hint_Click(3);  // Ctrl+F6
+        for (int t = 0; t < 9; ++t)
+            for (const auto& cell : rings(t)) {
+                EXPECT_TRUE(before[static_cast<size_t>(t)].count(cell))
+                    << "board " << module.curSubBoard << ": " << cell.first << "," << cell.second << " ringed again for " << t + 1;
+            }
+    }
     // The hint levels chosen afterwards, also after a load that is no hand-over: the explained
     // solution of "全部 解答 詳述說明" puts the board back as it was.
     f.sf005case_Click(1);

@@ -146,7 +146,7 @@ private:
     void moveLabel2ToCursor();
     void writeStepLine(const std::string& digit);
     void eraseCursorCell();                   // the erase of key "0" and the right button
-    void eraseInOverlap();                    // the same in overlapping mode, through undo
+    void eraseInOverlap();                    // the same in overlapping mode, on every board
     void paintRegion(int c, int r, bool release);
 public:
 

@@ -15,7 +15,7 @@ namespace {
 constexpr ui::Colour kBlack = 0;
 constexpr ui::Colour kRed = 0xFF;
 constexpr ui::Colour kBlue = 0xFF0000;
-constexpr const char* kNothingToUndo = "已無步驟可回";
+constexpr const char* kNothingToUndo = "沒有可退回的一手";
 
 ui::MenuItem* childNamed(ui::MenuItem& menu, const std::string& name) {
     for (const auto& item : menu.children())

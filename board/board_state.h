@@ -40,6 +40,7 @@ struct MainBoardState {
     int fixedPattern = 0;      // 1-based fixed level-bank line; 0 = random pick
     int lastBankLine = 0;      // 0-based level-bank line last picked; -1 from elsewhere
     std::vector<int> moveCol = std::vector<int>(100), moveRow = std::vector<int>(100);
+    std::vector<int> moveBoard = std::vector<int>(100);  // the overlapping board each move was on
     int moveCount = 0;
     std::string techTrail;
     std::string tailText;      // the loaded text after "///"

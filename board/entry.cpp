@@ -45,6 +45,16 @@ bool Formpz::keyDigit(int keyCode) {
     const std::string digit(1, d);
     // The cursor cell's own digit counts as a clash, so re-typing a digit is refused.
     if (solver::Errnumb(*this, curCol, curRow, digit)) return false;
+    if (mod.overlapMode) {
+        // A shared cell obeys every board that holds it.
+        if (puzl::partnerClash(mod, mod.curSubBoard, curCol, curRow, d)) return false;
+        if (!cellDigit(curCol, curRow).empty()) {
+            // Over the player's digit: every board that holds the cell takes the new one.
+            rewriteOverlapEntry(mod.curSubBoard, curCol, curRow, digit);
+            Label2.setVisible(false);
+            return true;
+        }
+    }
     drawnumb(curCol, curRow, digit);
     Label2.setVisible(false);
     return true;
@@ -53,14 +63,16 @@ bool Formpz::keyDigit(int keyCode) {
 void Formpz::setMoveSlot(int k, int col, int row) {
     if (k < 0) return;
     const size_t need = static_cast<size_t>(k) + 1;
-    if (need > moveCol.size() || need > moveRow.size()) {
+    if (need > moveCol.size() || need > moveRow.size() || need > moveBoard.size()) {
         // Past the first 99 moves the history grows, so undo can walk every move back.
         const size_t size = std::max(need, 2 * std::max(moveCol.size(), moveRow.size()));
         moveCol.resize(size);
         moveRow.resize(size);
+        moveBoard.resize(size);
     }
     moveCol[need - 1] = col;
     moveRow[need - 1] = row;
+    moveBoard[need - 1] = mod.curSubBoard;
 }
 
 void Formpz::StpN__Wrt(const std::string& /*digit: the history keeps only the cell*/) {
@@ -120,9 +132,9 @@ void Formpz::moveLabel2ToCursor() { Label2.move(curCol * cellSize + kOrigin, cur
 // ---- erasing ----
 
 void Formpz::eraseInOverlap() {
-    // Undo erases the cell of the last history slot, so the cell to erase goes there first.
-    setMoveSlot(moveCount, curCol, curRow);
-    backone_Click();
+    // The digit leaves every board that holds the cell; the moves stay for undo, which passes
+    // over a move whose digit is gone.
+    if (!overlapEntry(mod.curSubBoard, curCol, curRow).empty()) rewriteOverlapEntry(mod.curSubBoard, curCol, curRow, "");
 }
 
 void Formpz::eraseCursorCell() {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/board_state.h"
@@ -159,7 +160,7 @@ private:
     void writeStepLine(const std::string& digit);
     void writeRefusal(const std::string& digit);  // a digit the rules refused: no move
     void eraseCursorCell();                   // the erase of key "0" and the right button
-    void eraseInOverlap();                    // the same in overlapping mode, through undo
+    void eraseInOverlap();                    // the same in overlapping mode, on every board
     void paintRegion(int c, int r, bool release);
 public:
 
@@ -335,6 +336,17 @@ public:
     // "下一區塊" off the level menu item once no overlapping puzzle is in play.
     void dropNextBlockCaption();
     std::function<void()> pz3Command2;  // the overlapping window's "hint", while it is open
+    // The player's digit in cell (c, r) of overlapping board b; empty for none (a given is none).
+    std::string overlapEntry(int b, int c, int r) const;
+    // The player's digit in cell (c, r) of board b becomes `digit` ("" takes it off) on every
+    // board that holds the cell; the boards are loaded again and the board in play stays.
+    void rewriteOverlapEntry(int b, int c, int r, const std::string& digit);
+    // Undo on the overlapping boards: the cell it emptied, as the board in play has it when it
+    // holds the cell; nothing when no move's digit is left.
+    std::optional<std::pair<int, int>> backoneOverlap();
+    void againOverlap();                     // retry on the overlapping boards
+    // The hint levels' tables of the empty cells start from their working candidates.
+    void hintTablesFromCandidates();
 
 private:
     void buildMenus();

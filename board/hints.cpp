@@ -212,6 +212,18 @@ void Formpz::wtht_Click(int index) {
     PrtBorder(0);
 }
 
+void Formpz::hintTablesFromCandidates() {
+    for (int x = 0; x <= 8; ++x)
+        for (int y = 0; y <= 8; ++y) {
+            if (!cellDigit(x, y).empty()) continue;
+            const std::string& t = candText(x, y);
+            candHidden(x, y) = t;
+            candBoxLine(x, y) = t;
+            candSingles(x, y) = t;
+            candPairs(x, y) = t;
+        }
+}
+
 void Formpz::wrt_Click(int index) { drawHints(index); }
 
 void Formpz::drawHints(int t) {

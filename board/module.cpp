@@ -54,6 +54,20 @@ std::vector<BoardCell> entryPartners(const Module& m, int b, int c, int r) {
     return out;
 }
 
+bool partnerClash(const Module& m, int b, int c, int r, char d) {
+    for (const BoardCell& q : entryPartners(m, b, c, r)) {
+        if (q.board < 0 || q.board >= static_cast<int>(m.subBoardText.size())) continue;
+        // Givens and entries alike: every group of the board's text but the separator.
+        const std::string& t = m.subBoardText[static_cast<size_t>(q.board)];
+        for (size_t i = 0; i + 3 <= t.size(); i += 3) {
+            if (t[i + 2] != d) continue;
+            const int x = t[i] - '0', y = t[i + 1] - '0';
+            if (x == q.col || y == q.row || (x / 3 == q.col / 3 && y / 3 == q.row / 3)) return true;
+        }
+    }
+    return false;
+}
+
 bool fileExists(const Module& m, const std::string& name) {
     std::error_code ec;
     (void)std::filesystem::file_size(m.path(name), ec);

@@ -57,6 +57,9 @@ struct BoardCell {
 // The other boards onto which a digit entered at (c, r) of board b is also written, each with
 // the cell where it lies there: the boards on either side of b that hold that cell.
 std::vector<BoardCell> entryPartners(const Module& m, int b, int c, int r);
+// Whether digit d at (c, r) of board b breaks the rules of another board that holds the cell:
+// that board's row, column or box of the cell already holds d.
+bool partnerClash(const Module& m, int b, int c, int r, char d);
 
 // True when the file's length can be read (also for an empty file); false on any error.
 bool fileExists(const Module& m, const std::string& name);

@@ -39,22 +39,6 @@ void circleCell(Formpz& f, int c, int r) {
                           static_cast<int>(vb::RoundEven(0.4 * cs)), kBlue);
 }
 
-// Where a board's text turns from givens to entries: its "///" at a group position, or its end.
-size_t separatorAt(const std::string& text) {
-    for (size_t p = 0; p + 3 <= text.size(); p += 3)
-        if (text.compare(p, 3, "///") == 0) return p;
-    return text.size();
-}
-
-// Cuts the first entered group equal to group out of a board's text; its givens stay.
-void cutEntry(std::string& text, const std::string& group) {
-    for (size_t p = separatorAt(text) + 3; p + 3 <= text.size(); p += 3)
-        if (text.compare(p, 3, group) == 0) {
-            text.erase(p, 3);
-            return;
-        }
-}
-
 std::string delStatus(int c, int r) {
     return "Del:   (" + std::to_string(c + 1) + "," + std::to_string(r + 1) + ") ";
 }
@@ -186,48 +170,14 @@ void Formpz::backone_Click() {
         return;
     }
 
-    // Overlapping boards: take the entry in the cell of slot moveCount off every board that holds
-    // it, each at its own place, and load the boards again.
-    int slot = moveCount;
-    if (slot < 0) slot = 0;
-    if (slot > slots - 1) slot = slots - 1;
-    curCol = moveCol[static_cast<size_t>(slot)];
-    curRow = moveRow[static_cast<size_t>(slot)];
-    const std::string digit = cellDigit(curCol, curRow);
-    if (digit.empty() || lockedGiven(curCol, curRow)) return;
-    prtstatus(delStatus(curCol, curRow), kBlack);
-
-    const int count = std::clamp(mod.subBoardCount, 1, static_cast<int>(mod.subBoardText.size()));
-    const int cur = std::clamp(mod.curSubBoard, 0, count - 1);
-    // Entry wrote the digit onto the current board and its partners: exactly those lose it.
-    std::vector<puzl::BoardCell> holders{{cur, curCol, curRow}};
-    for (const puzl::BoardCell& p : puzl::entryPartners(mod, cur, curCol, curRow)) holders.push_back(p);
-    for (const puzl::BoardCell& h : holders)
-        if (h.board < count)
-            cutEntry(mod.subBoardText[static_cast<size_t>(h.board)], std::to_string(h.col) + std::to_string(h.row) + digit);
-
-    // The record holds each board's givens; the entries left go back in after them.
-    const std::string saved = List5.tag;
-    std::string record;
-    for (int b = 0; b < count; ++b) {
-        const size_t ub = static_cast<size_t>(b);
-        const std::string& text = mod.subBoardText[ub];
-        const size_t sep = separatorAt(text);
-        if (b > 0)
-            record += std::to_string(mod.subBoardX[ub] / 3) + std::to_string(mod.subBoardY[ub] / 3) + "/";
-        record += text.substr(0, sep);
-        mod.keptEntries[ub] = sep < text.size() ? text.substr(sep + 3) : std::string();
-        if (b < count - 1) record += "///";
-    }
-    List5.tag = record;
-    press(pz3Command1);
-    mod.keptEntries = {};
-    List5.tag = saved;
+    // Overlapping boards: the latest move whose digit is still on the boards.
+    if (const auto cell = backoneOverlap()) prtstatus(delStatus(cell->first, cell->second), kBlack);
+    else prtstatus(kNothingToUndo, kRed);
 }
 
 void Formpz::again_Click() {
     if (mod.overlapMode) {
-        press(pz3Command1);
+        againOverlap();
         return;
     }
     moveCount = 0;

@@ -349,6 +349,9 @@ void Formpz::dataloading(const std::string& textIn, int mode) {
     if (vb::Len(loadedText) > 225) loadedText = givenText;
     if (mod.overlapMode) candSavedValid = true;
     if (mode == 0) reloadsf00(0);
+    // Overlapping boards start from the shared candidates, not from a recomputation that fills
+    // the hint levels' tables: they start from the candidates taken.
+    if (mod.overlapMode && mode == 0) hintTablesFromCandidates();
     reapplyHintLevel(*this);
 }
 

@@ -349,7 +349,9 @@ void MainWindow::syncAction(MenuItem& item) {
             a->setChecked(item.checked());
         }
     }
-    a->setVisible(item.visible());
+    // An item of the bar without a caption would stand there as an empty gap.
+    const bool blankInBar = item.parent() == &model_.menuBar && item.caption().empty();
+    a->setVisible(item.visible() && !blankInBar);
     a->setEnabled(item.enabled());
 }
 

@@ -16,6 +16,8 @@ namespace {
 class Pz3View {
 public:
     explicit Pz3View(variants::Pz3& p) : p_(p), window_(p.form) {
+        // The boards are played in the main window: showing this one leaves it the keyboard.
+        window_.setAttribute(Qt::WA_ShowWithoutActivating);
         marker_ = new QFrame(window_.boardView());
         marker_->setFrameShape(QFrame::Box);
         marker_->setLineWidth(3);

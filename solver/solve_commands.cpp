@@ -400,7 +400,9 @@ void Formpz::sf005case_Click(int index) {
     BusyScope guard(*this);
 
     if (editMode) edittopic_Click();
-    candSavedValid = false;
+    // As F12 does: overlapping boards go on from the shared candidates, which hold what the other
+    // boards found, rather than from this board's rules alone.
+    candSavedValid = mod.overlapMode;
     if (index == 0) {
         checkAll();
         return;

@@ -335,19 +335,21 @@ TEST_F(EntryTest, HistoryGrowsPastNinetyNineMovesAndUndoWalksItBack) {
     EXPECT_EQ(f.moveCount, 0);
 }
 
-TEST_F(EntryTest, ZeroInOverlapModeHandsTheCursorToUndoWithoutAdvancing) {
+TEST_F(EntryTest, ZeroInOverlapModeErasesWithoutAdvancing) {
     load();
     module.overlapMode = true;
     cursor(3, 3);
+    const auto cols = f.moveCol, rows = f.moveRow;
     key('0');
-    EXPECT_EQ(f.moveCol[0], 3);
-    EXPECT_EQ(f.moveRow[0], 3);
+    // An erase is no move: the history stays for undo.
+    EXPECT_EQ(f.moveCol, cols);
+    EXPECT_EQ(f.moveRow, rows);
     EXPECT_EQ(f.curCol, 3);
     EXPECT_EQ(f.curRow, 3);
     EXPECT_EQ(f.moveCount, 0);
 }
 
-TEST_F(EntryTest, OverlapEraseWritesTheSlotOfTheMoveCount) {
+TEST_F(EntryTest, AMoveSlotBeyondTheFirstTableIsMade) {
     load();
     f.moveCount = 130;  // beyond the first table: the slot is made, not written out of bounds
     f.setMoveSlot(f.moveCount, 3, 5);

@@ -279,9 +279,9 @@ TEST_F(NavigationTest, UndoWithoutHistoryChangesNothingAndSaysSo) {
 
 TEST_F(NavigationTest, UndoNeverReadsOutsideTheHistory) {
     struct Case { bool overlap; int count; int countAfter; int col, row; };
-    // A count past the stored moves walks back from the last slot; overlapping mode reads slot 0
-    // for a count below 1 and never changes the count.
-    const Case cases[] = {{false, 500, 98, 5, 5}, {false, -4, -4, 1, 1}, {true, 500, 500, 5, 5}, {true, -4, -4, 6, 6}};
+    // A count past the stored moves walks back from the last slot. Overlapping mode never reads
+    // slot 0, which holds no move; with no move's digit on the boards it changes nothing.
+    const Case cases[] = {{false, 500, 98, 5, 5}, {false, -4, -4, 1, 1}, {true, 500, 500, 1, 1}, {true, -4, -4, 1, 1}};
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.overlap) + " " + std::to_string(k.count));
         const size_t last = f.moveCol.size() - 1;
@@ -338,6 +338,7 @@ TEST_F(NavigationTest, UndoOnOverlappingBoardsRebuildsTheRecord) {
     f.moveCount = 2;
     f.moveCol[2] = 0;
     f.moveRow[2] = 3;
+    f.moveBoard[2] = 1;
     std::string pressedWith;
     std::array<std::string, 10> keptAtPress;
     f.pz3Command1 = [&] {
@@ -354,7 +355,7 @@ TEST_F(NavigationTest, UndoOnOverlappingBoardsRebuildsTheRecord) {
     EXPECT_EQ(keptAtPress[1], "");
     EXPECT_EQ(module.keptEntries[0], "") << "used by that load only";
     EXPECT_EQ(f.List5.tag, "the record on display");
-    EXPECT_EQ(f.moveCount, 2) << "overlapping undo leaves the count";
+    EXPECT_EQ(f.moveCount, 1) << "the count goes below the move taken back";
     EXPECT_EQ(status().first, "Del:   (1,4) ");
     module.overlapMode = false;
 }
@@ -400,7 +401,7 @@ TEST_F(NavigationTest, RetryOnOverlappingBoardsReloadsThemOnly) {
     f.moveCount = 5;
     f.again_Click();
     EXPECT_EQ(presses, 1);
-    EXPECT_EQ(f.moveCount, 5);
+    EXPECT_EQ(f.moveCount, 0) << "no move of the boards is left";
     module.overlapMode = false;
 }
 

@@ -4,11 +4,15 @@
 // the canvas cannot hold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <map>
+#include <regex>
+#include <set>
 #include <string>
 
+#include "solver/solver.h"
 #include "tests/fixture.h"
 #include "tools/unit_solver.h"
 #include "variants/multi_board_text.h"
@@ -100,6 +104,48 @@ struct OverlapBoardsTest : ::testing::Test {
         return s;
     }
     std::vector<std::string> pz3Texts() const { return pz3Sink.texts(); }
+
+    void toBoard(int b) {
+        while (module.curSubBoard != b) pz3().Command4_Click();
+    }
+    int offX(int b) const { return module.subBoardX[static_cast<size_t>(b)]; }
+    int offY(int b) const { return module.subBoardY[static_cast<size_t>(b)]; }
+    // Board b's digits, givens and entries, as its text holds them: 81 characters, "." for empty.
+    std::string grid(int b) const {
+        std::string g(81, '.');
+        const std::string& t = module.subBoardText[static_cast<size_t>(b)];
+        for (size_t i = 0; i + 3 <= t.size(); i += 3)
+            if (t.compare(i, 3, "///") != 0) g[static_cast<size_t>(9 * (t[i + 1] - '0') + t[i] - '0')] = t[i + 2];
+        return g;
+    }
+    // The boards that hold canvas cell (X, Y).
+    std::vector<int> holders(int X, int Y) const {
+        std::vector<int> out;
+        for (int b = 0; b < module.subBoardCount; ++b)
+            if (X - offX(b) >= 0 && X - offX(b) <= 8 && Y - offY(b) >= 0 && Y - offY(b) <= 8) out.push_back(b);
+        return out;
+    }
+    char at(int b, int X, int Y) const { return grid(b)[static_cast<size_t>(9 * (Y - offY(b)) + X - offX(b))]; }
+    // Whether board b holds digit d in the row, column or box of its cell (c, r).
+    bool unitHolds(int b, int c, int r, char d) const {
+        const std::string g = grid(b);
+        for (int k = 0; k <= 8; ++k)
+            if (g[static_cast<size_t>(9 * r + k)] == d || g[static_cast<size_t>(9 * k + c)] == d ||
+                g[static_cast<size_t>(9 * (r / 3 * 3 + k / 3) + c / 3 * 3 + k % 3)] == d)
+                return true;
+        return false;
+    }
+    std::vector<std::string> texts() const {
+        return {module.subBoardText.begin(), module.subBoardText.begin() + module.subBoardCount};
+    }
+    std::string lastStatus() const {
+        std::string out;
+        for (const auto& op : sink.ops) {
+            if (op.kind == ui::DrawOp::Cls) out.clear();
+            if (op.kind == ui::DrawOp::Text && op.x1 == 100 && op.y1 == 9 * f.cellSize + 300) out = op.text;
+        }
+        return out;
+    }
 };
 
 struct LayoutCase {
@@ -616,6 +662,311 @@ TEST_F(OverlapBoardsTest, ClosingTheWindowMidSolveLeavesThePlainBoard) {
     f.ranqt_Click(0);
     EXPECT_FALSE(pz3().form.visible());
     EXPECT_FALSE(module.overlapMode);
+}
+
+// The step list, F12's caption and Ctrl+F2 speak of the board in play: each line that leaves a
+// cell one digit names that cell's digit, and F12 names the digit it places.
+TEST_F(OverlapBoardsTest, TheStepsAreThoseOfTheBoardInPlay) {
+    static const std::regex single(R"(^\((\d),(\d)\)-(\d))");
+    for (const auto& c : kLayouts) {
+        SCOPED_TRACE(c.record);
+        open(c.record);
+        const auto sol = solveCanvas();
+        ASSERT_FALSE(sol.empty());
+        auto checkList = [&](const char* when) {
+            SCOPED_TRACE(when);
+            const int b = module.curSubBoard;
+            std::map<std::pair<int, int>, char> named;
+            int lines = 0;
+            for (const std::string& item : f.List3.items()) {
+                std::smatch m;
+                if (!std::regex_search(item, m, single)) continue;
+                ++lines;
+                const int x = std::stoi(m[1]) - 1, y = std::stoi(m[2]) - 1;
+                const char d = m[3].str()[0];
+                EXPECT_EQ(d, sol.at({offX(b) + x, offY(b) + y})) << item;
+                EXPECT_TRUE(f.cellDigit(x, y) == std::string(1, d) || f.candText(x, y).find(d) != std::string::npos) << item;
+                const auto [it, fresh] = named.emplace(std::make_pair(x, y), d);
+                EXPECT_EQ(it->second, d) << "two digits for one cell: " << item;
+            }
+            EXPECT_GT(lines, 0);
+        };
+        checkList("opened");
+        f.ansone->setChecked(false);
+        for (int n = 0; n < c.boards; ++n) {
+            f.lvl_Click();
+            f.sf005case_Click(0);  // Ctrl+F2
+            checkList("Ctrl+F2 after the next block");
+            for (int step = 0; step < 3; ++step) {
+                f.ansone_Click();
+                f.ansone_Click();
+                const int b = module.curSubBoard;
+                const std::string placed = f.cellDigit(f.curCol, f.curRow);
+                ASSERT_EQ(placed.size(), 1u);
+                EXPECT_EQ(placed[0], sol.at({offX(b) + f.curCol, offY(b) + f.curRow}));
+                const std::string head = "(" + std::to_string(f.curCol + 1) + "," + std::to_string(f.curRow + 1) + ")-" + placed;
+                EXPECT_EQ(f.form.caption().substr(0, head.size()), head) << f.form.caption();
+            }
+            checkList("after F12");
+        }
+    }
+}
+
+// Every hint level shows the candidates of the board in play, as a plain board does: the
+// candidates written into the cells (Ctrl+F4..F6) and the rings of F1..F9 hold at least every
+// working candidate of the cell.
+TEST_F(OverlapBoardsTest, EveryHintLevelShowsTheBoardInPlaysCandidates) {
+    open(1);
+    const int cs = f.cellSize;
+    auto rings = [&](int t) {
+        sink.clear();
+        f.wrt_Click(t);  // F1..F9
+        std::set<std::pair<int, int>> ringed;
+        for (const auto& op : sink.ops)
+            if (op.kind == ui::DrawOp::Circle && op.colour == 0xFF00FF) ringed.insert({(op.x1 - 200) / cs, (op.y1 - 200) / cs});
+        return ringed;
+    };
+    // Right after a hand-over the rings of the full level are where the candidates, which took
+    // the other boards into account, hold the digit.
+    for (int t = 0; t < 9; ++t) {
+        std::set<std::pair<int, int>> expected;
+        for (int y = 0; y <= 8; ++y)
+            for (int x = 0; x <= 8; ++x)
+                if (f.cellDigit(x, y).empty() && f.candText(x, y).find(static_cast<char>('1' + t)) != std::string::npos) expected.insert({x, y});
+        EXPECT_EQ(rings(t), expected) << "F" << t + 1;
+    }
+    // Ctrl+F2 works the board out afresh, still from what the other boards found: the rings of the
+    // full level do not come back on cells that had lost the digit.
+    for (int b = 0; b < module.subBoardCount; ++b) {
+        f.lvl_Click();
+        std::vector<std::set<std::pair<int, int>>> before;
+        for (int t = 0; t < 9; ++t) before.push_back(rings(t));
+        f.sf005case_Click(0);
+        f.hint_Click(3);  // Ctrl+F6
+        for (int t = 0; t < 9; ++t)
+            for (const auto& cell : rings(t)) {
+                EXPECT_TRUE(before[static_cast<size_t>(t)].count(cell))
+                    << "board " << module.curSubBoard << ": " << cell.first << "," << cell.second << " ringed again for " << t + 1;
+            }
+    }
+    // The hint levels chosen afterwards, also after a load that is no hand-over: the explained
+    // solution of "全部 解答 詳述說明" puts the board back as it was.
+    f.sf005case_Click(1);
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE(level);
+        sink.clear();
+        f.hint_Click(level);
+        // The candidates written into each empty cell: two lines of text at its top left.
+        std::map<std::pair<int, int>, std::string> written;
+        for (const auto& op : sink.ops) {
+            if (op.kind != ui::DrawOp::Text || op.fontSize != 8) continue;
+            const int x = (op.x1 - 220) / cs, y = (op.y1 - 220) / cs;
+            if (x < 0 || x > 8 || y < 0 || y > 8 || op.x1 != 220 + x * cs) continue;
+            if (op.y1 == 220 + y * cs) written[{x, y}] = op.text;
+            else if (op.y1 == 390 + y * cs) written[{x, y}] += op.text;
+        }
+        for (int y = 0; y <= 8; ++y)
+            for (int x = 0; x <= 8; ++x) {
+                if (!f.cellDigit(x, y).empty()) continue;
+                const std::string shown = written[{x, y}];
+                ASSERT_NE(shown, "X") << x << "," << y << " shows no candidate";
+                for (char d : f.candText(x, y)) { EXPECT_NE(shown.find(d), std::string::npos) << x << "," << y << " lacks " << d; }
+            }
+        for (int t = 0; t < 9; ++t) {
+            const char d = static_cast<char>('1' + t);
+            const auto ringed = rings(t);
+            for (int y = 0; y <= 8; ++y)
+                for (int x = 0; x <= 8; ++x)
+                    if (f.cellDigit(x, y).empty() && f.candText(x, y).find(d) != std::string::npos) {
+                        EXPECT_TRUE(ringed.count({x, y})) << x << "," << y << " not ringed for " << d;
+                    }
+        }
+    }
+}
+
+// A digit in a shared cell is refused when it breaks the rules of any board that holds the cell,
+// not only those of the board in play.
+TEST_F(OverlapBoardsTest, ADigitThatBreaksAnotherBoardsRulesIsRefused) {
+    struct Case {
+        const char* name;
+        int record, board;
+    };
+    const Case cases[] = {
+        {"DiagonalBoard0", 0, 0}, {"DiagonalBoard1", 0, 1}, {"StackedBoard0", 1, 0},
+        {"StackedBoard1", 1, 1},  {"ChainBoard1", 2, 1},    {"ChainBoard2", 2, 2},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        open(k.record);
+        toBoard(k.board);
+        // An empty shared cell and a digit its own board allows there but another board's unit holds.
+        int cx = -1, cy = -1;
+        char d = 0;
+        for (int y = 0; y <= 8 && !d; ++y)
+            for (int x = 0; x <= 8 && !d; ++x) {
+                if (!f.cellDigit(x, y).empty()) continue;
+                const int X = offX(k.board) + x, Y = offY(k.board) + y;
+                for (int b : holders(X, Y))
+                    for (char e = '1'; e <= '9' && b != k.board && !d; ++e)
+                        if (!solver::Errnumb(f, x, y, std::string(1, e)) && unitHolds(b, X - offX(b), Y - offY(b), e)) {
+                            cx = x;
+                            cy = y;
+                            d = e;
+                        }
+            }
+        ASSERT_NE(d, 0);
+        const auto before = texts();
+        pz3Sink.clear();
+        f.curCol = cx;
+        f.curRow = cy;
+        f.Form_KeyUp(d, 0);
+        EXPECT_EQ(f.cellDigit(cx, cy), "");
+        EXPECT_EQ(texts(), before);
+        EXPECT_TRUE(pz3Texts().empty()) << "nothing shows on the overlapping window";
+    }
+}
+
+// A digit typed over the player's digit in a shared cell replaces it on every board that holds
+// the cell, and stays when the boards are handed over again.
+TEST_F(OverlapBoardsTest, TypingOverAnEntryReplacesItOnEveryBoard) {
+    struct Case {
+        const char* name;
+        int record, board;
+    };
+    const Case cases[] = {{"DiagonalBoard0", 0, 0}, {"StackedBoard1", 1, 1}, {"ChainBoard1", 2, 1}, {"ChainBoard2", 2, 2}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        open(k.record);
+        const auto sol = solveCanvas();
+        ASSERT_FALSE(sol.empty());
+        toBoard(k.board);
+        // An empty shared cell with a wrong candidate besides its solution.
+        int cx = -1, cy = -1;
+        char wrong = 0, right = 0;
+        for (int y = 0; y <= 8 && !wrong; ++y)
+            for (int x = 0; x <= 8 && !wrong; ++x) {
+                const int X = offX(k.board) + x, Y = offY(k.board) + y;
+                if (!f.cellDigit(x, y).empty() || holders(X, Y).size() < 2) continue;
+                for (char e : f.candText(x, y))
+                    if (e != sol.at({X, Y})) {
+                        cx = x;
+                        cy = y;
+                        wrong = e;
+                        right = sol.at({X, Y});
+                        break;
+                    }
+            }
+        ASSERT_NE(wrong, 0);
+        const int X = offX(k.board) + cx, Y = offY(k.board) + cy;
+        f.curCol = cx;
+        f.curRow = cy;
+        f.Form_KeyUp(wrong, 0);
+        ASSERT_EQ(f.cellDigit(cx, cy), std::string(1, wrong));
+        pz3Sink.clear();
+        f.curCol = cx;
+        f.curRow = cy;
+        f.Form_KeyUp(right, 0);
+        EXPECT_EQ(f.cellDigit(cx, cy), std::string(1, right));
+        EXPECT_EQ(module.curSubBoard, k.board) << "the board in play stays";
+        for (int b : holders(X, Y)) {
+            EXPECT_EQ(at(b, X, Y), right) << "board " << b;
+            // The wrong digit is gone from the board's text, not only hidden behind the new one.
+            const std::string& t = module.subBoardText[static_cast<size_t>(b)];
+            const std::string g = std::to_string(X - offX(b)) + std::to_string(Y - offY(b)) + wrong;
+            for (size_t i = 0; i + 3 <= t.size(); i += 3) { EXPECT_NE(t.substr(i, 3), g) << "board " << b; }
+        }
+        const auto shown = pz3Texts();
+        EXPECT_NE(std::find(shown.begin(), shown.end(), std::string(1, right)), shown.end()) << "drawn on the overlapping window";
+        // Every board that holds the cell shows the new digit when it is in play.
+        for (int n = 0; n < module.subBoardCount; ++n) {
+            f.lvl_Click();
+            const int b = module.curSubBoard;
+            const int x = X - offX(b), y = Y - offY(b);
+            if (x >= 0 && x <= 8 && y >= 0 && y <= 8) { EXPECT_EQ(f.cellDigit(x, y), std::string(1, right)) << "board " << b; }
+        }
+    }
+}
+
+// After "重試" the caption no longer reads the last step of a solve.
+TEST_F(OverlapBoardsTest, RetryPutsThePuzzlesCaptionBack) {
+    open(0);
+    f.ansone->setChecked(false);
+    f.ansone_Click();
+    f.ansone_Click();
+    ASSERT_NE(f.form.caption(), pz3().form.caption());
+    f.again_Click();
+    EXPECT_EQ(f.form.caption(), pz3().form.caption());
+    EXPECT_EQ(f.moveCount, 0) << "the boards start again";
+}
+
+// Each undo takes back the player's latest digit still on the boards, from every board that holds
+// it, and the main window stays on the board in play; with none left it says so and changes
+// nothing.
+TEST_F(OverlapBoardsTest, UndoTakesBackTheLatestDigitsInTurn) {
+    struct Move {
+        int board;
+        bool shared;  // a cell another board holds too
+    };
+    struct Case {
+        const char* name;
+        int record;
+        std::vector<Move> moves;
+        int inPlay;  // the board in play while undoing
+    };
+    const Case cases[] = {
+        {"OneBoard", 0, {{1, true}, {1, true}, {1, false}}, 1},
+        {"AcrossBoards", 2, {{2, true}, {0, false}, {1, true}, {1, false}}, 0},
+        {"OnTheOtherBoard", 1, {{0, true}, {0, false}}, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        open(k.record);
+        const auto sol = solveCanvas();
+        ASSERT_FALSE(sol.empty());
+        const auto original = texts();
+        std::vector<std::pair<int, int>> cells;  // canvas cells, in the order typed
+        for (const Move& mv : k.moves) {
+            toBoard(mv.board);
+            int cx = -1, cy = -1;
+            for (int y = 0; y <= 8 && cx < 0; ++y)
+                for (int x = 0; x <= 8 && cx < 0; ++x) {
+                    const int X = offX(mv.board) + x, Y = offY(mv.board) + y;
+                    if (f.cellDigit(x, y).empty() && (holders(X, Y).size() > 1) == mv.shared) {
+                        cx = x;
+                        cy = y;
+                    }
+                }
+            ASSERT_GE(cx, 0);
+            f.curCol = cx;
+            f.curRow = cy;
+            const int X = offX(mv.board) + cx, Y = offY(mv.board) + cy;
+            f.Form_KeyUp(sol.at({X, Y}), 0);
+            ASSERT_EQ(f.cellDigit(cx, cy), std::string(1, sol.at({X, Y})));
+            cells.emplace_back(X, Y);
+        }
+        toBoard(k.inPlay);
+        for (size_t n = cells.size(); n-- > 0;) {
+            SCOPED_TRACE(n);
+            f.backone_Click();
+            EXPECT_EQ(module.curSubBoard, k.inPlay) << "the board in play stays";
+            EXPECT_EQ(f.moveCount, static_cast<int>(n)) << "the count falls with each undo";
+            EXPECT_EQ(lastStatus().substr(0, 4), "Del:");
+            for (size_t i = 0; i < cells.size(); ++i) {
+                const auto [X, Y] = cells[i];
+                for (int b : holders(X, Y)) {
+                    EXPECT_EQ(at(b, X, Y), i < n ? sol.at({X, Y}) : '.') << "cell " << i << " on board " << b;
+                    if (b == k.inPlay) { EXPECT_EQ(f.cellDigit(X - offX(b), Y - offY(b)), i < n ? std::string(1, sol.at({X, Y})) : ""); }
+                }
+            }
+        }
+        EXPECT_EQ(texts(), original);
+        sink.clear();
+        f.backone_Click();
+        EXPECT_EQ(texts(), original);
+        EXPECT_EQ(module.curSubBoard, k.inPlay);
+        EXPECT_FALSE(lastStatus().empty()) << "undo says that nothing is left";
+        EXPECT_EQ(lastStatus().find("Del:"), std::string::npos);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMouseEvent>
 
 #include <string>
@@ -96,6 +97,45 @@ TEST_F(QtOverlap, ClickABoardThenTypeInTheMainWindow) {
     QApplication::processEvents();
     EXPECT_FALSE(module.overlapMode);
     EXPECT_EQ(pz3Window(), nullptr);
+}
+
+// Opening and reloading the overlapping puzzle leaves the keyboard with the main window: the
+// overlapping window shows beside it without taking the focus.
+TEST_F(QtOverlap, TheMainWindowKeepsTheKeyboard) {
+    w->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), w.get());
+    w->actionFor(*f->puzldouble)->trigger();
+    QApplication::processEvents();
+    MainWindow* p = pz3Window();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(QApplication::activeWindow(), w.get()) << "opened";
+    QAction* next = w->actionFor(*f->nexttop[1]);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const std::string caption = f->pz3win->form.caption();
+        next->trigger();  // Ctrl+N, again and again
+        QApplication::processEvents();
+        EXPECT_NE(f->pz3win->form.caption(), caption);
+        EXPECT_TRUE(p->isVisible());
+        EXPECT_EQ(QApplication::activeWindow(), w.get());
+    }
+    w->actionFor(*f->again)->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), w.get()) << "retried";
+}
+
+// Leaving the overlapping boards for a region variant leaves no blank item in the menu bar.
+TEST_F(QtOverlap, LeavingForAVariantLeavesNoBlankMenuItem) {
+    w->actionFor(*f->puzldouble)->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(w->actionFor(*f->lvl)->text(), QString::fromUtf8("下一區塊"));
+    w->actionFor(*f->colorpuzlku[0])->trigger();
+    QApplication::processEvents();
+    ASSERT_FALSE(module.overlapMode);
+    for (QAction* a : w->menuBar()->actions()) {
+        EXPECT_FALSE(a->isVisible() && !a->isSeparator() && a->text().trimmed().isEmpty()) << "a blank item in the menu bar";
+    }
 }
 
 }  // namespace

@@ -234,6 +234,8 @@ public:
     bool visible() const { return visible_; }
     // Shows the window and brings it to the front, active, also when it was shown already.
     void show() { visible_ = true; ++frontRequests_; notify(); }
+    // Shows the window where it stands: the keyboard stays with the window that has it.
+    void showInactive() { visible_ = true; notify(); }
     void hide() { visible_ = false; notify(); }
     // How many times the window was asked to come to the front; the backend acts on each new one.
     unsigned frontRequests() const { return frontRequests_; }

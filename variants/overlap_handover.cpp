@@ -84,15 +84,19 @@ void Formpz::puzldouble_Click() {
     // Not the caption of the puzzle before, a variant perhaps, under a plain board.
     form.setCaption(keep->form.caption());
     keep->form.move(keep->besideMain(), keep->form.top);
-    keep->form.show();
+    // Beside the main window, which keeps the keyboard: the boards are played there.
+    keep->form.showInactive();
+    form.show();
 }
 
 void Formpz::Command1_Click() {
     clearVariantFlags();
     // A variant's letter left in the Tag would save this plain board as that variant.
     form.tag.clear();
-    moveCount = 0;
+    // The moves stay: undo reaches them on whichever board they were made.
     candSavedValid = false;
+    // The steps explained are this board's: the lines of the board before name its cells.
+    explainText.clear();
     Label3.setCaption("");
     givenText.clear();
     tailText.clear();

@@ -364,8 +364,13 @@ void MainWindow::showList(ListBox& list) {
     v->widget->setFont(fontOfSize(9));
     v->widget->installEventFilter(this);
     ListView* raw = v.get();
-    connect(v->widget, &QListWidget::currentRowChanged, this, [raw](int row) {
-        if (!raw->syncing && row != raw->model->listIndex()) raw->model->setListIndex(row);
+    // A line counts as chosen once it is selected (a click, the arrow keys). Keyboard focus alone
+    // makes the first line current without selecting it, and must not load it.
+    connect(v->widget, &QListWidget::itemSelectionChanged, this, [raw] {
+        const QList<QListWidgetItem*> picked = raw->widget->selectedItems();
+        if (raw->syncing || picked.isEmpty()) return;
+        const int row = raw->widget->row(picked.front());
+        if (row != raw->model->listIndex()) raw->model->setListIndex(row);
     });
     list.changed = [this, raw] {
         // A hidden list only remembers that it changed: string stores take thousands of items.

@@ -1,9 +1,10 @@
-// The bank and exchange commands in the real window: web text through the real clipboard, and
-// the shortcut of the hidden random-filling item.
+// The bank and exchange commands in the real window: web text through the real clipboard, the
+// temporary-bank list over the board, and the shortcut of the hidden random-filling item.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QListWidget>
 
@@ -69,6 +70,27 @@ TEST_F(QtWindowFixture, TheTemporaryBankListOverTheBoardLoadsTheClickedEntry) {
     EXPECT_EQ(f->Getss(), "001889///113");
     EXPECT_FALSE(list->isVisible());
     EXPECT_EQ(f->form.caption(), "存檔題庫");
+}
+
+// The list shows what can be loaded; only picking a line loads it. Keyboard focus makes the first
+// line current without picking it, and must leave the game on the board.
+TEST_F(QtWindowFixture, TheTemporaryBankListLoadsNothingUntilALineIsPicked) {
+    dir.write("pz.txt", puzl::tempBankHeader("# one") + "005885///\r\n" + puzl::tempBankHeader("# two") +
+                            "001889///113\r\n");
+    const std::string game = f->Getss();
+    w->actionFor(*f->read)->trigger();
+    QApplication::processEvents();
+    QListWidget* list = w->listWidget(f->List1);
+    ASSERT_NE(list, nullptr);
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(list, &focus);
+    QApplication::processEvents();
+    EXPECT_EQ(f->Getss(), game);
+    EXPECT_TRUE(list->isVisible());
+    list->setCurrentRow(0);  // a click on the line focus made current
+    QApplication::processEvents();
+    EXPECT_EQ(f->Getss(), "005885");
+    EXPECT_FALSE(list->isVisible());
 }
 
 }  // namespace

@@ -146,7 +146,8 @@ void Formpz::randqust_Click() {
 
     if (level > kTooHard) {
         const std::string canonical = Getss();
-        const bool logged = appendChecked("pz_Err.txt", line) && appendChecked("pz_Err.txt", canonical);
+        // The two lines go in one write, so that a full disk never keeps one without the other.
+        const bool logged = appendChecked("pz_Err.txt", line + "\r\n" + canonical);
         dataloading(orig, 0);
         if (logged) prtstatus("無確定解答", kRed);
         else prtstatus("無確定解答  無法寫入 pz_Err.txt", kRed);

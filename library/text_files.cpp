@@ -28,7 +28,16 @@ bool writeAll(int fd, const std::string& bytes) {
 }  // namespace
 
 bool appendLine(const std::filesystem::path& file, const std::string& line, bool crlf) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    // Opened first without creating it, so that a failed append knows whether the file is its own
+    // to take away again.
+    bool created = false;
+    int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        created = fd >= 0;
+        // Made by another program in between: appended to like any file that was there.
+        if (fd < 0 && errno == EEXIST) fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    }
     if (fd < 0) return false;
     struct stat before {};
     const bool sized = ::fstat(fd, &before) == 0;
@@ -36,6 +45,8 @@ bool appendLine(const std::filesystem::path& file, const std::string& line, bool
     // A line cut short by a full disk is taken back: a reader would join it to the next one.
     if (!ok && sized && S_ISREG(before.st_mode)) (void)::ftruncate(fd, before.st_size);
     if (::close(fd) != 0) ok = false;
+    // A file this failed append made is not left behind, empty: the folder stays as it was.
+    if (!ok && created) (void)::unlink(file.c_str());
     return ok;
 }
 

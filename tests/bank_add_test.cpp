@@ -2,9 +2,12 @@
 // found again after a restart; duplicates, refusals, the problem log, variants, failed writes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "tests/bank_fixture.h"
+#include "tests/file_size_limit.h"
 #include "ui/vb.h"
 
 namespace {
@@ -237,6 +240,80 @@ TEST_F(BankAddTest, AFolderThatTakesNoWritesLosesNothingAndSaysSo) {
     EXPECT_NE(lastStatus().first.find("無法寫入 puzl1.txt"), std::string::npos);
     EXPECT_EQ(lastStatus().second, kRed);
     EXPECT_EQ(groupSet(f.Getss()), groupSet(puzzle));
+}
+
+// A disk that fills up while a line is written: the save says it failed, a file it would have
+// made is not left behind, and a file that was there keeps its bytes; once there is room again
+// the line follows the last whole one. Both lines of the problem log go, or neither.
+TEST_F(BankAddTest, ASaveOnAFullDiskLeavesTheFolderAsItWas) {
+    const std::string unsolvable = "001102203304405506607708" "183284385486587688781882" "045849";
+    // A puzzle the banks do not hold yet for each save that goes through.
+    int fresh = 100;
+    std::string puzzle = newPuzzle(fresh);
+    const auto addPuzzle = [&] {
+        const int count = f.Listsort.listCount();
+        type(puzzle);
+        f.randqust_Click();
+        if (f.Listsort.listCount() > count) puzzle = newPuzzle(fresh += 10);
+    };
+    const auto addVariant = [&] {
+        type("005885113775");
+        f.givenFlag(0, 0) = 1;
+        for (auto* item : f.colorpuzlku) item->setChecked(false);
+        f.colorpuzlku[1]->setChecked(true);
+        f.form.tag = "x";
+        f.variantLoaded = true;
+        f.editMode = true;
+        f.randqust_Click();
+        f.variantLoaded = false;
+    };
+    const auto logUnsolvable = [&] { type(unsolvable); f.randqust_Click(); };
+    const auto saveToTempBank = [&] {
+        type("005885113775");
+        platform.answers = {ui::ID_OK};
+        f.save_Click();
+    };
+    // Room for the first line of the problem log but not for the second.
+    const size_t oneLogLine = std::string("30001s\r\n").size() + board::Formpz::Fix2str(unsolvable).size() + 4;
+    struct Case {
+        const char* file;
+        std::function<void()> save;
+        size_t room;  // bytes the disk still takes
+    };
+    const Case cases[] = {
+        {"puzl1.txt", addPuzzle, 0},       {"puzl1.txt", addPuzzle, 10},
+        {"puzlother2.txt", addVariant, 0}, {"puzlother2.txt", addVariant, 10},
+        {"pz_Err.txt", logUnsolvable, 0},  {"pz_Err.txt", logUnsolvable, oneLogLine},
+        {"pz.txt", saveToTempBank, 0},     {"pz.txt", saveToTempBank, 10},
+    };
+    for (const Case& c : cases) {
+        for (const bool existing : {false, true}) {
+            SCOPED_TRACE(std::string(c.file) + (existing ? " there before" : " new") + ", room " +
+                         std::to_string(c.room));
+            const auto path = dir.path() / c.file;
+            std::filesystem::remove(path);
+            const std::string before = existing ? "an earlier line\r\n" : "";
+            if (existing) dir.write(c.file, before);
+            const int count = f.Listsort.listCount();
+            sink.clear();
+            {
+                testing_support::FileSizeLimit full(before.size() + c.room);
+                c.save();
+            }
+            EXPECT_EQ(std::filesystem::exists(path), existing);
+            EXPECT_EQ(fileText(c.file), before);
+            EXPECT_NE(lastStatus().first.find(std::string("無法寫入 ") + c.file), std::string::npos)
+                << lastStatus().first;
+            EXPECT_EQ(lastStatus().second, kRed);
+            EXPECT_EQ(f.Listsort.listCount(), count);
+
+            c.save();
+            const std::string after = fileText(c.file);
+            EXPECT_EQ(after.substr(0, before.size()), before);
+            EXPECT_GT(after.size(), before.size());
+            std::filesystem::remove(path);
+        }
+    }
 }
 
 }  // namespace

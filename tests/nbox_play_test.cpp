@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <type_traits>
@@ -14,6 +16,7 @@
 #include "nbox/box_lists.h"
 #include "nbox/box_record.h"
 #include "nbox/pz4.h"
+#include "tests/file_size_limit.h"
 #include "tests/fixture.h"
 #include "tests/nbox_exact_cover.h"
 
@@ -462,6 +465,28 @@ TEST_F(Pz4Play, FailedSaveAndForeignLastLine) {
         EXPECT_EQ(w->List5.tag, kTwelve) << last;
         EXPECT_EQ(w->side(), 12);
         EXPECT_EQ(sink.texts().back(), "最後存檔題 不是 可讀取的題目");
+    }
+}
+
+// A full disk: the failed save leaves no new puzl12x12.txt behind, and one that was there keeps
+// its bytes.
+TEST_F(Pz4Play, ASaveOnAFullDiskLeavesTheFolderAsItWas) {
+    const auto file = dir.path() / "puzl12x12.txt";
+    for (const std::string before : {"", "43____aa1\r\n"}) {
+        SCOPED_TRACE(before.empty() ? "new" : "there before");
+        std::filesystem::remove(file);
+        if (!before.empty()) dir.write("puzl12x12.txt", before);
+        load(kTwelve);
+        w->List5.tag = "before";
+        {
+            testing_support::FileSizeLimit full(before.size() + 5);
+            w->save_Click();
+        }
+        EXPECT_EQ(sink.texts().back(), "存檔失敗  puzl12x12.txt");
+        EXPECT_EQ(w->List5.tag, "before");
+        ASSERT_EQ(std::filesystem::exists(file), !before.empty());
+        std::ifstream in(file, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
     }
 }
 

@@ -76,6 +76,31 @@ TEST(AppendLine, ALineThatDoesNotFitIsNotWrittenAtAll) {
     EXPECT_EQ(contents(file), before + "next\r\n");
 }
 
+// A full disk and a file that was not there: the failed append does not leave it behind, empty.
+// A file that was there, empty or not, keeps its bytes.
+TEST(AppendLine, AFailedAppendLeavesTheFolderAsItWas) {
+    const struct { const char* what; bool existing; std::string before; size_t room; } cases[] = {
+        {"new, no room", false, "", 0},
+        {"new, room for part of the line", false, "", 10},
+        {"there but empty", true, "", 0},
+        {"there with a line", true, "kept\r\n", 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::TempDir dir;
+        const auto file = dir.path() / "puzl12x12.txt";
+        if (c.existing) dir.write("puzl12x12.txt", c.before);
+        {
+            testing_support::FileSizeLimit full(c.before.size() + c.room);
+            EXPECT_FALSE(puzl::appendLine(file, "43____aa1ba2ca3", true));
+        }
+        EXPECT_EQ(std::filesystem::exists(file), c.existing);
+        EXPECT_EQ(contents(file), c.before);
+        ASSERT_TRUE(puzl::appendLine(file, "43____aa1ba2ca3", true));
+        EXPECT_EQ(contents(file), c.before + "43____aa1ba2ca3\r\n");
+    }
+}
+
 TEST(WriteWholeFile, AFileThatDoesNotFitIsNotLeftBehind) {
     testing_support::TempDir dir;
     const auto file = dir.path() / "out.pdf";

@@ -243,6 +243,69 @@ TEST(RateFileCommand, PathsThatAreNoReadableFile) {
         EXPECT_NE(lines[0].find(k.path), std::string::npos) << lines[0];
     }
 }
+
+// --jobs takes a whole number from 1 to 256 and nothing else: any other value is refused with one
+// line naming it and the range, exit status 2, before any puzzle is rated. A missing value gets
+// the usage line.
+TEST(RateFileCommand, JobsTakesAWholeNumberInRangeOnly) {
+    testing_support::TempDir dir;
+    dir.write("puzzles.txt", kPuzzle + "\n");
+    const std::string puzzles = (dir.path() / "puzzles.txt").string();
+    const std::string out = (dir.path() / "stdout.txt").string(), err = (dir.path() / "stderr.txt").string();
+    auto lines = [](const std::string& file) {
+        std::ifstream in(file);
+        Lines got;
+        for (std::string l; std::getline(in, l);) got.push_back(l);
+        return got;
+    };
+    struct Case {
+        std::string args;
+        bool runs;
+        std::string value;  // the value named on refusal
+    };
+    const Case cases[] = {
+        {"--jobs 1 '" + puzzles + "'", true, ""},
+        {"--jobs 4 '" + puzzles + "'", true, ""},
+        {"--jobs 256 '" + puzzles + "'", true, ""},
+        {"'" + puzzles + "' --jobs 2", true, ""},
+        {"--jobs 1.5 '" + puzzles + "'", false, "1.5"},
+        {"--jobs 2x '" + puzzles + "'", false, "2x"},
+        {"--jobs abc '" + puzzles + "'", false, "abc"},
+        {"--jobs 0 '" + puzzles + "'", false, "0"},
+        {"--jobs -1 '" + puzzles + "'", false, "-1"},
+        {"--jobs 257 '" + puzzles + "'", false, "257"},
+        {"--jobs 1000 '" + puzzles + "'", false, "1000"},
+        {"--jobs 99999999999 '" + puzzles + "'", false, "99999999999"},
+        {"--jobs '' '" + puzzles + "'", false, ""},
+        {"--jobs ' 2' '" + puzzles + "'", false, " 2"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.args);
+        const std::string cmd = std::string("'") + SHUDU_RATE_FILE_BIN + "' " + k.args + " >'" + out + "' 2>'" + err + "'";
+        const int status = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal";
+        const Lines said = lines(err);
+        if (k.runs) {
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+            const Lines report = lines(out);
+            ASSERT_EQ(report.size(), 2u);
+            EXPECT_NE(report[0].find("\tfinished\t" + kPuzzle), std::string::npos) << report[0];
+            continue;
+        }
+        EXPECT_EQ(WEXITSTATUS(status), 2);
+        EXPECT_TRUE(lines(out).empty());
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_NE(said[0].find("\"" + k.value + "\""), std::string::npos) << said[0];
+        EXPECT_NE(said[0].find("1 to 256"), std::string::npos) << said[0];
+    }
+
+    // No value at all: the usage line.
+    const std::string cmd = std::string("'") + SHUDU_RATE_FILE_BIN + "' '" + puzzles + "' --jobs >/dev/null 2>'" + err + "'";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_EQ(lines(err), Lines{"usage: rate_file [--jobs N] PATH"});
+}
 #endif
 
 }  // namespace

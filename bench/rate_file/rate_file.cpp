@@ -1,14 +1,14 @@
 // rate_file [--jobs N] PATH: rates every puzzle of a file (81 characters a line, "." or "0" empty)
 // as the main window would, so that the ladder can be timed against other raters on the same
-// file. With --jobs N the puzzles are shared among N threads, each with a window of its own; the
-// output is the same, in the same order, as with one thread.
+// file. With --jobs N (1 to 256) the puzzles are shared among N threads, each with a window of its
+// own; the output is the same, in the same order, as with one thread.
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -24,6 +24,18 @@ namespace {
 int usage() {
     std::fprintf(stderr, "usage: rate_file [--jobs N] PATH\n");
     return 2;
+}
+
+constexpr int kMaxJobs = 256;
+
+// The whole of `text` as a thread count from 1 to kMaxJobs; 0 for anything else ("1.5", "2x",
+// "", a number out of range or too long for an int).
+int parseJobs(const std::string& text) {
+    int n = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, ec] = std::from_chars(text.data(), end, n);
+    if (ec != std::errc() || stop != end || n < 1 || n > kMaxJobs) return 0;
+    return n;
 }
 
 // One main window of its own per thread, logging into a folder of its own.
@@ -46,8 +58,13 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--jobs" && i + 1 < argc) {
-            jobs = std::atoi(argv[++i]);
-            if (jobs < 1 || jobs > 256) return usage();
+            const std::string value = argv[++i];
+            jobs = parseJobs(value);
+            if (jobs == 0) {
+                std::fprintf(stderr, "rate_file: --jobs \"%s\": not a whole number from 1 to %d\n", value.c_str(),
+                             kMaxJobs);
+                return 2;
+            }
         } else if (!path && arg.rfind("--", 0) != 0) {
             path = argv[i];
         } else {

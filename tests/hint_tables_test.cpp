@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -302,12 +303,14 @@ std::function<void(board::Formpz&)> overlap(int k) {
 }
 
 const Case kCases[] = {
-    {"Level 1, seed 1", 1, level(0)},   {"Level 1, seed 2", 2, level(0)},   {"Level 2", 3, level(1)},
-    {"Level 3, seed 4", 4, level(2)},   {"Level 3, seed 5", 5, level(2)},   {"colour regions", 6, variant(0)},
-    {"diagonals", 7, variant(1)},       {"odd/even", 8, variant(2)},        {"disjoint groups", 9, variant(3)},
-    {"irregular regions", 10, variant(4)}, {"no boxes", 11, variant(5)},    {"overlapping record 1", 12, overlap(0)},
-    {"overlapping record 5", 13, overlap(4)}, {"overlapping record 22", 14, overlap(21)},
+    {"Level1Seed1", 1, level(0)},          {"Level1Seed2", 2, level(0)},        {"Level2", 3, level(1)},
+    {"Level3Seed4", 4, level(2)},          {"Level3Seed5", 5, level(2)},        {"ColourRegions", 6, variant(0)},
+    {"Diagonals", 7, variant(1)},          {"OddEven", 8, variant(2)},          {"DisjointGroups", 9, variant(3)},
+    {"IrregularRegions", 10, variant(4)},  {"NoBoxes", 11, variant(5)},         {"OverlappingRecord1", 12, overlap(0)},
+    {"OverlappingRecord5", 13, overlap(4)}, {"OverlappingRecord22", 14, overlap(21)},
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 struct HintTablesPlay : HintTablesTest, ::testing::WithParamInterface<Case> {};
 
@@ -321,6 +324,6 @@ TEST_P(HintTablesPlay, NoHintOffersADigitItsUnitsHold) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, HintTablesPlay, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return "case" + std::to_string(info.index); });
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

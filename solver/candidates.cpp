@@ -561,6 +561,33 @@ bool reloadsf002(Ctx& x) {
     return any;
 }
 
+void narrowHintTables(MainBoardState& s) {
+    // Only display reads these tables, so cutting them changes no deduction; the working
+    // candidates are narrowed by the singles phase itself.
+    board::StrTable* const tables[] = {&s.candHidden, &s.candBoxLine, &s.candSingles, &s.candPairs};
+    auto narrow = [&](int col, int row, auto forbidden) {
+        for (board::StrTable* t : tables) {
+            std::string& text = (*t)(col, row);
+            if (s.cellDigit(col, row).empty()) std::erase_if(text, forbidden);
+            else text.clear();
+        }
+    };
+    if (UsualBoard b; b.read(s)) {
+        for (int col = 0; col <= 8; ++col)
+            for (int row = 0; row <= 8; ++row) {
+                const unsigned forbid = b.forbidden(col, row, UsualBoard::boxOf(col, row));
+                narrow(col, row, [forbid](char ch) { return (forbid & charBit(ch)) != 0; });
+            }
+        return;
+    }
+    const PlacedUnits units(s);
+    for (int col = 0; col <= 8; ++col)
+        for (int row = 0; row <= 8; ++row) {
+            const RuleScan u = units.scan(s, col, row, false);
+            narrow(col, row, [&u](char ch) { return u.forbidden.has(ch); });
+        }
+}
+
 namespace {
 
 // A peer of getnumb2 that still holds the digit loses it, with its line: out of line, as most

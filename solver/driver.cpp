@@ -142,6 +142,11 @@ float Formpz::reloadsf00(int limit) {
         placedCount = 0;
     }
 
+    // Kept candidates went on past the last change of the board: the hint levels' snapshots
+    // must not go on offering a digit that a unit of their cell holds since. The quiet rating
+    // shows none of them and brings them up to date once at its end.
+    if ((overlap || candSavedValid) && !ratingMode) solver::narrowHintTables(*this);
+
     ratingSaveInSync = false;  // this call changes the candidates from here on
 
     // Singles until the count settles.

@@ -471,6 +471,9 @@ int Formpz::rate(bool* solved) {
             if (stepStopsSolve()) break;
         *solved = boardFull(*this);
     }
+    // A rating that also solves leaves the board as its quiet steps left it: the hint levels'
+    // snapshots follow that board.
+    if (ratingMode && solved) solver::narrowHintTables(*this);
     ratingMode = false;
     ratingSaveInSync = false;
     if (!solved) dataloading(text, 0);

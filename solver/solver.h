@@ -23,6 +23,9 @@ bool getnumb(Ctx& x, int col, int row);        // candidates of one cell from sc
 bool reloadsf004(Ctx& x);                      // whole-board recomputation
 bool reloadsf001(Ctx& x, int col, int row);    // narrows one cell by the rules
 bool reloadsf002(Ctx& x);                      // narrows every empty cell
+// Takes out of the hint levels' snapshot tables what the rules now forbid, after the board changed
+// under candidates that were kept.
+void narrowHintTables(MainBoardState& s);
 bool reloadsf003(Ctx& x);                      // hidden single of every empty cell
 bool getnumb2(Ctx& x, int col, int row);       // propagates a naked single to its peers
 bool Errnumb(const MainBoardState& s, int col, int row, const std::string& digit);

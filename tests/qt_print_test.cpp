@@ -397,7 +397,7 @@ TEST_F(PdfPrinting, ABoxBoardPrintThatDoesNotReachTheDiskFails) {
     platform.answers = {ui::ID_OK};
     pz4().prtdat_Click();
     ASSERT_EQ(pdfs().size(), 1u);
-    EXPECT_EQ(boxStatus(), "列印  " + pdfs()[0].filename().string());
+    EXPECT_EQ(boxStatus(), "已列印  " + pdfs()[0].filename().string());
 }
 
 // Ink of a page, in twips from each edge of the paper.

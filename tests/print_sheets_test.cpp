@@ -369,6 +369,63 @@ TEST_F(PrintFixture, AFailedJobSaysSoAndRecordsNothing) {
     EXPECT_EQ(pzLines().size(), 1u);
 }
 
+// The sheets of bank puzzles move the bank bar to the last line they print, once it printed: a
+// job that did not reach the printer leaves the bar, its position and the fixed pattern as they were.
+struct BankBarCase {
+    const char* name;
+    void (board::Formpz::*cmd)();
+    std::vector<int> answers;
+    int pattern;  // the fixed pattern before the sheet, with its mark
+};
+
+const BankBarCase kBankBars[] = {
+    {"six", &board::Formpz::prta4_Click, {ui::ID_OK}, 0},
+    {"six_of_one_pattern", &board::Formpz::prta4_Click, {ui::ID_OK}, 3},
+    {"twelve", &board::Formpz::prta415_Click, {ui::ID_OK}, 0},
+    {"twenty", &board::Formpz::prta416_Click, {ui::ID_NO}, 0},
+    {"twenty_with_answers", &board::Formpz::prta416_Click, {ui::ID_YES}, 0},
+    {"booklet", &board::Formpz::prta4ord_Click, {ui::ID_OK, ui::ID_YES}, 0},
+    {"booklet_over_a_fixed_pattern", &board::Formpz::prta4ord_Click, {ui::ID_OK, ui::ID_YES}, 3},
+};
+
+void PrintTo(const BankBarCase& c, std::ostream* os) { *os << c.name; }
+
+class BankBarTest : public PrintFixture, public ::testing::WithParamInterface<BankBarCase> {
+protected:
+    std::string bar(int line) const { return "1------" + std::to_string(line) + "------" + std::to_string(f.Listsort.listCount()); }
+    void run() {
+        const BankBarCase& c = GetParam();
+        platform.answers.assign(c.answers.begin(), c.answers.end());
+        (f.*c.cmd)();
+    }
+};
+
+TEST_P(BankBarTest, OnlyAPrintedSheetMovesTheBankBar) {
+    const BankBarCase& c = GetParam();
+    f.ranqt[6]->click();  // the random picks come from the last band, far from line 1
+    f.bankPos = 1;
+    f.Label3.setCaption(bar(1));
+    f.fixedPattern = c.pattern;
+    f.prtsame->setChecked(c.pattern > 0);
+
+    printed().failDocuments = true;
+    run();
+    EXPECT_EQ(status().text.substr(0, 12), "列印失敗");
+    EXPECT_EQ(f.Label3.caption(), bar(1));
+    EXPECT_EQ(f.bankPos, 1);
+    EXPECT_EQ(f.fixedPattern, c.pattern);
+    EXPECT_EQ(f.prtsame->checked(), c.pattern > 0);
+
+    printed().failDocuments = false;
+    run();
+    EXPECT_EQ(status().text.substr(0, 9), "已列印");
+    EXPECT_NE(f.bankPos, 1);
+    EXPECT_EQ(f.Label3.caption(), bar(f.bankPos));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, BankBarTest, ::testing::ValuesIn(kBankBars),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PrintFixture, AnUnwritableTemporaryBankIsReportedAfterThePrint) {
     std::filesystem::create_directory(dir.path() / "pz.txt");
     answer({ui::ID_NO});

@@ -17,6 +17,7 @@
 #include "library/text_files.h"
 #include "print/print_layout.h"
 #include "tests/fixture.h"
+#include "tests/printed_texts.h"
 #include "ui/vb.h"
 
 namespace {
@@ -727,6 +728,43 @@ TEST_F(PrintFixture, ExplanationsPrintInTwoColumnsOf70Rows) {
     EXPECT_EQ(second[0].x1, 100);
     EXPECT_EQ(second[0].y1, 100);
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "pz.txt"));
+}
+
+// A Level 7 puzzle's whole explained solution has lines wider than a column. Each is wrapped
+// within its column: no printed text runs into another, the pages keep their width, and every
+// character of every line is printed, the even lines down the left column and the odd down the right.
+TEST_F(PrintFixture, LongExplanationLinesWrapWithinTheirColumn) {
+    f.ranqt[6]->click();
+    f.sf005case_Click(1);
+    const std::vector<std::string> items = f.List3.items();
+    ui::Surface& pr = platform.printer();
+    pr.fontSize = 10;
+    ASSERT_TRUE(std::any_of(items.begin(), items.end(), [&](const std::string& l) { return pr.textWidth(l) > 5000; }));
+    answer({ui::ID_YES});
+    f.prtmark_Click();
+
+    auto unblanked = [](std::string s) {
+        s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+        return s;
+    };
+    std::string columns[2], expected[2];
+    for (size_t k = 0; k < items.size(); ++k) expected[k % 2] += unblanked(items[k]);
+    const int roomWidth = 11906 - 2 * 360;  // A4 less the margins
+    const auto pages = printed().pages();
+    for (size_t p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE("page " + std::to_string(p + 1));
+        const auto boxes = testing_support::textBoxes(pages[p], printed());
+        EXPECT_EQ(testing_support::overprinted(boxes), "");
+        for (const auto& b : boxes) {
+            EXPECT_GE(b.left, 0) << b.text;
+            EXPECT_LE(b.right, roomWidth) << b.text;
+            EXPECT_GE(b.top, 0) << b.text;
+            EXPECT_LE(b.bottom, 100 + 70 * 250) << b.text;
+        }
+        for (const auto& op : textsOf(pages[p])) columns[op.x1 < 5100 ? 0 : 1] += unblanked(op.text);
+    }
+    EXPECT_EQ(columns[0], expected[0]);
+    EXPECT_EQ(columns[1], expected[1]);
 }
 
 TEST_F(PrintFixture, ExplanationsSavedToATextFileThatTheEditorOpens) {

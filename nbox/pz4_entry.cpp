@@ -3,6 +3,7 @@
 #include "nbox/box_entry.h"
 #include "nbox/box_print.h"
 #include "nbox/pz4.h"
+#include "print/print_layout.h"
 #include "ui/vb.h"
 
 namespace nbox {
@@ -139,8 +140,7 @@ void pz4::prtdat_Click() {
     b.title = nbTitle;
     b.hint = hint->checked();
     ui::Surface& printer = platform.printer();
-    if (!printBoard(printer, b)) prtstatus(100, "列印失敗");
-    else if (const std::string file = printedDocumentName(printer); !file.empty()) prtstatus(100, "列印  " + file);
+    prtstatus(100, printBoard(printer, b) ? print::printedMessage(printedDocumentName(printer)) : "列印失敗");
 }
 
 }  // namespace nbox

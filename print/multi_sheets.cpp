@@ -34,6 +34,20 @@ std::string levelName(const Formpz& f) {
     return name;
 }
 
+// The bank bar as a sheet found it. The picks move it on; a sheet that did not print puts it back.
+class BankBar {
+public:
+    explicit BankBar(const Formpz& f) : caption_(f.Label3.caption()), pos_(f.bankPos) {}
+    void putBack(Formpz& f) const {
+        f.bankPos = pos_;
+        if (f.Label3.caption() != caption_) f.Label3.setCaption(caption_);
+    }
+
+private:
+    std::string caption_;
+    int pos_;
+};
+
 // Picks and prints every puzzle of a sheet, row by row; `after` runs after each puzzle.
 template <class After>
 void printSheet(Formpz& f, const print::SheetLayout& sheet, int mode, bool withTail, After after) {
@@ -54,11 +68,12 @@ void Formpz::prta4_Click() {
     const std::string name = levelName(*this);
     List1.setVisible(false);
     if (platform.msgBox("隨機  列印 " + name + "\rA4 六題  ?", ui::MB_OKCANCEL, "列印") != ui::ID_OK) return;
+    const BankBar bar(*this);
     {
         KeptGame keep(*this, KeptGame::Printed::OtherPuzzles);
         printSheet(*this, print::kSixSheet, fixedPattern >= 1 ? 5 : 1, true, [] {});
     }
-    endPrintJob();
+    if (!endPrintJob()) bar.putBack(*this);
 }
 
 void Formpz::prta415_Click() {
@@ -67,11 +82,12 @@ void Formpz::prta415_Click() {
     List1.setVisible(false);
     if (platform.msgBox("隨機  列印 " + name + "\rA4 十二題 (無解答) ?", ui::MB_OKCANCEL, "列印") != ui::ID_OK)
         return;
+    const BankBar bar(*this);
     {
         KeptGame keep(*this, KeptGame::Printed::OtherPuzzles);
         printSheet(*this, print::kTwelveSheet, 2, true, [] {});
     }
-    endPrintJob();
+    if (!endPrintJob()) bar.putBack(*this);
 }
 
 void Formpz::prta416_Click() {
@@ -82,6 +98,7 @@ void Formpz::prta416_Click() {
         "隨機  列印 " + name + "\r A4 二十題 ?\r\r<是> 加印 第二頁解答  <否> 不印 解答", ui::MB_YESNOCANCEL, "列印");
     if (answer == ui::ID_CANCEL) return;
     const bool answers = answer == ui::ID_YES;
+    const BankBar bar(*this);
     {
         KeptGame keep(*this, KeptGame::Printed::OtherPuzzles);
         // Each puzzle is solved after it is printed, so the question page shows none solved.
@@ -103,12 +120,13 @@ void Formpz::prta416_Click() {
                 }
         }
     }
-    endPrintJob();
+    if (!endPrintJob()) bar.putBack(*this);
 }
 
 void Formpz::prta4ord_Click() {
     if (refused(*this)) return;
-    // A cancelled booklet leaves the fixed pattern as it found it.
+    // A cancelled or failed booklet leaves the fixed pattern and the bank bar as it found them.
+    const BankBar bar(*this);
     const int oldPattern = fixedPattern;
     const bool oldSame = prtsame && prtsame->checked();
     auto cancel = [&] {
@@ -137,7 +155,10 @@ void Formpz::prta4ord_Click() {
     }
     bankPos = fixedPattern;
     Label3.setCaption("1------" + vb::Str(bankPos) + "------" + vb::Str(Listsort.listCount()));
-    endPrintJob();
+    if (!endPrintJob()) {
+        bar.putBack(*this);
+        return cancel();
+    }
     fixedPattern = 0;
 }
 

@@ -45,4 +45,8 @@ std::string rocDate(const ui::Platform::Date& d) {
     return vb::Str(d.year - 1911) + "/" + vb::ZeroPad(d.month, 2) + "/" + vb::ZeroPad(d.day, 2);
 }
 
+std::string printedMessage(const std::string& documentName) {
+    return documentName.empty() ? "已列印" : "已列印  " + documentName;
+}
+
 }  // namespace print

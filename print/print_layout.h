@@ -50,4 +50,8 @@ constexpr SheetLayout kBookletSheet{2, 1, 700, 1000, 0, 800, 8000};
 // The printed date: the year of the Republic (year − 1911), month and day, "93/05/06".
 std::string rocDate(const ui::Platform::Date& d);
 
+// What the status line says once a document has printed: "已列印", and the file it went to when
+// the printer names one (a PDF where there is no print queue).
+std::string printedMessage(const std::string& documentName);
+
 }  // namespace print

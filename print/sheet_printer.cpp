@@ -227,8 +227,7 @@ bool Formpz::endPrintJob() {
             prtstatus("已列印, 但 pz.txt 無法寫入", kRed);
             return true;
         }
-    const std::string name = pr.documentName();
-    prtstatus(name.empty() ? "已列印" : "已列印  " + name, kBlack);
+    prtstatus(print::printedMessage(pr.documentName()), kBlack);
     return true;
 }
 

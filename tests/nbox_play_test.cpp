@@ -568,4 +568,28 @@ TEST_F(Pz4Play, AFailedPrintJobIsShown) {
     EXPECT_EQ(sink.texts().back(), "列印失敗");
 }
 
+// A print that reached its output says so in the main window's words: "已列印", and the file
+// where the document went to one.
+TEST_F(Pz4Play, APrintSaysThatItPrinted) {
+    struct Case {
+        const char* name;
+        bool fails;
+        std::string document, status;
+    };
+    const Case cases[] = {
+        {"to a print queue", false, "", "已列印"},
+        {"to a file", false, "shudu-print-1.pdf", "已列印  shudu-print-1.pdf"},
+        {"lost", true, "", "列印失敗"},
+    };
+    load(kTwelve);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform.printed.failDocuments = c.fails;
+        platform.printed.documentFile = c.document;
+        platform.answers = {ui::ID_OK};
+        w->prtdat_Click();
+        EXPECT_EQ(sink.texts().back(), c.status);
+    }
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 #include "library/text_files.h"
 #include "print/print_layout.h"
 #include "tests/fixture.h"
+#include "tests/printed_texts.h"
 #include "ui/vb.h"
 
 namespace {
@@ -369,6 +370,63 @@ TEST_F(PrintFixture, AFailedJobSaysSoAndRecordsNothing) {
     EXPECT_EQ(pzLines().size(), 1u);
 }
 
+// The sheets of bank puzzles move the bank bar to the last line they print, once it printed: a
+// job that did not reach the printer leaves the bar, its position and the fixed pattern as they were.
+struct BankBarCase {
+    const char* name;
+    void (board::Formpz::*cmd)();
+    std::vector<int> answers;
+    int pattern;  // the fixed pattern before the sheet, with its mark
+};
+
+const BankBarCase kBankBars[] = {
+    {"six", &board::Formpz::prta4_Click, {ui::ID_OK}, 0},
+    {"six_of_one_pattern", &board::Formpz::prta4_Click, {ui::ID_OK}, 3},
+    {"twelve", &board::Formpz::prta415_Click, {ui::ID_OK}, 0},
+    {"twenty", &board::Formpz::prta416_Click, {ui::ID_NO}, 0},
+    {"twenty_with_answers", &board::Formpz::prta416_Click, {ui::ID_YES}, 0},
+    {"booklet", &board::Formpz::prta4ord_Click, {ui::ID_OK, ui::ID_YES}, 0},
+    {"booklet_over_a_fixed_pattern", &board::Formpz::prta4ord_Click, {ui::ID_OK, ui::ID_YES}, 3},
+};
+
+void PrintTo(const BankBarCase& c, std::ostream* os) { *os << c.name; }
+
+class BankBarTest : public PrintFixture, public ::testing::WithParamInterface<BankBarCase> {
+protected:
+    std::string bar(int line) const { return "1------" + std::to_string(line) + "------" + std::to_string(f.Listsort.listCount()); }
+    void run() {
+        const BankBarCase& c = GetParam();
+        platform.answers.assign(c.answers.begin(), c.answers.end());
+        (f.*c.cmd)();
+    }
+};
+
+TEST_P(BankBarTest, OnlyAPrintedSheetMovesTheBankBar) {
+    const BankBarCase& c = GetParam();
+    f.ranqt[6]->click();  // the random picks come from the last band, far from line 1
+    f.bankPos = 1;
+    f.Label3.setCaption(bar(1));
+    f.fixedPattern = c.pattern;
+    f.prtsame->setChecked(c.pattern > 0);
+
+    printed().failDocuments = true;
+    run();
+    EXPECT_EQ(status().text.substr(0, 12), "列印失敗");
+    EXPECT_EQ(f.Label3.caption(), bar(1));
+    EXPECT_EQ(f.bankPos, 1);
+    EXPECT_EQ(f.fixedPattern, c.pattern);
+    EXPECT_EQ(f.prtsame->checked(), c.pattern > 0);
+
+    printed().failDocuments = false;
+    run();
+    EXPECT_EQ(status().text.substr(0, 9), "已列印");
+    EXPECT_NE(f.bankPos, 1);
+    EXPECT_EQ(f.Label3.caption(), bar(f.bankPos));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, BankBarTest, ::testing::ValuesIn(kBankBars),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PrintFixture, AnUnwritableTemporaryBankIsReportedAfterThePrint) {
     std::filesystem::create_directory(dir.path() / "pz.txt");
     answer({ui::ID_NO});
@@ -670,6 +728,43 @@ TEST_F(PrintFixture, ExplanationsPrintInTwoColumnsOf70Rows) {
     EXPECT_EQ(second[0].x1, 100);
     EXPECT_EQ(second[0].y1, 100);
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "pz.txt"));
+}
+
+// A Level 7 puzzle's whole explained solution has lines wider than a column. Each is wrapped
+// within its column: no printed text runs into another, the pages keep their width, and every
+// character of every line is printed, the even lines down the left column and the odd down the right.
+TEST_F(PrintFixture, LongExplanationLinesWrapWithinTheirColumn) {
+    f.ranqt[6]->click();
+    f.sf005case_Click(1);
+    const std::vector<std::string> items = f.List3.items();
+    ui::Surface& pr = platform.printer();
+    pr.fontSize = 10;
+    ASSERT_TRUE(std::any_of(items.begin(), items.end(), [&](const std::string& l) { return pr.textWidth(l) > 5000; }));
+    answer({ui::ID_YES});
+    f.prtmark_Click();
+
+    auto unblanked = [](std::string s) {
+        s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+        return s;
+    };
+    std::string columns[2], expected[2];
+    for (size_t k = 0; k < items.size(); ++k) expected[k % 2] += unblanked(items[k]);
+    const int roomWidth = 11906 - 2 * 360;  // A4 less the margins
+    const auto pages = printed().pages();
+    for (size_t p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE("page " + std::to_string(p + 1));
+        const auto boxes = testing_support::textBoxes(pages[p], printed());
+        EXPECT_EQ(testing_support::overprinted(boxes), "");
+        for (const auto& b : boxes) {
+            EXPECT_GE(b.left, 0) << b.text;
+            EXPECT_LE(b.right, roomWidth) << b.text;
+            EXPECT_GE(b.top, 0) << b.text;
+            EXPECT_LE(b.bottom, 100 + 70 * 250) << b.text;
+        }
+        for (const auto& op : textsOf(pages[p])) columns[op.x1 < 5100 ? 0 : 1] += unblanked(op.text);
+    }
+    EXPECT_EQ(columns[0], expected[0]);
+    EXPECT_EQ(columns[1], expected[1]);
 }
 
 TEST_F(PrintFixture, ExplanationsSavedToATextFileThatTheEditorOpens) {

@@ -27,6 +27,7 @@
 #include "print/print_layout.h"
 #include "tests/file_size_limit.h"
 #include "tests/nbox_fixture.h"
+#include "tests/printed_texts.h"
 #include "tests/qt_fixture.h"
 #include "qt/painter_sink.h"
 #include "ui/vb.h"
@@ -397,7 +398,7 @@ TEST_F(PdfPrinting, ABoxBoardPrintThatDoesNotReachTheDiskFails) {
     platform.answers = {ui::ID_OK};
     pz4().prtdat_Click();
     ASSERT_EQ(pdfs().size(), 1u);
-    EXPECT_EQ(boxStatus(), "列印  " + pdfs()[0].filename().string());
+    EXPECT_EQ(boxStatus(), "已列印  " + pdfs()[0].filename().string());
 }
 
 // Ink of a page, in twips from each edge of the paper.
@@ -504,6 +505,29 @@ TEST_P(Printouts, EveryPageLiesInsideTheMarginsCentredAcrossThePaper) {
 
 INSTANTIATE_TEST_SUITE_P(Sheets, Printouts, ::testing::ValuesIn(kPrintouts),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A Level 7 puzzle's whole explained solution has lines wider than a column of the printer's
+// font. Each stays in its column: no text's ink meets another's, and on paper every page keeps
+// inside the margins.
+TEST_F(PdfPrinting, TheExplanationsOfALevel7SolutionNeverOverprint) {
+    f.ranqt[6]->click();
+    f.sf005case_Click(1);
+    const std::vector<std::string> items = f.List3.items();
+    ASSERT_TRUE(std::any_of(items.begin(), items.end(),
+                            [&](const std::string& l) { return printer.textWidth(l, 10) > 5000; }));
+    mainCommand(*this, &board::Formpz::prtmark_Click, {ui::ID_YES});
+    ASSERT_EQ(pdfs().size(), 1u) << status().text;
+    const auto pages = printer.pages();
+    for (size_t p = 0; p < pages.size(); ++p)
+        EXPECT_EQ(testing_support::overprinted(testing_support::textBoxes(pages[p], printer)), "") << "page " << p + 1;
+    ASSERT_TRUE(havePdftoppm()) << "pdftoppm (poppler-utils, installed by tools/setup.sh) renders the pages";
+    TempDir render;
+    const auto ink = inkBoxes(pdfs()[0], render.path());
+    ASSERT_EQ(ink.size(), pages.size());
+    const int margin = static_cast<int>(ui::qt::kPrintMarginPoints * 20);
+    for (const InkBox& i : ink)
+        for (int side : {i.left, i.top, i.right, i.bottom}) EXPECT_GE(side, margin - kTwipsPerInkPixel);
+}
 
 // A layout keeps its own twips: each page is the same transform of them, a scaled one only where
 // the layout does not fit between the margins.

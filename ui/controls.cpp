@@ -6,10 +6,14 @@
 namespace ui {
 
 int DrawSink::textWidth(const std::string& text, double fontSize) const {
-    // A rough average glyph width for backends without font metrics.
-    long n = 0;
-    for (unsigned char c : text) if ((c & 0xC0) != 0x80) ++n;
-    return static_cast<int>(n * fontSize * 12);
+    // For backends without font metrics: a generous average advance of 0.6 em for Latin letters,
+    // digits and blanks, and the full em of a CJK character (three bytes and more in UTF-8).
+    long narrow = 0, wide = 0;
+    for (unsigned char c : text) {
+        if (c >= 0xE0) ++wide;
+        else if ((c & 0xC0) != 0x80) ++narrow;
+    }
+    return static_cast<int>((narrow * 12 + wide * 20) * fontSize);
 }
 
 TextInk DrawSink::textInk(const std::string& text, double fontSize) const {

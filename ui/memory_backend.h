@@ -20,7 +20,9 @@ public:
     // A printer that loses its documents: set it to see how a failed job is handled.
     bool failDocuments = false;
     bool documentOk() const override { return !failDocuments; }
-    std::string documentName() const override { return failDocuments ? std::string() : "printed"; }
+    // Where a document goes: a file's name, or "" for a print queue, which names none.
+    std::string documentFile = "printed";
+    std::string documentName() const override { return failDocuments ? std::string() : documentFile; }
     // The drawing calls of each page of the recorded documents, in order: NewPage and EndDoc
     // end a page, and a page without drawing is no page (a printer does not feed it).
     std::vector<std::vector<DrawOp>> pages() const;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <ctime>
 
 #include "ui/vb.h"
@@ -51,13 +52,34 @@ bool appendLine(const std::filesystem::path& file, const std::string& line, bool
 }
 
 bool writeWholeFile(const std::filesystem::path& file, const std::string& bytes) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // A regular file (or none) is replaced through a new file renamed over it, so that a write that
+    // fails leaves the old file whole; anything else (a device) is written in place.
+    struct stat target {};
+    const bool existed = ::stat(file.c_str(), &target) == 0;
+    const bool inPlace = existed && !S_ISREG(target.st_mode);
+    // A file the player made read-only stays as it is.
+    if (existed && ::access(file.c_str(), W_OK) != 0) return false;
+    if (inPlace) {
+        const int fd = ::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        if (fd < 0) return false;
+        bool ok = writeAll(fd, bytes);
+        if (::close(fd) != 0) ok = false;
+        return ok;
+    }
+    std::string temp = (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(temp.data());
     if (fd < 0) return false;
-    struct stat st {};
-    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    bool ok = writeAll(fd, bytes) && (!regular || ::fsync(fd) == 0);
+    // mkstemp makes the file private: give it the old file's mode, or what a new file would get.
+    mode_t mode = target.st_mode & 07777;
+    if (!existed) {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    bool ok = writeAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
     if (::close(fd) != 0) ok = false;
-    if (!ok && regular) ::unlink(file.c_str());
+    if (ok && ::rename(temp.c_str(), file.c_str()) != 0) ok = false;
+    if (!ok) ::unlink(temp.c_str());
     return ok;
 }
 

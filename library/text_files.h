@@ -13,7 +13,7 @@ namespace puzl {
 bool appendLine(const std::filesystem::path& file, const std::string& line, bool crlf = false);
 
 // Writes `bytes` as the whole of the file, replacing it; false when they did not all reach the
-// disk, and no file is left then.
+// disk, and the folder is then as it was: an old file keeps its bytes, a new one is not there.
 bool writeWholeFile(const std::filesystem::path& file, const std::string& bytes);
 
 // A temporary-bank header: cut or padded with blanks to exactly 50 characters (code points).

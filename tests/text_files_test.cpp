@@ -115,4 +115,21 @@ TEST(WriteWholeFile, AFileThatDoesNotFitIsNotLeftBehind) {
     EXPECT_EQ(contents(file), bytes);
 }
 
+TEST(WriteWholeFile, AnOldFileKeepsItsBytesAndModeWhenTheNewOnesDoNotFit) {
+    testing_support::TempDir dir;
+    const auto file = dir.path() / "pz2temp.txt";
+    dir.write("pz2temp.txt", "(1,1) 5\n");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    {
+        testing_support::FileSizeLimit full(4096);
+        EXPECT_FALSE(puzl::writeWholeFile(file, std::string(10000, 'x')));
+    }
+    EXPECT_EQ(contents(file), "(1,1) 5\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "no file left beside it";
+    ASSERT_TRUE(puzl::writeWholeFile(file, "(2,2) 6\n"));
+    EXPECT_EQ(contents(file), "(2,2) 6\n");
+    EXPECT_EQ(std::filesystem::status(file).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
 }  // namespace

@@ -76,6 +76,9 @@ public:
     // the variant loader does, its kind's flags preset as the caller presets them.
     static std::string textClash(const std::string& text);
     static std::string variantClash(const std::string& text, bool noBoxes, bool oddEven);
+    // How many cells of the board the loader places from a text (a plain text, a pair code
+    // expanded, or a variant text's givens and entries); 0 when no group names a cell.
+    static int textCells(const std::string& text, bool variant);
     void reloadBoard();
 
     // ---- drawing, window size, status line ----

@@ -439,6 +439,24 @@ std::string Formpz::variantClash(const std::string& text, bool noBoxes, bool odd
     return {};
 }
 
+int Formpz::textCells(const std::string& textIn, bool variant) {
+    if (variant) {
+        const VariantParts v = readVariantParts(textIn);
+        return static_cast<int>(v.givens.size() + v.entries.size());
+    }
+    if (textIn.empty()) return 0;
+    const std::string text = static_cast<unsigned char>(textIn[0]) > '9' ? puzl::expandPairs(textIn) : textIn;
+    const Chars t(text);
+    int n = 0;
+    Group g;
+    // Read as the plain loader reads: a "///" stands where a group would.
+    for (size_t i = 0; i < t.size(); i += 3) {
+        if (t.separatorAt(i)) i += 3;
+        n += readGroup(t, i, g);
+    }
+    return n;
+}
+
 void Formpz::reloadBoard() {
     const std::string t = Getss();
     if (variantLoaded || mod.overlapMode) candSavedValid = true;

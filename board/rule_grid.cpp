@@ -30,4 +30,14 @@ std::string leftOutNote(const std::string& files, int count) {
     return files + " 中 " + std::to_string(count) + " 行不是合規則的題目, 未列入";
 }
 
+std::string noCellRefusal(const std::string& where, const std::string& cellForm) {
+    return where + "沒有題目 (" + cellForm + "), 未讀取";
+}
+
+std::string noPuzzleNote(const std::string& file, int leftOut) {
+    std::string out = file + " 中 沒有可讀的題目";
+    if (leftOut > 0) out += " (" + std::to_string(leftOut) + " 行不是合規則的題目)";
+    return out;
+}
+
 }  // namespace board

@@ -34,4 +34,12 @@ private:
 // ("puzltriple.txt 中 2 行不是合規則的題目, 未列入"); "" for none.
 std::string leftOutNote(const std::string& files, int count);
 
+// The refusal of a reader that finds no cell in a text, with the form a cell takes there
+// ("剪貼簿上沒有題目 (每格 1-9 或 -), 未讀取").
+std::string noCellRefusal(const std::string& where, const std::string& cellForm);
+
+// What a file that is there but holds no puzzle a reader can take says, with the lines it left
+// out ("puzlcolors.txt 中 沒有可讀的題目 (2 行不是合規則的題目)").
+std::string noPuzzleNote(const std::string& file, int leftOut);
+
 }  // namespace board

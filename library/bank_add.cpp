@@ -15,6 +15,8 @@ namespace {
 
 constexpr ui::Colour kRed = 0xFF;
 constexpr int kTooHard = 8000;
+// What a rating adds for a board on which it finds no further step.
+constexpr int kDeadEnd = 30000;
 
 std::string group(int c, int r, const std::string& d) { return std::to_string(c) + std::to_string(r) + d; }
 
@@ -106,6 +108,12 @@ void Formpz::randqust_Click() {
         }
         const std::string tag = layoutTag(*this, kind);
         const std::string line = t + "///" + tag;
+        // Checked as the variant's list checks its lines: a line it would leave out is not banked,
+        // and the player, still in edit mode, can mend the digits.
+        if (const std::string clash = variantClash(line, noBoxes, oddEvenMode); !clash.empty()) {
+            platform.msgBox("題目不合規則: " + clash + ", 無法存檔", ui::MB_OK, "");
+            return;
+        }
         if (!appendChecked("puzlother2.txt", line)) return;
         dataloadcolor(line);
         return;
@@ -140,12 +148,18 @@ void Formpz::randqust_Click() {
             return;
         }
 
-    const int level = levelno3();
+    const std::string canonical = Getss();
+    // Whether the steps fill the board tells a puzzle with one solution the solver can reach.
+    // At "完整提示" the rating is not quiet and a dead end adds nothing to it: a puzzle with many
+    // solutions, or one the steps cannot finish, gets the points that the quiet rating adds for
+    // its dead end, and the problem log as at every other hint level.
+    bool solved = false;
+    int level = levelno3AndSolve(solved);
+    if (!solved && level <= kTooHard) level += kDeadEnd;
     puzzleLevel = level;
     const std::string line = vb::Left(vb::ZeroPad(level, 5), 5) + "s" + code;
 
     if (level > kTooHard) {
-        const std::string canonical = Getss();
         // The two lines go in one write, so that a full disk never keeps one without the other.
         const bool logged = appendChecked("pz_Err.txt", line + "\r\n" + canonical);
         dataloading(orig, 0);
@@ -168,7 +182,8 @@ void Formpz::randqust_Click() {
         prtstatus(caption, kRed);
         return;
     }
-    // The rating took no step: the board was all but full, which is no puzzle for the banks.
+    // The steps filled the board for next to no points: it was all but full, which is no puzzle
+    // for the banks.
     dataloading(orig, 0);
     prtstatus("難度: " + std::to_string(level) + "  題目已近完成, 未存入題庫", kRed);
 }

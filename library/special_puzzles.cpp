@@ -36,21 +36,27 @@ void Formpz::pztriple_Click() {
 }
 
 bool Formpz::loadListLine(const std::string& file, const std::string& captionPrefix) {
+    if (ui::TextReader::missing(mod.path(file))) {
+        platform.msgBox("無 資料檔   " + file, ui::MB_OK | ui::MB_ICONSTOP, "無 資料檔 ");
+        return false;
+    }
     std::vector<std::string> lines;
     int leftOut = 0;
-    if (puzl::fileExists(mod, file)) {
-        ui::TextReader in(mod.path(file));
-        std::string line;
-        while (in.getLine(line)) {
-            puzl::trimBankLine(line);
-            // A draw must never land on a line that holds no puzzle or would load another board;
-            // short lines are blank or notes, longer ones were meant as puzzles.
-            if (puzl::isReadableBankLine(line)) lines.push_back(line);
-            else if (vb::Len(line) > 20) ++leftOut;
-        }
+    ui::TextReader in(mod.path(file));
+    for (std::string read; in.getLine(read);) {
+        puzl::trimBankLine(read);
+        // A draw must never land on a line that holds no puzzle or would load another board;
+        // short lines are blank or notes, longer ones were meant as puzzles.
+        if (puzl::isReadableBankLine(read)) lines.push_back(read);
+        else if (vb::Len(read) > 20) ++leftOut;
     }
-    if (lines.empty()) {  // missing, unreadable or without a puzzle: the same message
-        platform.msgBox("無 資料檔   " + file, ui::MB_OK | ui::MB_ICONSTOP, "無 資料檔 ");
+    // The file is there: the message says whether it could not be read or holds no puzzle.
+    if (in.failed()) {
+        platform.msgBox("無法讀取 資料檔   " + file, ui::MB_OK | ui::MB_ICONSTOP, "無法讀取 ");
+        return false;
+    }
+    if (lines.empty()) {
+        platform.msgBox(noPuzzleNote(file, leftOut), ui::MB_OK | ui::MB_ICONSTOP, "無 題目 ");
         return false;
     }
     List1.clear();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "board/formpz.h"
+#include "board/rule_grid.h"
 #include "library/text_files.h"
 #include "ui/text_reader.h"
 #include "ui/vb.h"
@@ -53,6 +54,11 @@ std::string countHeader(const std::string& line) {
     const double count = static_cast<double>(vb::Len(line.substr(0, p))) / 3;
     return puzl::tempBankHeader(plainNumber(count) + "字數   " + (p + 3 >= line.size() ? "(X)" : "(O)"));
 }
+
+// An entry of the list that stands for no saved puzzle: the note of a file that is missing,
+// cannot be read or holds no puzzle. Every entry for a line of the file begins with "# " or
+// carries its record after a header of 50 characters.
+bool isNotice(const std::string& entry) { return entry.rfind("# ", 0) != 0 && fromChar(entry, kRecordStart).empty(); }
 
 const char* tagOfKind(char kind) {
     switch (kind) {
@@ -117,7 +123,10 @@ void Formpz::save_Click() {
 
 void Formpz::read_Click() {
     List1.clear();
-    if (puzl::fileExists(mod, kBankFile)) {
+    // What the list says when it holds no puzzle: the file is missing, cannot be read, or holds
+    // no line that the list takes.
+    std::string notice = kNoSaved;
+    if (!ui::TextReader::missing(mod.path(kBankFile))) {
         ui::TextReader in(mod.path(kBankFile));
         // The entries so far, with the places of the live ones under their record: a line that
         // drops the earlier entries holding exactly its head finds them without a pass over all.
@@ -129,6 +138,7 @@ void Formpz::read_Click() {
             entries.push_back(std::move(entry));
             dropped.push_back(false);
         };
+        int leftOut = 0;
         std::string line;
         while (in.getLine(line)) {
             if (line.rfind("# ", 0) == 0) {
@@ -136,7 +146,10 @@ void Formpz::read_Click() {
                 continue;
             }
             const size_t p = line.find("///");
-            if (p == std::string::npos) continue;
+            if (p == std::string::npos) {
+                leftOut += line.find_first_not_of(" \t") != std::string::npos;
+                continue;
+            }
             // A bare copy of the same givens listed earlier gives way to this line.
             const auto same = byRecord.find(line.substr(0, p + 3));
             if (same != byRecord.end()) {
@@ -145,13 +158,18 @@ void Formpz::read_Click() {
             }
             add(countHeader(line) + line);
         }
-        std::vector<std::string_view> kept;
-        kept.reserve(entries.size());
-        for (size_t i = 0; i < entries.size(); ++i)
-            if (!dropped[i]) kept.push_back(entries[i]);
-        List1.setItems(kept);
+        if (in.failed()) {
+            notice = "無法讀取 " + std::string(kBankFile);
+        } else {
+            std::vector<std::string_view> kept;
+            kept.reserve(entries.size());
+            for (size_t i = 0; i < entries.size(); ++i)
+                if (!dropped[i]) kept.push_back(entries[i]);
+            List1.setItems(kept);
+            notice = noPuzzleNote(kBankFile, leftOut);
+        }
     }
-    if (List1.listCount() == 0) List1.addItem(kNoSaved);
+    if (List1.listCount() == 0) List1.addItem(notice);
     List1.setVisible(!List1.visible());
     List1.move(120, 120, form.width - 360, form.height - 800);
 }
@@ -159,8 +177,9 @@ void Formpz::read_Click() {
 void Formpz::lastqt_Click() {
     read_Click();
     List1.setVisible(false);
-    if (List1.listCount() == 1 && List1.list(0) == kNoSaved) {
-        prtstatus(kNoSaved, kRed);
+    // The list holds no puzzle but the note why: the status line shows the note.
+    if (List1.listCount() == 1 && isNotice(List1.list(0))) {
+        prtstatus(List1.list(0), kRed);
         return;
     }
     List1.setListIndex(List1.listCount() - 1);
@@ -178,6 +197,12 @@ void Formpz::List1_Click() {
     bool variant = false;
     for (const char* tag : {"///cc", "///xx", "///bb", "///zz", "///pp", "///qq"})
         variant |= text.find(tag) != std::string::npos;
+    // A line edited by hand may name no cell at all: it would leave an empty board for a game.
+    if (textCells(text, variant) == 0) {
+        List1.setVisible(false);
+        prtstatus(noCellRefusal("暫存題庫這一行", "每格: 直行 橫列 數字"), kRed);
+        return;
+    }
     // A line edited by hand may break the rules: the game in play stays.
     if (const std::string clash = variant ? variantClash(text, false, false) : textClash(text); !clash.empty()) {
         List1.setVisible(false);

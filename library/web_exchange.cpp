@@ -84,7 +84,7 @@ void Formpz::readweb_Click() {
     std::string refusal;
     if (text.empty()) refusal = "剪貼簿上沒有文字, 未讀取";
     else if (vb::Len(text) < kMinWebText) refusal = "剪貼簿文字不足 70 字, 未讀取";
-    else if (read.count == 0) refusal = "剪貼簿上沒有題目 (每格 1-9 或 -), 未讀取";
+    else if (read.count == 0) refusal = noCellRefusal("剪貼簿上", "每格 1-9 或 -");
     else if (const std::string clash = firstClash(read.cells); !clash.empty()) {
         refusal = "剪貼簿題目不合規則: " + clash + ", 未讀取";
         // "0" and "." are skipped, not empty cells: the usual cause of such a clash.

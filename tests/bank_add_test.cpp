@@ -168,13 +168,71 @@ TEST_F(BankAddTest, APuzzleWithoutSolutionGoesToTheProblemLog) {
     EXPECT_EQ(groupSet(f.Getss()), groupSet(groups));
 }
 
+TEST_F(BankAddTest, AtEveryHintLevelAPuzzleTheStepsCannotFinishGoesToTheProblemLog) {
+    // Nine point-symmetric pairs of a solution's digits: 18 givens, many solutions.
+    const exact::Grid sol = solutionOf(newPuzzle());
+    exact::Grid sparse{};
+    for (const int i : {0, 4, 11, 15, 20, 24, 29, 31, 37}) {
+        sparse[static_cast<size_t>(i)] = sol[static_cast<size_t>(i)];
+        sparse[static_cast<size_t>(80 - i)] = sol[static_cast<size_t>(80 - i)];
+    }
+    ASSERT_EQ(exact::Solver::countSolutions(sparse), 2);
+    const std::string many = testing_support::groupsOfGrid(sparse);
+    std::string almostFull;  // every cell but the centre
+    for (int i = 0; i < 81; ++i)
+        if (i != 40)
+            almostFull += std::to_string(i % 9) + std::to_string(i / 9) + std::to_string(sol[static_cast<size_t>(i)]);
+
+    enum Outcome { Logged, NearlyComplete, Banked };
+    struct Case {
+        const char* what;
+        std::string groups;  // "" for a new unique puzzle
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"many solutions", many, Logged},
+        {"one empty cell", almostFull, NearlyComplete},
+        {"one solution", "", Banked},
+    };
+    // Taken before the level list grows with the banked ones.
+    std::vector<std::string> unique;
+    for (int level = 0; level <= 3; ++level) unique.push_back(newPuzzle(100 + 10 * level));
+    for (int level = 0; level <= 3; ++level) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " at hint level " + std::to_string(level));
+            f.hint_Click(level);
+            const std::string puzzle = c.groups.empty() ? unique[static_cast<size_t>(level)] : c.groups;
+            const size_t logged = fileLines("pz_Err.txt").size(), banked = fileLines("puzl1.txt").size();
+            type(puzzle);
+            f.randqust_Click();
+            EXPECT_EQ(groupSet(f.Getss()), groupSet(puzzle));
+            const auto log = fileLines("pz_Err.txt");
+            EXPECT_EQ(log.size(), logged + (c.outcome == Logged ? 2 : 0));
+            EXPECT_EQ(fileLines("puzl1.txt").size(), banked + (c.outcome == Banked ? 1 : 0));
+            if (c.outcome == Logged) {
+                EXPECT_EQ(lastStatus(), std::make_pair(std::string("無確定解答"), kRed));
+                ASSERT_EQ(log.size(), logged + 2);
+                EXPECT_GT(vb::ValInt(log[logged].substr(0, 5)), 8000);
+                EXPECT_EQ(log[logged].substr(5), "s" + board::Formpz::Fix2str(puzzle));
+                EXPECT_EQ(groupSet(log[logged + 1]), groupSet(puzl::expandPairs(board::Formpz::Fix2str(puzzle))));
+            } else if (c.outcome == NearlyComplete) {
+                EXPECT_EQ(lastStatus(), std::make_pair(std::string("難度: 1  題目已近完成, 未存入題庫"), kRed));
+            } else {
+                EXPECT_EQ(lastStatus().first.rfind("存檔: ", 0), 0u) << lastStatus().first;
+            }
+        }
+    }
+}
+
 TEST_F(BankAddTest, VariantBoardsGoToTheVariantListWithTheirTag) {
     struct Case {
         int item;            // the ticked variant item
         const char* letter;  // the variant loader's letter in the Tag
         const char* tag;
     };
-    const std::string givens = "005885113775";
+    // Digits that keep every kind's rules: distinct on the diagonals, in the colour region, at
+    // the places of their boxes, even in the marked cells and odd elsewhere.
+    const std::string givens = "002884113775";
     const std::string entered = "221667";
     // Regions 1 and 2 of a variant board, or odd/even marks.
     const char* const cells = "008821";
@@ -203,7 +261,7 @@ TEST_F(BankAddTest, VariantBoardsGoToTheVariantListWithTheirTag) {
         const auto lines = fileLines("puzlother2.txt");
         ASSERT_EQ(lines.size(), static_cast<size_t>(++n));
         // Every digit a given, row by row, then the tag: no second "///".
-        EXPECT_EQ(lines.back(), "005113221667775885///" + std::string(c.tag));
+        EXPECT_EQ(lines.back(), "002113221667775884///" + std::string(c.tag));
         EXPECT_TRUE(f.variantLoaded);
     }
 
@@ -226,6 +284,68 @@ TEST_F(BankAddTest, VariantBoardsGoToTheVariantListWithTheirTag) {
     EXPECT_EQ(platform.messages[1].prompt, "請先改為 修改模式");
     EXPECT_EQ(platform.messages[2].prompt, "不支援 重疊 數獨");
     EXPECT_EQ(fileLines("puzlother2.txt").size(), std::size(cases));
+}
+
+TEST_F(BankAddTest, AVariantThatBreaksItsRulesIsRefusedWithTheClash) {
+    struct Typed {
+        int c, r;
+        char digit;
+    };
+    struct Case {
+        const char* what;
+        int item;                  // the variant menu item
+        std::vector<Typed> digits; // typed in edit mode on an emptied board
+        std::string clash;         // "" when the puzzle keeps its rules and is banked
+    };
+    const Case cases[] = {
+        {"two 6s in the top row of a colour puzzle", 0, {{0, 0, '6'}, {5, 0, '6'}, {3, 4, '2'}}, "第 1 橫列 兩個 6"},
+        {"two 5s in a column of a no-box puzzle", 5, {{0, 0, '5'}, {0, 3, '5'}}, "第 1 直行 兩個 5"},
+        {"two 5s in a box of a no-box puzzle", 5, {{0, 0, '5'}, {1, 1, '5'}}, ""},
+        {"two 5s on a diagonal", 1, {{0, 0, '5'}, {4, 4, '5'}}, "(5,5) 的 5 不合規則"},
+        {"a sound diagonal puzzle", 1, {{0, 0, '5'}, {4, 4, '6'}}, ""},
+        {"an odd digit in a marked cell", 2, {}, "odd"},
+    };
+    size_t banked = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.colorpuzlku_Click(c.item);
+        f.edittp_Click();
+        for (int r = 0; r <= 8; ++r)
+            for (int col = 0; col <= 8; ++col) {
+                f.curCol = col;
+                f.curRow = r;
+                f.Form_KeyUp('0', 0);
+            }
+        std::vector<Typed> digits = c.digits;
+        std::string clash = c.clash;
+        if (clash == "odd") {  // the first marked cell takes an even digit
+            for (int r = 8; r >= 0; --r)
+                for (int col = 8; col >= 0; --col)
+                    if (!f.regionCode(col, r).empty()) digits = {{col, r, '3'}};
+            ASSERT_EQ(digits.size(), 1u);
+            clash = "(" + std::to_string(digits[0].c + 1) + "," + std::to_string(digits[0].r + 1) + ") 的 3 不合規則";
+        }
+        for (const Typed& t : digits) {
+            f.curCol = t.c;
+            f.curRow = t.r;
+            f.Form_KeyUp(t.digit, 0);
+        }
+        const std::string board = f.Getss();
+        platform.messages.clear();
+        f.randqust_Click();
+        if (clash.empty()) {
+            EXPECT_TRUE(platform.messages.empty());
+            EXPECT_EQ(fileLines("puzlother2.txt").size(), ++banked);
+            EXPECT_FALSE(f.editMode);
+            continue;
+        }
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].prompt, "題目不合規則: " + clash + ", 無法存檔");
+        EXPECT_EQ(fileLines("puzlother2.txt").size(), banked);
+        // Still in edit mode with the digits as typed, for the player to mend.
+        EXPECT_TRUE(f.editMode);
+        EXPECT_EQ(f.Getss(), board);
+    }
 }
 
 TEST_F(BankAddTest, AFolderThatTakesNoWritesLosesNothingAndSaysSo) {

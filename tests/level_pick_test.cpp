@@ -275,12 +275,15 @@ struct NoPuzzleFile {
     const char* what;
     bool write;
     const char* content;
+    const char* prompt;
+    const char* title;
 };
 
+// Missing, or there without a puzzle: each says which.
 const NoPuzzleFile kNoPuzzleFiles[] = {
-    {"missing", false, ""},
-    {"empty", true, ""},
-    {"blank and short lines only", true, "\n\r\n   \n00010s<#\n"},
+    {"missing", false, "", "無 資料檔   puzlcolors.txt", "無 資料檔 "},
+    {"empty", true, "", "puzlcolors.txt 中 沒有可讀的題目", "無 題目 "},
+    {"blank and short lines only", true, "\n\r\n   \n00010s<#\n", "puzlcolors.txt 中 沒有可讀的題目", "無 題目 "},
 };
 
 TEST_F(ColorsTest, WithoutAPuzzleInTheFileOnlyTheMessageIsShown) {
@@ -292,8 +295,8 @@ TEST_F(ColorsTest, WithoutAPuzzleInTheFileOnlyTheMessageIsShown) {
         f.puzzleLevel = 77;
         f.colors_Click();
         ASSERT_EQ(platform.messages.size(), 1u);
-        EXPECT_EQ(platform.messages[0].prompt, "無 資料檔   puzlcolors.txt");
-        EXPECT_EQ(platform.messages[0].title, "無 資料檔 ");
+        EXPECT_EQ(platform.messages[0].prompt, c.prompt);
+        EXPECT_EQ(platform.messages[0].title, c.title);
         EXPECT_EQ(platform.messages[0].buttons, 16);
         expectFlagsAndMarks();
         EXPECT_EQ(f.form.caption(), "before");

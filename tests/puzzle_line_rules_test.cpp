@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@
 namespace {
 
 using testing_support::BankFixture;
+using testing_support::groupSet;
+using namespace std::string_literals;
 
 constexpr ui::Colour kRed = 0xFF;
 
@@ -69,6 +73,58 @@ TEST_F(PuzzleLineRulesTest, TemporaryBankLinesThatBreakTheRulesAreNotLoaded) {
             EXPECT_EQ(f.moveCount, 2);
             EXPECT_EQ(platform.clipboard, "kept");
             EXPECT_EQ(lastStatus(), std::make_pair("暫存題庫題目不合規則: " + c.clash + ", 未讀取", kRed));
+        }
+    }
+}
+
+TEST_F(PuzzleLineRulesTest, TemporaryBankLinesWithoutACellAreNotLoaded) {
+    // The pair code of the built-in bank names its cells two characters a pair.
+    const std::string pairCode = f.Listsort.list(60).substr(6);
+    struct Case {
+        const char* what;
+        std::string record;
+        std::string board;  // the board after the load; "" when the line is refused
+    };
+    const Case cases[] = {
+        {"zeros only", "000000000///", ""},
+        {"a column past the board", "9a1///", ""},
+        {"an empty board saved", "///", ""},
+        {"a note without a separator", "12 notes", ""},
+        {"a colour layout without digits", "///cc0081", ""},
+        {"a diagonal without digits", "///xx", ""},
+        {"one readable cell among junk", "9a1005///", "005"},
+        {"an entered digit only", "///005", "///005"},
+        {"the pair code of the built-in bank", pairCode, "pair"},
+    };
+    const std::string refusal = "暫存題庫這一行沒有題目 (每格: 直行 橫列 數字), 未讀取";
+    for (const bool lastSaved : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(lastSaved ? "Ctrl+R, " : "list click, ") + c.what);
+            dir.write("pz.txt", puzl::tempBankLine("# saved", c.record) + "\r\n");
+            f.ranqt_Click(0);
+            f.moveCount = 2;
+            platform.clipboard = "kept";
+            const std::string board = f.Getss(), caption = f.form.caption(), tag = f.form.tag;
+            if (lastSaved) {
+                f.lastqt_Click();
+            } else {
+                f.read_Click();
+                ASSERT_EQ(f.List1.listCount(), 1);
+                f.List1.setListIndex(0);
+            }
+            EXPECT_FALSE(f.List1.visible());
+            if (!c.board.empty()) {
+                if (c.board == "pair") EXPECT_EQ(groupSet(f.Getss()), groupSet(puzl::expandPairs(pairCode)));
+                else EXPECT_EQ(f.Getss(), c.board);
+                EXPECT_EQ(platform.clipboard, c.record);
+                continue;
+            }
+            EXPECT_EQ(f.Getss(), board);
+            EXPECT_EQ(f.form.caption(), caption);
+            EXPECT_EQ(f.form.tag, tag);
+            EXPECT_EQ(f.moveCount, 2);
+            EXPECT_EQ(platform.clipboard, "kept");
+            EXPECT_EQ(lastStatus(), std::make_pair(refusal, kRed));
         }
     }
 }
@@ -135,6 +191,54 @@ TEST_F(PuzzleLineRulesTest, SpecialFilesLeaveOutLinesThatBreakTheRules) {
         else f.colors_Click();
         EXPECT_EQ(f.List1.items(), std::vector<std::string>{sound});
         EXPECT_EQ(lastStatus(), std::make_pair(f.bw07(f.puzzleLevel) + "   " + file + " 中 1 行不是合規則的題目, 未列入", kRed));
+    }
+}
+
+TEST_F(PuzzleLineRulesTest, SpecialFilesSayWhetherTheyAreMissingUnreadableOrHoldNoPuzzle) {
+    enum Kind { Missing, File, Folder, Unreadable };
+    struct Case {
+        const char* what;
+        Kind kind;
+        std::string content;
+        std::string prompt;  // after the file name, or before it for the first two titles
+        const char* title;
+    };
+    const std::string rowClash = "00040s001101225883776";  // two 1s in the top row
+    const Case cases[] = {
+        {"missing", Missing, "", "無 資料檔   ", "無 資料檔 "},
+        {"a folder", Folder, "", "無法讀取 資料檔   ", "無法讀取 "},
+        {"without read permission", Unreadable, rowClash, "無法讀取 資料檔   ", "無法讀取 "},
+        {"empty", File, "", " 中 沒有可讀的題目", "無 題目 "},
+        {"short lines only", File, "abc\r\n\r\n", " 中 沒有可讀的題目", "無 題目 "},
+        {"garbage", File, "this line is no puzzle at all\n" + "\0\x01\xff\xfe binary \xc3\x28 bytes and more\n"s,
+         " 中 沒有可讀的題目 (2 行不是合規則的題目)", "無 題目 "},
+        {"a line that breaks the rules", File, rowClash + "\r\n", " 中 沒有可讀的題目 (1 行不是合規則的題目)", "無 題目 "},
+    };
+    for (const std::string file : {"puzltriple.txt", "puzlcolors.txt"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(file + ", " + c.what);
+            const auto path = dir.path() / file;
+            std::filesystem::remove_all(path);
+            if (c.kind == Folder) std::filesystem::create_directory(path);
+            if (c.kind == File || c.kind == Unreadable) dir.write(file, c.content);
+            if (c.kind == Unreadable) {
+                // Whoever may read everything reads this file too.
+                std::filesystem::permissions(path, std::filesystem::perms::none);
+                if (std::ifstream(path).good()) continue;
+            }
+            f.ranqt_Click(0);
+            const std::string board = f.Getss(), caption = f.form.caption();
+            platform.messages.clear();
+            if (file == "puzltriple.txt") f.pztriple_Click();
+            else f.colors_Click();
+            ASSERT_EQ(platform.messages.size(), 1u);
+            const bool nameLast = c.kind != File;
+            EXPECT_EQ(platform.messages[0].prompt, nameLast ? c.prompt + file : file + c.prompt);
+            EXPECT_EQ(platform.messages[0].title, c.title);
+            EXPECT_EQ(platform.messages[0].buttons, ui::MB_OK | ui::MB_ICONSTOP);
+            EXPECT_EQ(f.Getss(), board);
+            EXPECT_EQ(f.form.caption(), caption);
+        }
     }
 }
 

@@ -82,8 +82,9 @@ TEST_F(SwordfishTest, MissingOrEmptyFileShowsTheMessage) {
         platform.messages.clear();
         f.pztriple_Click();
         ASSERT_EQ(platform.messages.size(), 1u);
-        EXPECT_EQ(platform.messages[0].prompt, "無 資料檔   puzltriple.txt");
-        EXPECT_EQ(platform.messages[0].title, "無 資料檔 ");
+        // A file that is there is no missing file: it holds no puzzle.
+        EXPECT_EQ(platform.messages[0].prompt, empty ? "puzltriple.txt 中 沒有可讀的題目" : "無 資料檔   puzltriple.txt");
+        EXPECT_EQ(platform.messages[0].title, empty ? "無 題目 " : "無 資料檔 ");
         EXPECT_EQ(platform.messages[0].buttons, ui::MB_OK | ui::MB_ICONSTOP);
         EXPECT_EQ(f.Getss(), before);
         EXPECT_TRUE(f.pztriple->checked());

@@ -15,6 +15,7 @@ namespace {
 
 using testing_support::BankFixture;
 using testing_support::groupSet;
+using namespace std::string_literals;
 
 constexpr ui::Colour kRed = 0xFF;
 const std::string kNoSaved = "尚無存檔資料, 可由編輯欄 自行存檔";
@@ -193,7 +194,7 @@ TEST_F(TempBankTest, ReadBackListsAndDropsBareDuplicates) {
          {counted("2字數   (O)", "005885///113"), counted("2字數   (O)", "005885///113")}},
         {"lines without a record are skipped", {"just text", "", "005885///"}, {counted("2字數   (X)", "005885///")}},
         {"a count with a fraction", {"0058851///"}, {counted("2.33333333333333字數   (X)", "0058851///")}},
-        {"a file with no puzzle", {"just text"}, {kNoSaved}},
+        {"a file with no puzzle", {"just text"}, {"pz.txt 中 沒有可讀的題目 (1 行不是合規則的題目)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -288,6 +289,45 @@ TEST_F(TempBankTest, TheLastSavedPuzzle) {
     EXPECT_EQ(platform.clipboard, "001889///113");
     EXPECT_EQ(f.form.caption(), "存檔題庫");
     EXPECT_EQ(f.lvl->caption(), "");
+}
+
+TEST_F(TempBankTest, AListWithoutAPuzzleSaysWhy) {
+    enum Kind { Missing, File, Folder };
+    struct Case {
+        const char* what;
+        Kind kind;
+        std::string content;
+        std::string note;
+    };
+    const Case cases[] = {
+        {"missing", Missing, "", kNoSaved},
+        {"a folder", Folder, "", "無法讀取 pz.txt"},
+        {"empty", File, "", "pz.txt 中 沒有可讀的題目"},
+        {"garbage", File, "no puzzle here\r\n\r\n" + "\0\x01\xff\xfe \xc3\x28 binary\n"s + "   \n",
+         "pz.txt 中 沒有可讀的題目 (2 行不是合規則的題目)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto path = dir.path() / "pz.txt";
+        std::filesystem::remove_all(path);
+        if (c.kind == Folder) std::filesystem::create_directory(path);
+        if (c.kind == File) dir.write("pz.txt", c.content);
+        f.ranqt_Click(0);
+        const std::string before = f.Getss();
+
+        f.List1.setVisible(false);
+        f.read_Click();
+        EXPECT_EQ(f.List1.items(), std::vector<std::string>{c.note});
+        EXPECT_TRUE(f.List1.visible());
+        f.List1.setListIndex(0);
+        EXPECT_FALSE(f.List1.visible());
+        EXPECT_EQ(f.Getss(), before);
+
+        f.lastqt_Click();
+        EXPECT_EQ(f.Getss(), before);
+        EXPECT_EQ(lastStatus(), std::make_pair(c.note, kRed));
+        EXPECT_FALSE(f.List1.visible());
+    }
 }
 
 TEST_F(TempBankTest, TheClearCommand) {

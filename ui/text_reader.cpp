@@ -14,4 +14,9 @@ bool TextReader::getLine(std::string& line) {
     return true;
 }
 
+bool TextReader::missing(const std::filesystem::path& file) {
+    std::error_code ec;
+    return std::filesystem::status(file, ec).type() == std::filesystem::file_type::not_found;
+}
+
 }  // namespace ui

@@ -16,6 +16,13 @@ public:
     explicit operator bool() const { return static_cast<bool>(in_); }
     // The next line without its line end; false once the file has no more lines.
     bool getLine(std::string& line);
+    // The file could not be opened, or a read failed before its end (a folder, a file without
+    // read permission): what was read is no whole file.
+    bool failed() const { return !in_.is_open() || in_.bad(); }
+
+    // Nothing at all stands under the name. A folder or a file that cannot be read is there: a
+    // reader says it cannot read it rather than that it is missing.
+    static bool missing(const std::filesystem::path& file);
 
 private:
     std::ifstream in_;

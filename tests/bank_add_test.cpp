@@ -377,7 +377,7 @@ TEST_F(BankAddTest, ASaveOnAFullDiskLeavesTheFolderAsItWas) {
         if (f.Listsort.listCount() > count) puzzle = newPuzzle(fresh += 10);
     };
     const auto addVariant = [&] {
-        type("005885113775");
+        type("005886113777");  // nothing twice on a diagonal
         f.givenFlag(0, 0) = 1;
         for (auto* item : f.colorpuzlku) item->setChecked(false);
         f.colorpuzlku[1]->setChecked(true);

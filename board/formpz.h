@@ -332,7 +332,7 @@ public:
     // ---- overlapping boards (variants/): the window pz3 and the hand-over of its boards ----
     void puzldouble_Click();
     void Command1_Click();                   // hidden button: takes the current sub-board
-    void unloadPz3();                        // closes the overlapping-boards window when open
+    void unloadPz3();                        // leaves the overlapping boards: their window closes
     variants::Pz3& pz3Window();              // made on first use
     std::shared_ptr<variants::Pz3> pz3win;
     std::function<void(variants::Pz3&)> pz3Created;  // the backend shows a new window

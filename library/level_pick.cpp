@@ -58,7 +58,9 @@ void Formpz::pickLvlQust(int lvlIndex) {
     }
     if (k >= n) k = n - 1;
     if (k < 0) k = 0;
-    // Whichever command picks the line, the moves and the score start with the puzzle.
+    // Whichever command picks the line, the moves and the score start with the puzzle, and the
+    // overlapping boards are left.
+    unloadPz3();
     freshGame();
 
     lastBankLine = static_cast<int>(k);
@@ -123,7 +125,6 @@ void Formpz::colors_Click() {
     for (auto* item : ranqt) item->setChecked(false);
     form.tag.clear();
     clearVariantFlags();
-    mod.overlapMode = false;
 
     loadListLine("puzlcolors.txt", "特殊題 數獨  ");
 }

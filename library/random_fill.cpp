@@ -28,7 +28,7 @@ void Formpz::ranqt44_Click() {
     form.tag.clear();
     tailText.clear();
     clearVariantFlags();
-    mod.overlapMode = false;
+    unloadPz3();
     // A new puzzle: undo must not walk back into the cells of the previous one.
     freshGame();
     markPuzzleSource();

@@ -14,11 +14,11 @@ namespace {
 
 const char* const kTripleFile = "puzltriple.txt";
 
-// A new puzzle leaves the variant and the overlapping boards behind, and its moves start afresh.
+// A new puzzle leaves the variant behind, and its moves start afresh; the overlapping boards are
+// left once the puzzle is there to load.
 void startNewPuzzle(Formpz& f) {
     f.form.tag.clear();
     f.clearVariantFlags();
-    f.mod.overlapMode = false;
     f.moveCount = 0;
 }
 
@@ -71,6 +71,7 @@ bool Formpz::loadListLine(const std::string& file, const std::string& captionPre
         listPos = k;
     }
     const std::string& line = List1.list(k);
+    unloadPz3();
     freshGame();
     puzzleLevel = static_cast<int>(vb::ValInt(vb::Left(line, 5)));
     bankClass = vb::Mid(line, 6, 1);

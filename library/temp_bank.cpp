@@ -210,7 +210,7 @@ void Formpz::List1_Click() {
         return;
     }
     clearVariantFlags();
-    mod.overlapMode = false;
+    unloadPz3();
     dropNextBlockCaption();
     freshGame();
     candSavedValid = false;

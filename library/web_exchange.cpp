@@ -100,7 +100,7 @@ void Formpz::readweb_Click() {
     }
 
     // A new puzzle: no overlapping boards, no variant, no moves of the previous one.
-    mod.overlapMode = false;
+    unloadPz3();
     form.tag.clear();
     clearVariantFlags();
     freshGame();

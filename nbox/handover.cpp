@@ -51,7 +51,7 @@ void Formpz::turnto3x3_Click() {
 void Formpz::Command2_Click() {
     const std::string text = Command2Tag;
     clearVariantFlags();
-    mod.overlapMode = false;
+    unloadPz3();
     // A variant's letter left in the Tag would save this plain board as that variant.
     form.tag.clear();
     dropNextBlockCaption();

@@ -16,8 +16,10 @@ namespace {
 class Pz3View {
 public:
     explicit Pz3View(variants::Pz3& p) : p_(p), window_(p.form) {
-        // The boards are played in the main window: showing this one leaves it the keyboard.
+        // The boards are played in the main window: neither showing this one nor a click on a
+        // board in it takes the keyboard from there, or the keys would go nowhere.
         window_.setAttribute(Qt::WA_ShowWithoutActivating);
+        window_.setWindowFlag(Qt::WindowDoesNotAcceptFocus);
         marker_ = new QFrame(window_.boardView());
         marker_->setFrameShape(QFrame::Box);
         marker_->setLineWidth(3);

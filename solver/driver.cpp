@@ -84,6 +84,30 @@ void applyStripRule(Formpz& f) {
     }
 }
 
+// Overlapping boards keep the lines of their earlier runs, which tell how the shared candidates
+// came about; a line whose cell has been filled since is done with, as it is on a plain board,
+// whose next run starts its text afresh.
+void dropLinesOfFilledCells(Formpz& f) {
+    std::string& text = f.explainText;
+    auto digit = [](char ch) { return ch >= '1' && ch <= '9'; };
+    std::string kept;
+    bool dropped = false;
+    size_t pos = 0;
+    for (size_t end; (end = text.find('\r', pos)) != std::string::npos; pos = end + 1) {
+        const std::string_view line(text.data() + pos, end - pos);
+        const bool names = line.size() >= 5 && line[0] == '(' && digit(line[1]) && line[2] == ',' && digit(line[3]) &&
+                           line[4] == ')';
+        if (names && !f.cellDigit(line[1] - '1', line[3] - '1').empty()) {
+            dropped = true;
+            continue;
+        }
+        kept.append(line).push_back('\r');
+    }
+    if (!dropped) return;
+    kept.append(text, pos);
+    text = std::move(kept);
+}
+
 }  // namespace
 
 float Formpz::reloadsf00(int limit) {
@@ -126,6 +150,7 @@ float Formpz::reloadsf00(int limit) {
                 const std::string& canvas = mod.sharedCand(c + offX, r + offY);
                 if (cellDigit(c, r).empty() && !canvas.empty()) candText(c, r) = canvas;
             }
+        dropLinesOfFilledCells(*this);
         placedCount = 0;
     } else if (candSavedValid) {
         if (!(ratingSaveInSync && ratingMode))

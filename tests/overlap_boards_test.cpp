@@ -712,6 +712,48 @@ TEST_F(OverlapBoardsTest, TheStepsAreThoseOfTheBoardInPlay) {
     }
 }
 
+// Ctrl+F2 after F12 lists the deductions still open, on overlapping boards as on a plain one: no
+// line names a cell that F12 (or an earlier step) has filled, and the count of settled cells is
+// the number of cells the list names.
+TEST_F(OverlapBoardsTest, CtrlF2AfterF12ListsNoFilledCell) {
+    struct Case {
+        const char* what;
+        std::function<void()> load;
+    };
+    const Case cases[] = {
+        {"a plain Level 1 puzzle", [this] { f.ranqt_Click(0); }},
+        {"a diagonal pair", [this] { open(0); }},
+        {"a stacked pair", [this] { open(1); }},
+        {"a chain of three", [this] { open(2); }},
+        {"record 5", [this] { open(4); }},
+        {"record 6", [this] { open(5); }},
+        {"record 22", [this] { open(21); }},
+        {"record 28", [this] { open(27); }},
+        {"record 29", [this] { open(28); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.load();
+        f.lvl_Click();  // "下一區塊"; nothing on a plain board
+        f.ansone->setChecked(false);
+        for (int step = 1; step <= 3; ++step) {
+            SCOPED_TRACE(step);
+            f.ansone_Click();
+            f.ansone_Click();  // F12 twice: a digit placed
+            f.sf005case_Click(0);  // Ctrl+F2
+            std::set<std::pair<int, int>> settled;
+            for (const std::string& item : f.List3.items()) {
+                if (item.size() < 7 || item[0] != '(' || item[2] != ',' || item[4] != ')') continue;
+                const int x = item[1] - '1', y = item[3] - '1';
+                ASSERT_TRUE(x >= 0 && x <= 8 && y >= 0 && y <= 8) << item;
+                EXPECT_TRUE(f.cellDigit(x, y).empty()) << "a filled cell listed: " << item;
+                if (item[5] == '-') settled.insert({x, y});
+            }
+            EXPECT_EQ(static_cast<int>(settled.size()), f.placedCount) << "有 " << f.placedCount << " 確定空格";
+        }
+    }
+}
+
 // Every hint level shows the candidates of the board in play, as a plain board does: the
 // candidates written into the cells (Ctrl+F4..F6) and the rings of F1..F9 hold at least every
 // working candidate of the cell.

@@ -9,11 +9,16 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QWindow>
 
+#include <functional>
 #include <string>
 
 #include "tests/qt_fixture.h"
 #include "variants/pz3.h"
+
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
+                                    const QString& text = QString(), bool autorep = false, ushort count = 1);
 
 namespace {
 
@@ -123,6 +128,97 @@ TEST_F(QtOverlap, TheMainWindowKeepsTheKeyboard) {
     w->actionFor(*f->again)->trigger();
     QApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), w.get()) << "retried";
+}
+
+// A click on another board in the overlapping window moves play to that board and leaves the
+// keyboard with the main window: a digit typed with the pointer over the main board, F12,
+// Shift+F12 and Ctrl+N all go on working, as the window system delivers them to the window that
+// holds the keyboard.
+TEST_F(QtOverlap, AClickOnAnotherBoardLeavesTheKeysWithTheMainWindow) {
+    w->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), w.get());
+    f->listPos = 0;
+    f->useListPos = true;
+    w->actionFor(*f->puzldouble)->trigger();
+    f->useListPos = false;
+    QApplication::processEvents();
+    MainWindow* p = pz3Window();
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(p->windowHandle(), nullptr);
+
+    // A press on another board, as a click-to-focus window manager handles it: the window that
+    // was clicked gets the keyboard unless it says it takes none.
+    auto clickAnotherBoard = [&] {
+        const int was = module.curSubBoard;
+        // Board 0's top-left cell, or board 1's bottom-right one: no other board covers either.
+        const int y1 = module.subBoardY[1];
+        const QPointF cell = was == 0 ? QPointF(11, y1 + 8) : QPointF(0, 0);
+        const QPointF at((200 + 450 * cell.x() + 225) / 15.0, (200 + 450 * cell.y() + 225) / 15.0);
+        mouse(p->boardView(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        mouse(p->boardView(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        if (!(p->windowHandle()->flags() & Qt::WindowDoesNotAcceptFocus)) p->windowHandle()->requestActivate();
+        QApplication::processEvents();
+        EXPECT_NE(module.curSubBoard, was) << "the click moves play to the board";
+    };
+    auto key = [](int qtKey, Qt::KeyboardModifiers mods, const QString& text = QString()) {
+        QWindow* to = QGuiApplication::focusWindow();
+        ASSERT_NE(to, nullptr);
+        qt_handleKeyEvent(to, QEvent::KeyPress, qtKey, mods, text);
+        qt_handleKeyEvent(to, QEvent::KeyRelease, qtKey, mods, text);
+        QApplication::processEvents();
+    };
+    // The player's digits on all boards.
+    auto entries = [this] {
+        int n = 0;
+        for (int b = 0; b < module.subBoardCount; ++b) {
+            const std::string& t = module.subBoardText[static_cast<size_t>(b)];
+            const size_t sep = t.find("///");
+            if (sep != std::string::npos) n += static_cast<int>((t.size() - sep - 3) / 3);
+        }
+        return n;
+    };
+
+    struct Case {
+        const char* what;
+        std::function<void()> press;
+        std::function<bool()> done;
+    };
+    int before = 0;
+    std::string caption;
+    const Case cases[] = {
+        {"a digit over an empty cell of the main board",
+         [&] {
+             int c = -1, r = -1;
+             for (int y = 0; y <= 8 && c < 0; ++y)
+                 for (int x = 0; x <= 8 && c < 0; ++x)
+                     if (f->cellDigit(x, y).empty()) {
+                         c = x;
+                         r = y;
+                     }
+             ASSERT_GE(c, 0);
+             const char d = f->candText(c, r)[0];
+             const int s = f->cellSize;
+             const QPointF at((200 + c * s + s / 2) / 15.0, (200 + r * s + s / 2) / 15.0);
+             mouse(w->boardView(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+             key(Qt::Key_0 + (d - '0'), Qt::NoModifier, QString(QChar(d)));
+         },
+         [&] { return entries() > before; }},
+        // A digit in a shared cell stands on both boards.
+        {"F12 twice", [&] { key(Qt::Key_F12, Qt::NoModifier), key(Qt::Key_F12, Qt::NoModifier); },
+         [&] { return entries() > before; }},
+        {"Shift+F12", [&] { key(Qt::Key_F12, Qt::ShiftModifier); }, [&] { return entries() < before; }},
+        {"Ctrl+N", [&] { key(Qt::Key_N, Qt::ControlModifier); }, [&] { return f->pz3win->form.caption() != caption; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clickAnotherBoard();
+        EXPECT_EQ(QApplication::activeWindow(), w.get()) << "the main window keeps the keyboard";
+        before = entries();
+        caption = f->pz3win->form.caption();
+        c.press();
+        EXPECT_TRUE(c.done());
+    }
 }
 
 // Leaving the overlapping boards for a region variant leaves no blank item in the menu bar.

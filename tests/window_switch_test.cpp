@@ -2,6 +2,7 @@
 // what one puzzle leaves behind must not change how the next one is saved, shown or played.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -171,6 +172,86 @@ TEST_F(WindowSwitchTest, NextBlockIsOfferedOnlyWhileAnOverlappingPuzzleIsInPlay)
         c.leave();
         ASSERT_FALSE(module.overlapMode);
         EXPECT_NE(f.lvl->caption(), "下一區塊");
+    }
+}
+
+// Every load that puts another puzzle on the main board leaves the overlapping boards as Shift+F1
+// does: their window closes, so that no click on it can hand an old board over. A load that is
+// refused leaves the boards in play, window and all.
+TEST_F(WindowSwitchTest, EveryLoadThatLeavesTheOverlappingBoardsClosesTheirWindow) {
+    writeSpecialFiles();
+    // A plain puzzle saved to the temporary bank (Ctrl+S).
+    f.ranqt_Click(0);
+    platform.answers = {ui::ID_OK};
+    f.save_Click();
+    struct Case {
+        const char* what;
+        std::function<void()> load;
+        bool leaves;
+    };
+    const Case cases[] = {
+        {"Ctrl+R", [this] { f.lastqt_Click(); }, true},
+        {"a line of the temporary bank clicked",
+         [this] {
+             f.read_Click();
+             f.List1.setListIndex(f.List1.listCount() - 1);
+         },
+         true},
+        {"the clipboard",
+         [this] {
+             platform.clipboard = webText(plain());
+             f.readweb_Click();
+         },
+         true},
+        {"Level 1", [this] { f.ranqt_Click(0); }, true},
+        {"a region variant", [this] { f.colorpuzlku_Click(0); }, true},
+        {"a Colors puzzle", [this] { f.colors_Click(); }, true},
+        {"a Swordfish puzzle", [this] { f.pztriple_Click(); }, true},
+        {"Shift+F5", [this] { f.ranqt44_Click(); }, true},
+        {"a 9x9 board back from the non-3x3 window", [this] { takeBoardBackFromPz4(plain()); }, true},
+        {"a temporary-bank line that breaks the rules", [this] { chooseTempBankLine("001101///"); }, false},
+        {"a clipboard text without a puzzle",
+         [this] {
+             platform.clipboard = std::string(80, 'x');
+             f.readweb_Click();
+         },
+         false},
+        {"a Swordfish file that is gone",
+         [this] {
+             std::filesystem::remove(dir.path() / "puzltriple.txt");
+             f.pztriple_Click();
+             writeSpecialFiles();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.puzldouble_Click();
+        // Three digits typed on the board in play.
+        for (int typed = 0, i = 0; typed < 3 && i < 81; ++i) {
+            f.curCol = i % 9;
+            f.curRow = i / 9;
+            if (!f.cellDigit(f.curCol, f.curRow).empty()) continue;
+            f.Form_KeyUp(f.candText(f.curCol, f.curRow)[0], 0);
+            ++typed;
+        }
+        const std::string boards = module.subBoardText[0] + module.subBoardText[1];
+        const std::string before = f.Getss();
+        platform.messages.clear();
+        c.load();
+        if (c.leaves) {
+            EXPECT_FALSE(module.overlapMode);
+            EXPECT_FALSE(f.pz3win->form.visible()) << "the overlapping window closes";
+            EXPECT_EQ(module.pz3Surface, nullptr);
+            EXPECT_NE(f.lvl->caption(), "下一區塊");
+            EXPECT_NE(f.Getss(), before);
+        } else {
+            EXPECT_TRUE(module.overlapMode);
+            EXPECT_TRUE(f.pz3win->form.visible());
+            EXPECT_EQ(f.lvl->caption(), "下一區塊");
+            EXPECT_EQ(f.Getss(), before);
+            EXPECT_EQ(module.subBoardText[0] + module.subBoardText[1], boards);
+        }
     }
 }
 

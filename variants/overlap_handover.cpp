@@ -51,7 +51,9 @@ variants::Pz3& Formpz::pz3Window() {
 }
 
 void Formpz::unloadPz3() {
-    if (pz3win) pz3win->Form_Unload();
+    // Every puzzle that takes the main board leaves the overlapping boards this way, the window
+    // with them: left open, a click on it would hand one of the old boards over.
+    if (pz3win && (mod.overlapMode || pz3win->form.visible())) pz3win->Form_Unload();
     mod.overlapMode = false;
 }
 

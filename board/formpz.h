@@ -98,6 +98,7 @@ public:
 
     // ---- step solver ----
     float reloadsf00(int limit);             // the ladder driver
+    float runLadder(int limit);              // the driver's run itself, without what follows it
     int getnn() const;                       // progress count: candidate lengths, -1 for a dead cell
     int calsfno(StrTable& cand, int mode);   // single-candidate counts, pending explanation lines
     // Where the last count of pending lines stopped.
@@ -339,6 +340,9 @@ public:
     // "下一區塊" off the level menu item once no overlapping puzzle is in play.
     void dropNextBlockCaption();
     std::function<void()> pz3Command2;  // the overlapping window's "hint", while it is open
+    // After each run of the driver on the overlapping boards: the canvas loses the digits that the
+    // boards hold, and the overlapping window shows the board in play's entries as they stand.
+    void followOverlapCanvas();
     // The player's digit in cell (c, r) of overlapping board b; empty for none (a given is none).
     std::string overlapEntry(int b, int c, int r) const;
     // The player's digit in cell (c, r) of board b becomes `digit` ("" takes it off) on every

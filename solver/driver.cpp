@@ -112,6 +112,15 @@ void dropLinesOfFilledCells(Formpz& f) {
 
 float Formpz::reloadsf00(int limit) {
     if (loadedText.empty() || editMode) return 0;
+    const float weight = runLadder(limit);
+    // Whichever exit the run took, the shared canvas drops what the boards' digits forbid, and
+    // the overlapping window, which draws a board's candidates when the board is handed over,
+    // shows what has changed since.
+    if (mod.overlapMode) followOverlapCanvas();
+    return weight;
+}
+
+float Formpz::runLadder(int limit) {
     auto checked = [this](int i) {
         return static_cast<size_t>(i) < hint.size() && hint[static_cast<size_t>(i)] && hint[static_cast<size_t>(i)]->checked();
     };

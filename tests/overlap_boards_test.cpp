@@ -104,6 +104,13 @@ struct OverlapBoardsTest : ::testing::Test {
         return s;
     }
     std::vector<std::string> pz3Texts() const { return pz3Sink.texts(); }
+    // The digits drawn on the overlapping window, without the candidates it draws again.
+    std::vector<std::string> pz3Digits() const {
+        std::vector<std::string> out;
+        for (const auto& op : pz3Sink.ops)
+            if (op.kind == ui::DrawOp::Text && op.fontSize == 18) out.push_back(op.text);
+        return out;
+    }
 
     void toBoard(int b) {
         while (module.curSubBoard != b) pz3().Command4_Click();
@@ -222,7 +229,7 @@ TEST_F(OverlapBoardsTest, PlayingBoardByBoardThroughTheMainWindowFillsTheCanvas)
                     f.Form_KeyUp(d, 0);
                     ASSERT_EQ(f.cellDigit(col, r), std::string(1, d));
                     EXPECT_EQ(module.sharedCand(ox + col, oy + r), "");
-                    ASSERT_EQ(pz3Texts(), std::vector<std::string>{std::string(1, d)}) << "mirrored into pz3 once";
+                    ASSERT_EQ(pz3Digits(), std::vector<std::string>{std::string(1, d)}) << "mirrored into pz3 once";
                 }
             EXPECT_EQ(board().find('.'), std::string::npos);
         }

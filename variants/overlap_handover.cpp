@@ -1,8 +1,11 @@
 // Opening an overlapping puzzle from the main window, and the hand-over of the board in play to
 // the main window with the merge of its candidates into the shared canvas.
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "board/formpz.h"
 #include "variants/overlap_sync.h"
@@ -31,6 +34,63 @@ void mergeWithCanvas(board::Formpz& f) {
                 cand = common;
             }
         }
+}
+
+std::vector<std::pair<int, int>> dropHeldDigits(puzl::Module& m) {
+    constexpr int kW = 13, kH = 22;
+    // The digit of every canvas cell, from the givens and entries of every board that holds it.
+    std::array<char, kW * kH> digit{};
+    const int count = std::clamp(m.subBoardCount, 1, static_cast<int>(m.subBoardText.size()));
+    for (int b = 0; b < count; ++b) {
+        const size_t ub = static_cast<size_t>(b);
+        const std::string& t = m.subBoardText[ub];
+        for (size_t i = 0; i + 3 <= t.size(); i += 3) {
+            const int c = t[i] - '0', r = t[i + 1] - '0';
+            const char d = t[i + 2];
+            const int X = m.subBoardX[ub] + c, Y = m.subBoardY[ub] + r;
+            if (c < 0 || c > 8 || r < 0 || r > 8 || d < '1' || d > '9' || !puzl::SharedCanvas::valid(X, Y)) continue;
+            digit[static_cast<size_t>(X + kW * Y)] = d;
+        }
+    }
+    // What the row, column and box of each cell hold, on each board that holds it: one bit a digit.
+    std::array<unsigned, kW * kH> held{};
+    for (int b = 0; b < count; ++b) {
+        const size_t ub = static_cast<size_t>(b);
+        const int ox = m.subBoardX[ub], oy = m.subBoardY[ub];
+        auto at = [&](int c, int r) -> unsigned {
+            const int X = ox + c, Y = oy + r;
+            if (!puzl::SharedCanvas::valid(X, Y)) return 0;
+            const char d = digit[static_cast<size_t>(X + kW * Y)];
+            return d ? 1u << (d - '0') : 0;
+        };
+        std::array<unsigned, 9> row{}, col{}, box{};
+        for (int r = 0; r <= 8; ++r)
+            for (int c = 0; c <= 8; ++c) {
+                const unsigned bit = at(c, r);
+                row[static_cast<size_t>(r)] |= bit;
+                col[static_cast<size_t>(c)] |= bit;
+                box[static_cast<size_t>(r / 3 * 3 + c / 3)] |= bit;
+            }
+        for (int r = 0; r <= 8; ++r)
+            for (int c = 0; c <= 8; ++c) {
+                const int X = ox + c, Y = oy + r;
+                if (!puzl::SharedCanvas::valid(X, Y)) continue;
+                held[static_cast<size_t>(X + kW * Y)] |=
+                    row[static_cast<size_t>(r)] | col[static_cast<size_t>(c)] | box[static_cast<size_t>(r / 3 * 3 + c / 3)];
+            }
+    }
+    std::vector<std::pair<int, int>> changed;
+    for (int Y = 0; Y < kH; ++Y)
+        for (int X = 0; X < kW; ++X) {
+            std::string& entry = m.sharedCand(X, Y);
+            if (entry.empty()) continue;
+            const size_t k = static_cast<size_t>(X + kW * Y);
+            const size_t before = entry.size();
+            if (digit[k]) entry.clear();
+            else std::erase_if(entry, [&](char ch) { return ch >= '1' && ch <= '9' && (held[k] >> (ch - '0') & 1u); });
+            if (entry.size() != before) changed.emplace_back(X, Y);
+        }
+    return changed;
 }
 
 }  // namespace variants
@@ -110,6 +170,11 @@ void Formpz::Command1_Click() {
     variants::mergeWithCanvas(*this);
     wtht_Click(0);
     if (pz3win) pz3win->Command2_Click();
+}
+
+void Formpz::followOverlapCanvas() {
+    const auto trimmed = variants::dropHeldDigits(mod);
+    if (pz3win) pz3win->followCanvas(trimmed);
 }
 
 }  // namespace board

@@ -27,6 +27,7 @@ void Pz3::Command1_Click() {
     if (!record) return;  // nothing of a record the canvas cannot hold is taken
     puzl::Module& m = f_.mod;
     form.surface.cls();
+    shown_ = {};
 
     m.subBoardCount = record->count;
     for (size_t b = 0; b < 10; ++b) {
@@ -141,35 +142,65 @@ void Pz3::Form_MouseDown(int, int, double x, double y) {
     for (int k = 0; k < presses; ++k) Command4_Click();
 }
 
+bool Pz3::noHints() const { return !f_.hint.empty() && f_.hint[0]->checked(); }
+
+void Pz3::drawCandidates(int x, int y) {
+    if (!puzl::SharedCanvas::valid(x, y)) return;
+    const std::string& cand = f_.mod.sharedCand(x, y);
+    std::string& shown = shown_[static_cast<size_t>(x + 13 * y)];
+    // An entry emptied by a digit: the digit was drawn over the candidates.
+    if (cand.empty()) {
+        shown.clear();
+        return;
+    }
+    ui::Surface& s = form.surface;
+    const int px = kOrigin + boardCell * x, py = kOrigin + boardCell * y;
+    s.fontSize = 8;
+    s.foreColour = kBlue;
+    s.fillRect(px + 25, py + 25, boardCell - 80, boardCell - 80, s.backColour);
+    s.currentX = px + 30;
+    s.currentY = py + 30;
+    s.print(cand.substr(0, 4));
+    s.currentX = px + 30;
+    s.currentY = py + 180;
+    if (cand.size() > 4) s.print(cand.substr(4));
+    shown = cand;
+}
+
 void Pz3::Command2_Click() {
     const puzl::Module& m = f_.mod;
-    if (!f_.hint.empty() && f_.hint[0]->checked()) {
+    if (noHints()) {
         // "不提示": no board keeps the candidates drawn at its earlier hand-overs.
         ui::Surface& s = form.surface;
         for (int x = 0; x <= 12; ++x)
             for (int y = 0; y <= 21; ++y)
                 if (!m.sharedCand(x, y).empty())
                     s.fillRect(kOrigin + boardCell * x + 25, kOrigin + boardCell * y + 25, boardCell - 80, boardCell - 80, s.backColour);
+        shown_ = {};
         return;
     }
     const size_t cur = static_cast<size_t>(std::clamp(m.curSubBoard, 0, 9));
-    ui::Surface& s = form.surface;
+    form.surface.fontSize = 8;
+    form.surface.foreColour = kBlue;
+    for (int x = 0; x <= 8; ++x)
+        for (int y = 0; y <= 8; ++y) drawCandidates(m.subBoardX[cur] + x, m.subBoardY[cur] + y);
+}
+
+void Pz3::followCanvas(const std::vector<std::pair<int, int>>& trimmed) {
+    if (noHints()) return;
+    const puzl::Module& m = f_.mod;
+    const size_t cur = static_cast<size_t>(std::clamp(m.curSubBoard, 0, 9));
+    auto stale = [&](int x, int y) {
+        return puzl::SharedCanvas::valid(x, y) && shown_[static_cast<size_t>(x + 13 * y)] != m.sharedCand(x, y);
+    };
     for (int x = 0; x <= 8; ++x)
         for (int y = 0; y <= 8; ++y) {
             const int cx = m.subBoardX[cur] + x, cy = m.subBoardY[cur] + y;
-            const int px = kOrigin + boardCell * cx, py = kOrigin + boardCell * cy;
-            s.fontSize = 8;
-            s.foreColour = kBlue;
-            const std::string& cand = m.sharedCand(cx, cy);
-            if (cand.empty()) continue;
-            s.fillRect(px + 25, py + 25, boardCell - 80, boardCell - 80, s.backColour);
-            s.currentX = px + 30;
-            s.currentY = py + 30;
-            s.print(cand.substr(0, 4));
-            s.currentX = px + 30;
-            s.currentY = py + 180;
-            if (cand.size() > 4) s.print(cand.substr(4));
+            if (stale(cx, cy)) drawCandidates(cx, cy);
         }
+    // The other boards keep what they showed in play, less the digits their units hold now.
+    for (const auto& [x, y] : trimmed)
+        if (stale(x, y) && !shown_[static_cast<size_t>(x + 13 * y)].empty()) drawCandidates(x, y);
 }
 
 void Pz3::Command3_Click() {

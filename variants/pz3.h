@@ -3,9 +3,12 @@
 // board's candidates; the main window plays the board in play and hands digits back.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/controls.h"
 
@@ -44,6 +47,9 @@ public:
     void Command4_Click();  // "Next"
     void Form_MouseDown(int button, int shift, double x, double y);
     void Command2_Click();  // "hint": the current board's candidates from the canvas
+    // After the canvas changed: the cells of the board in play whose entry is not what they show,
+    // and those of `trimmed` elsewhere that show candidates, are drawn again.
+    void followCanvas(const std::vector<std::pair<int, int>>& trimmed);
     void Command3_Click();  // "Print"
     void Form_Unload();
     int besideMain() const;  // the window's left edge, beside the main window
@@ -54,7 +60,11 @@ public:
     std::shared_ptr<void> backendView;
 
 private:
+    bool noHints() const;                      // "不提示": no candidates are shown
+    void drawCandidates(int x, int y);         // canvas cell (x, y) shows its entry
     board::Formpz& f_;
+    // The candidates each canvas cell shows, "" where it shows none.
+    std::array<std::string, 13 * 22> shown_{};
 };
 
 }  // namespace variants

@@ -1,0 +1,300 @@
+// The candidates of the overlapping-boards window follow the boards: after every change (a typed
+// digit, the digit label, F12's placement, an erase with 0 or the right button, undo, retry, a
+// click on another board, the next block) no entry of the shared canvas, and no candidate the
+// window shows, is a digit that the cell's row, column or box holds on a board that holds the
+// cell; and the board in play shows its canvas entries as they stand.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/fixture.h"
+#include "tools/unit_solver.h"
+#include "variants/pz3.h"
+
+namespace {
+
+using testing_support::TempDir;
+using ui::DrawOp;
+
+struct ClockPlatform : ui::MemoryPlatform {
+    ClockPlatform() { clockSeconds = 1000; }
+    void doEvents() override {
+        ui::MemoryPlatform::doEvents();
+        clockSeconds += 0.01;
+    }
+};
+
+enum class Act {
+    Key,         // the next empty cell of the board in play, in reading order, takes its answer
+    Label,       // the same, with a left click on the digit label
+    KeyErase,    // key "0" over the cell typed last
+    RightErase,  // the right button over the cell typed last
+    Undo,        // Shift+F12
+    F12,         // one press of "下一手  解答及解說"
+    Retry,       // "重試"
+    Click,       // a click on another board in the overlapping window
+    NextBlock,   // "下一區塊"
+};
+
+const char* actName(Act a) {
+    switch (a) {
+        case Act::Key: return "key";
+        case Act::Label: return "label";
+        case Act::KeyErase: return "key 0";
+        case Act::RightErase: return "right button";
+        case Act::Undo: return "undo";
+        case Act::F12: return "F12";
+        case Act::Retry: return "retry";
+        case Act::Click: return "click on another board";
+        case Act::NextBlock: return "next block";
+    }
+    return "";
+}
+
+// Digits, erases, undo and F12 on the last board handed over, then the same on boards reached by
+// the pointer and by "下一區塊", and after "重試".
+const std::vector<Act> kPlay = {Act::Key,      Act::Key, Act::Label, Act::KeyErase, Act::Key,   Act::RightErase,
+                                Act::Undo,     Act::Key, Act::F12,   Act::F12,      Act::Click, Act::Key,
+                                Act::Label,    Act::Key, Act::Undo,  Act::F12,      Act::F12,   Act::NextBlock,
+                                Act::Key,      Act::Key, Act::Retry, Act::Key,      Act::Click, Act::Key};
+
+struct OverlapCanvasTest : ::testing::Test {
+    ClockPlatform platform;
+    puzl::Module module;
+    TempDir dir;
+    board::Formpz f{platform, module};
+    ui::RecordingSink sink, pz3Sink;
+    std::map<std::pair<int, int>, char> solution;  // canvas cell -> digit
+    int lastBoard = -1, lastCol = -1, lastRow = -1;  // the cell typed last
+
+    static constexpr int cs = 822;
+
+    OverlapCanvasTest() {
+        module.workDir = dir.path();
+        f.form.surface.setSink(&sink);
+        f.cellSize = cs;
+        platform.screenW = 1600 * 15;
+        f.pz3Created = [this](variants::Pz3& p) { p.form.surface.setSink(&pz3Sink); };
+    }
+
+    int offX(int b) const { return module.subBoardX[static_cast<size_t>(b)]; }
+    int offY(int b) const { return module.subBoardY[static_cast<size_t>(b)]; }
+    bool holds(int b, int X, int Y) const {
+        return X - offX(b) >= 0 && X - offX(b) <= 8 && Y - offY(b) >= 0 && Y - offY(b) <= 8;
+    }
+    bool onCanvas(int X, int Y) const {
+        for (int b = 0; b < module.subBoardCount; ++b)
+            if (holds(b, X, Y)) return true;
+        return false;
+    }
+    // The digit of each canvas cell, from the givens and entries of every board.
+    std::map<std::pair<int, int>, char> digits() const {
+        std::map<std::pair<int, int>, char> out;
+        for (int b = 0; b < module.subBoardCount; ++b) {
+            const std::string& t = module.subBoardText[static_cast<size_t>(b)];
+            for (size_t i = 0; i + 3 <= t.size(); i += 3)
+                if (t.compare(i, 3, "///") != 0) out[{offX(b) + t[i] - '0', offY(b) + t[i + 1] - '0'}] = t[i + 2];
+        }
+        return out;
+    }
+    // The digits that the row, column and box of canvas cell (X, Y) hold, on every board that
+    // holds the cell, the cell's own digit among them.
+    std::string held(int X, int Y) const {
+        const auto d = digits();
+        std::string out;
+        for (int b = 0; b < module.subBoardCount; ++b) {
+            if (!holds(b, X, Y)) continue;
+            const int c = X - offX(b), r = Y - offY(b);
+            auto add = [&](int i, int j) {
+                if (const auto it = d.find({offX(b) + i, offY(b) + j}); it != d.end()) out += it->second;
+            };
+            for (int k = 0; k <= 8; ++k) {
+                add(k, r);
+                add(c, k);
+                add(c / 3 * 3 + k % 3, r / 3 * 3 + k / 3);
+            }
+        }
+        return out;
+    }
+
+    // What the overlapping window shows in each canvas cell: the blue candidates, replayed from
+    // its drawing since the record was opened (a filled box wipes the texts that start in it).
+    std::map<std::pair<int, int>, std::string> shownCandidates() const {
+        struct Shown {
+            int x, y;
+            std::string text;
+        };
+        std::vector<Shown> texts;
+        for (const DrawOp& op : pz3Sink.ops) {
+            if (op.kind == DrawOp::Cls) texts.clear();
+            if (op.kind == DrawOp::FilledBox)
+                std::erase_if(texts, [&](const Shown& s) { return s.x >= op.x1 && s.x < op.x2 && s.y >= op.y1 && s.y < op.y2; });
+            if (op.kind == DrawOp::Text && op.colour == 16711680 && op.fontSize == 8) texts.push_back({op.x1, op.y1, op.text});
+        }
+        const int z = f.pz3win->boardCell;
+        std::map<std::pair<int, int>, std::string> out;
+        // Top line before bottom line: the texts are kept in drawing order, which draws the top first.
+        for (const Shown& s : texts) out[{(s.x - 200) / z, (s.y - 200) / z}] += s.text;
+        return out;
+    }
+
+    static std::string cellName(int X, int Y) { return "(" + std::to_string(X) + "," + std::to_string(Y) + ")"; }
+
+    std::string faults() const {
+        std::string out;
+        auto offers = [&](int X, int Y, const std::string& what, const std::string& text) {
+            const std::string h = held(X, Y);
+            for (char d : text)
+                if (h.find(d) != std::string::npos) {
+                    out += cellName(X, Y) + " " + what + " " + text + " offers " + d + "; ";
+                    return;
+                }
+        };
+        const auto filled = digits();
+        const auto shown = shownCandidates();
+        for (int Y = 0; Y <= 21; ++Y)
+            for (int X = 0; X <= 12; ++X)
+                if (onCanvas(X, Y)) offers(X, Y, "canvas entry", module.sharedCand(X, Y));
+        for (const auto& [cell, text] : shown) offers(cell.first, cell.second, "window shows", text);
+        for (const auto& [cell, d] : filled) {
+            const auto it = shown.find(cell);
+            if (!module.sharedCand(cell.first, cell.second).empty() || (it != shown.end() && !it->second.empty()))
+                out += cellName(cell.first, cell.second) + " holds " + d + " and offers candidates; ";
+        }
+        // The board in play as it stands.
+        const int b = module.curSubBoard;
+        for (int y = 0; y <= 8; ++y)
+            for (int x = 0; x <= 8; ++x) {
+                const int X = offX(b) + x, Y = offY(b) + y;
+                const auto it = shown.find({X, Y});
+                const std::string s = it == shown.end() ? std::string() : it->second;
+                if (s != module.sharedCand(X, Y))
+                    out += cellName(X, Y) + " window shows \"" + s + "\", canvas entry \"" + module.sharedCand(X, Y) + "\"; ";
+            }
+        return out;
+    }
+
+    void open(int k) {
+        f.listPos = k;
+        f.useListPos = true;
+        f.puzldouble_Click();
+        f.useListPos = false;
+    }
+
+    void solveCanvas() {
+        unitsolve::Problem p;
+        p.cells = 13 * 22;
+        std::vector<std::uint8_t> g(13 * 22, 0);
+        for (int b = 0; b < module.subBoardCount; ++b) {
+            const int bx = offX(b), by = offY(b);
+            unitsolve::addBoardUnits(p, [&](int c, int r) { return bx + c + 13 * (by + r); });
+            const std::string& t = module.subBoardText[static_cast<size_t>(b)];
+            for (size_t i = 0; i + 3 <= t.size(); i += 3)
+                if (t.compare(i, 3, "///") != 0)
+                    g[static_cast<size_t>(bx + t[i] - '0' + 13 * (by + t[i + 1] - '0'))] = static_cast<std::uint8_t>(t[i + 2] - '0');
+        }
+        p.allowed.assign(13 * 22, 1);
+        for (const auto& u : p.units)
+            for (int c : u) p.allowed[static_cast<size_t>(c)] = unitsolve::kAllDigits;
+        const auto out = unitsolve::Solver::solve(p, g, 2, nullptr, 20000000);
+        ASSERT_EQ(out.solutions, 1);
+        for (int i = 0; i < 13 * 22; ++i)
+            if (p.allowed[static_cast<size_t>(i)] != 1)
+                solution[{i % 13, i / 13}] = static_cast<char>('0' + out.first[static_cast<size_t>(i)]);
+    }
+
+    void act(Act a) {
+        const int b = module.curSubBoard;
+        switch (a) {
+            case Act::Key:
+            case Act::Label: {
+                int c = -1, r = -1;
+                for (int y = 0; y <= 8 && c < 0; ++y)
+                    for (int x = 0; x <= 8 && c < 0; ++x)
+                        if (f.cellDigit(x, y).empty()) {
+                            c = x;
+                            r = y;
+                        }
+                if (c < 0) return;
+                const char d = solution.at({offX(b) + c, offY(b) + r});
+                f.curCol = c;
+                f.curRow = r;
+                if (a == Act::Key) {
+                    f.Form_KeyUp(d, 0);
+                } else {
+                    f.Label2.setCaption(std::string(1, d));
+                    f.Label2_MouseDown(1, 0, 10, 10);
+                    f.Label2_MouseUp(1, 0, 10, 10);
+                }
+                ASSERT_EQ(f.cellDigit(c, r), std::string(1, d)) << cellName(c, r);
+                lastBoard = b;
+                lastCol = c;
+                lastRow = r;
+                break;
+            }
+            case Act::KeyErase:
+            case Act::RightErase:
+                ASSERT_EQ(lastBoard, b);
+                f.curCol = lastCol;
+                f.curRow = lastRow;
+                if (a == Act::KeyErase) f.Form_KeyUp('0', 0);
+                else f.Form_MouseUp(2, 0, 200 + lastCol * cs + 100, 200 + lastRow * cs + 100);
+                EXPECT_EQ(f.cellDigit(lastCol, lastRow), "");
+                break;
+            case Act::Undo: f.backone_Click(); break;
+            case Act::F12: f.ansone_Click(); break;
+            case Act::Retry: f.again_Click(); break;
+            case Act::Click: {
+                // A canvas cell of another board that the board in play does not hold.
+                const int z = f.pz3win->boardCell;
+                for (int k = 1; k < module.subBoardCount; ++k) {
+                    const int other = (b + k) % module.subBoardCount;
+                    for (int Y = offY(other); Y <= offY(other) + 8; ++Y)
+                        for (int X = offX(other); X <= offX(other) + 8; ++X)
+                            if (!holds(b, X, Y)) {
+                                f.pz3win->Form_MouseDown(1, 0, 200 + z * X + z / 2, 200 + z * Y + z / 2);
+                                ASSERT_NE(module.curSubBoard, b);
+                                return;
+                            }
+                }
+                FAIL() << "no other board";
+            }
+            case Act::NextBlock: f.lvl_Click(); break;
+        }
+    }
+};
+
+struct Case {
+    const char* name;
+    int record;
+};
+
+const Case kCases[] = {
+    {"DiagonalPair", 0}, {"StackedPair", 1}, {"ChainOfThree", 2}, {"Record10", 9}, {"Record22", 21},
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+struct OverlapCanvasPlay : OverlapCanvasTest, ::testing::WithParamInterface<Case> {};
+
+TEST_P(OverlapCanvasPlay, TheWindowsCandidatesFollowEveryChange) {
+    platform.random().seed(5);
+    f.Form_Load();
+    pz3Sink.clear();
+    open(GetParam().record);
+    ASSERT_NO_FATAL_FAILURE(solveCanvas());
+    f.ansone->setChecked(false);
+    EXPECT_EQ(faults(), "") << "as opened";
+    for (size_t i = 0; i < kPlay.size(); ++i) {
+        ASSERT_NO_FATAL_FAILURE(act(kPlay[i]));
+        EXPECT_EQ(faults(), "") << "step " << i + 1 << " (" << actName(kPlay[i]) << "), board " << module.curSubBoard;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, OverlapCanvasPlay, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -11,48 +11,13 @@
 #include <vector>
 
 #include "solver/solver.h"
-#include "tests/fixture.h"
-#include "tools/unit_solver.h"
-#include "variants/pz3.h"
+#include "tests/scripted_player.h"
 
 namespace {
 
-using testing_support::TempDir;
+using testing_support::Act;
+using testing_support::actName;
 using ui::DrawOp;
-
-struct ClockPlatform : ui::MemoryPlatform {
-    ClockPlatform() { clockSeconds = 1000; }
-    void doEvents() override {
-        ui::MemoryPlatform::doEvents();
-        clockSeconds += 0.01;
-    }
-};
-
-// What the player does next.
-enum class Act {
-    Key,         // the next empty cell in reading order takes its answer from the keyboard
-    Label,       // the same, with a left click on the digit label
-    KeyErase,    // key "0" over the cell typed last
-    RightErase,  // the right button over the cell typed last
-    Undo,        // Shift+F12
-    F12,         // one press of "下一手  解答及解說"
-    Advanced,    // Ctrl+F5 "進階提示"
-    Full,        // Ctrl+F6 "完整提示"
-};
-
-const char* actName(Act a) {
-    switch (a) {
-        case Act::Key: return "key";
-        case Act::Label: return "label";
-        case Act::KeyErase: return "key 0";
-        case Act::RightErase: return "right button";
-        case Act::Undo: return "undo";
-        case Act::F12: return "F12";
-        case Act::Advanced: return "Ctrl+F5";
-        case Act::Full: return "Ctrl+F6";
-    }
-    return "";
-}
 
 // Ctrl+F6, six typed digits (one of them by the label), erases, undo and F12, then the same at
 // "進階提示".
@@ -60,25 +25,9 @@ const std::vector<Act> kPlay = {Act::Full,  Act::Key,      Act::Key,  Act::Key, 
                                 Act::Key,   Act::KeyErase, Act::Undo, Act::F12, Act::F12,        Act::Advanced,
                                 Act::Key,   Act::Key,      Act::F12,  Act::F12, Act::RightErase, Act::Undo};
 
-struct HintTablesTest : ::testing::Test {
-    ClockPlatform platform;
-    puzl::Module module;
-    TempDir dir;
-    board::Formpz f{platform, module};
-    ui::RecordingSink sink, pz3Sink;
+struct HintTablesTest : testing_support::ScriptedPlayFixture {
     std::map<std::pair<int, int>, char> answer;  // the solution's digit of each cell of the board in play
     int answeredBoard = -1;                       // the overlapping board `answer` is of
-    int lastCol = -1, lastRow = -1;               // the cell typed last
-
-    static constexpr int cs = 822;
-
-    HintTablesTest() {
-        module.workDir = dir.path();
-        f.form.surface.setSink(&sink);
-        f.cellSize = cs;
-        platform.screenW = 1600 * 15;
-        f.pz3Created = [this](variants::Pz3& p) { p.form.surface.setSink(&pz3Sink); };
-    }
 
     // The digits that the cell's row, column, box (unless the board has none) and region hold,
     // read from the board, not from the solver's tables.
@@ -101,8 +50,6 @@ struct HintTablesTest : ::testing::Test {
         return out;
     }
 
-    static std::string cellName(int c, int r) { return "(" + std::to_string(c + 1) + "," + std::to_string(r + 1) + ")"; }
-
     // Every empty cell's tables, then what each hint level writes and rings; "" when no cell
     // offers a digit that its units hold.
     std::string faults() {
@@ -111,7 +58,7 @@ struct HintTablesTest : ::testing::Test {
             const std::string h = held(c, r);
             for (char d : text)
                 if (h.find(d) != std::string::npos) {
-                    out += cellName(c, r) + " " + what + " " + text + " offers " + d + "; ";
+                    out += boardCellName(c, r) + " " + what + " " + text + " offers " + d + "; ";
                     return;
                 }
         };
@@ -193,28 +140,12 @@ struct HintTablesTest : ::testing::Test {
     // The overlapping boards: the canvas solution under every board's rows, columns and boxes,
     // seen from the board in play.
     void solveOverlapBoard() {
-        unitsolve::Problem p;
-        p.cells = 13 * 22;
-        std::vector<std::uint8_t> g(13 * 22, 0);
-        for (int b = 0; b < module.subBoardCount; ++b) {
-            const int bx = module.subBoardX[static_cast<size_t>(b)], by = module.subBoardY[static_cast<size_t>(b)];
-            unitsolve::addBoardUnits(p, [&](int c, int r) { return bx + c + 13 * (by + r); });
-            const std::string& t = module.subBoardText[static_cast<size_t>(b)];
-            for (size_t i = 0; i + 3 <= t.size(); i += 3)
-                if (t.compare(i, 3, "///") != 0)
-                    g[static_cast<size_t>(bx + t[i] - '0' + 13 * (by + t[i + 1] - '0'))] = static_cast<std::uint8_t>(t[i + 2] - '0');
-        }
-        p.allowed.assign(13 * 22, 1);
-        for (const auto& u : p.units)
-            for (int c : u) p.allowed[static_cast<size_t>(c)] = unitsolve::kAllDigits;
-        const auto out = unitsolve::Solver::solve(p, g, 2, nullptr, 20000000);
-        ASSERT_EQ(out.solutions, 1);
+        const auto canvas = testing_support::solveOverlapCanvas(module);
+        ASSERT_EQ(canvas.solutions, 1);
         const size_t cur = static_cast<size_t>(module.curSubBoard);
         answer.clear();
         for (int c = 0; c <= 8; ++c)
-            for (int r = 0; r <= 8; ++r)
-                answer[{c, r}] = static_cast<char>(
-                    '0' + out.first[static_cast<size_t>(module.subBoardX[cur] + c + 13 * (module.subBoardY[cur] + r))]);
+            for (int r = 0; r <= 8; ++r) answer[{c, r}] = canvas.digit.at({module.subBoardX[cur] + c, module.subBoardY[cur] + r});
     }
 
     void solveBoard() {
@@ -223,15 +154,7 @@ struct HintTablesTest : ::testing::Test {
         else solvePlainBoard();
     }
 
-    bool nextEmpty(int& c, int& r) const {
-        for (r = 0; r <= 8; ++r)
-            for (c = 0; c <= 8; ++c)
-                if (f.cellDigit(c, r).empty()) return true;
-        return false;
-    }
-
     void act(Act a) {
-        int c = 0, r = 0;
         switch (a) {
             case Act::Key:
             case Act::Label: {
@@ -239,35 +162,13 @@ struct HintTablesTest : ::testing::Test {
                 if (module.overlapMode && module.curSubBoard != answeredBoard) {
                     ASSERT_NO_FATAL_FAILURE(solveBoard());
                 }
-                if (!nextEmpty(c, r)) return;
-                const char d = answer.at({c, r});
-                f.curCol = c;
-                f.curRow = r;
-                if (a == Act::Key) {
-                    f.Form_KeyUp(d, 0);
-                } else {
-                    f.Label2.setCaption(std::string(1, d));
-                    f.Label2_MouseDown(1, 0, 10, 10);
-                    f.Label2_MouseUp(1, 0, 10, 10);
-                }
-                ASSERT_EQ(f.cellDigit(c, r), std::string(1, d)) << cellName(c, r);
-                lastCol = c;
-                lastRow = r;
+                int c = 0, r = 0;
+                if (nextEmpty(c, r)) typeDigit(a, c, r, answer.at({c, r}));
                 break;
             }
-            case Act::KeyErase:
-            case Act::RightErase:
-                ASSERT_GE(lastCol, 0);
-                f.curCol = lastCol;
-                f.curRow = lastRow;
-                if (a == Act::KeyErase) f.Form_KeyUp('0', 0);
-                else f.Form_MouseUp(2, 0, 200 + lastCol * cs + 100, 200 + lastRow * cs + 100);
-                EXPECT_EQ(f.cellDigit(lastCol, lastRow), "");
-                break;
-            case Act::Undo: f.backone_Click(); break;
-            case Act::F12: f.ansone_Click(); break;
             case Act::Advanced: f.hint_Click(2); break;
             case Act::Full: f.hint_Click(3); break;
+            default: playShared(a);
         }
     }
 
@@ -294,12 +195,7 @@ std::function<void(board::Formpz&)> variant(int k) {
     return [k](board::Formpz& f) { f.colorpuzlku_Click(k); };
 }
 std::function<void(board::Formpz&)> overlap(int k) {
-    return [k](board::Formpz& f) {
-        f.listPos = k;
-        f.useListPos = true;
-        f.puzldouble_Click();
-        f.useListPos = false;
-    };
+    return [k](board::Formpz& f) { testing_support::openOverlapRecord(f, k); };
 }
 
 const Case kCases[] = {

@@ -14,7 +14,7 @@
 
 #include "solver/solver.h"
 #include "tests/fixture.h"
-#include "tools/unit_solver.h"
+#include "tests/scripted_player.h"
 #include "variants/multi_board_text.h"
 #include "variants/overlap_sync.h"
 #include "variants/pz3.h"
@@ -51,38 +51,12 @@ struct OverlapBoardsTest : ::testing::Test {
         f.Form_Load();
     }
 
-    void open(int k) {
-        f.listPos = k;
-        f.useListPos = true;
-        f.puzldouble_Click();
-        f.useListPos = false;
-    }
+    void open(int k) { testing_support::openOverlapRecord(f, k); }
     variants::Pz3& pz3() { return *f.pz3win; }
 
-    // The canvas solution: every board's rows, columns and boxes, every board's triples given.
-    std::map<std::pair<int, int>, char> solveCanvas() const {
-        unitsolve::Problem p;
-        p.cells = 13 * 22;
-        std::vector<std::uint8_t> g(13 * 22, 0);
-        for (int b = 0; b < module.subBoardCount; ++b) {
-            const int bx = module.subBoardX[static_cast<size_t>(b)], by = module.subBoardY[static_cast<size_t>(b)];
-            unitsolve::addBoardUnits(p, [&](int c, int r) { return bx + c + 13 * (by + r); });
-            const std::string& t = module.subBoardText[static_cast<size_t>(b)];
-            for (size_t i = 0; i + 3 <= t.size(); i += 3)
-                if (t.compare(i, 3, "///") != 0)
-                    g[static_cast<size_t>(bx + t[i] - '0' + 13 * (by + t[i + 1] - '0'))] = static_cast<std::uint8_t>(t[i + 2] - '0');
-        }
-        // Cells of no board take a fixed digit, so that they add no solutions.
-        p.allowed.assign(13 * 22, 1);
-        for (const auto& u : p.units)
-            for (int c : u) p.allowed[static_cast<size_t>(c)] = unitsolve::kAllDigits;
-        const auto out = unitsolve::Solver::solve(p, g, 2, nullptr, 20000000);
-        std::map<std::pair<int, int>, char> sol;
-        if (out.solutions != 1) return sol;
-        for (int i = 0; i < 13 * 22; ++i)
-            if (p.allowed[static_cast<size_t>(i)] != 1) sol[{i % 13, i / 13}] = static_cast<char>('0' + out.first[static_cast<size_t>(i)]);
-        return sol;
-    }
+    // The canvas solution: every board's rows, columns and boxes, every board's triples given;
+    // empty unless there is exactly one.
+    std::map<std::pair<int, int>, char> solveCanvas() const { return testing_support::solveOverlapCanvas(module).digit; }
 
     // Cells of board b that its text holds, and whether each agrees with the canvas solution.
     int boardCells(int b, const std::map<std::pair<int, int>, char>& sol, std::string* wrong = nullptr) const {

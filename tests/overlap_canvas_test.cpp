@@ -10,49 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/fixture.h"
-#include "tools/unit_solver.h"
-#include "variants/pz3.h"
+#include "tests/scripted_player.h"
 
 namespace {
 
-using testing_support::TempDir;
+using testing_support::Act;
+using testing_support::actName;
 using ui::DrawOp;
-
-struct ClockPlatform : ui::MemoryPlatform {
-    ClockPlatform() { clockSeconds = 1000; }
-    void doEvents() override {
-        ui::MemoryPlatform::doEvents();
-        clockSeconds += 0.01;
-    }
-};
-
-enum class Act {
-    Key,         // the next empty cell of the board in play, in reading order, takes its answer
-    Label,       // the same, with a left click on the digit label
-    KeyErase,    // key "0" over the cell typed last
-    RightErase,  // the right button over the cell typed last
-    Undo,        // Shift+F12
-    F12,         // one press of "下一手  解答及解說"
-    Retry,       // "重試"
-    Click,       // a click on another board in the overlapping window
-    NextBlock,   // "下一區塊"
-};
-
-const char* actName(Act a) {
-    switch (a) {
-        case Act::Key: return "key";
-        case Act::Label: return "label";
-        case Act::KeyErase: return "key 0";
-        case Act::RightErase: return "right button";
-        case Act::Undo: return "undo";
-        case Act::F12: return "F12";
-        case Act::Retry: return "retry";
-        case Act::Click: return "click on another board";
-        case Act::NextBlock: return "next block";
-    }
-    return "";
-}
 
 // Digits, erases, undo and F12 on the last board handed over, then the same on boards reached by
 // the pointer and by "下一區塊", and after "重試".
@@ -61,24 +25,9 @@ const std::vector<Act> kPlay = {Act::Key,      Act::Key, Act::Label, Act::KeyEra
                                 Act::Label,    Act::Key, Act::Undo,  Act::F12,      Act::F12,   Act::NextBlock,
                                 Act::Key,      Act::Key, Act::Retry, Act::Key,      Act::Click, Act::Key};
 
-struct OverlapCanvasTest : ::testing::Test {
-    ClockPlatform platform;
-    puzl::Module module;
-    TempDir dir;
-    board::Formpz f{platform, module};
-    ui::RecordingSink sink, pz3Sink;
+struct OverlapCanvasTest : testing_support::ScriptedPlayFixture {
     std::map<std::pair<int, int>, char> solution;  // canvas cell -> digit
-    int lastBoard = -1, lastCol = -1, lastRow = -1;  // the cell typed last
-
-    static constexpr int cs = 822;
-
-    OverlapCanvasTest() {
-        module.workDir = dir.path();
-        f.form.surface.setSink(&sink);
-        f.cellSize = cs;
-        platform.screenW = 1600 * 15;
-        f.pz3Created = [this](variants::Pz3& p) { p.form.surface.setSink(&pz3Sink); };
-    }
+    int lastBoard = -1;                            // the board of the cell typed last
 
     int offX(int b) const { return module.subBoardX[static_cast<size_t>(b)]; }
     int offY(int b) const { return module.subBoardY[static_cast<size_t>(b)]; }
@@ -177,33 +126,10 @@ struct OverlapCanvasTest : ::testing::Test {
         return out;
     }
 
-    void open(int k) {
-        f.listPos = k;
-        f.useListPos = true;
-        f.puzldouble_Click();
-        f.useListPos = false;
-    }
-
     void solveCanvas() {
-        unitsolve::Problem p;
-        p.cells = 13 * 22;
-        std::vector<std::uint8_t> g(13 * 22, 0);
-        for (int b = 0; b < module.subBoardCount; ++b) {
-            const int bx = offX(b), by = offY(b);
-            unitsolve::addBoardUnits(p, [&](int c, int r) { return bx + c + 13 * (by + r); });
-            const std::string& t = module.subBoardText[static_cast<size_t>(b)];
-            for (size_t i = 0; i + 3 <= t.size(); i += 3)
-                if (t.compare(i, 3, "///") != 0)
-                    g[static_cast<size_t>(bx + t[i] - '0' + 13 * (by + t[i + 1] - '0'))] = static_cast<std::uint8_t>(t[i + 2] - '0');
-        }
-        p.allowed.assign(13 * 22, 1);
-        for (const auto& u : p.units)
-            for (int c : u) p.allowed[static_cast<size_t>(c)] = unitsolve::kAllDigits;
-        const auto out = unitsolve::Solver::solve(p, g, 2, nullptr, 20000000);
-        ASSERT_EQ(out.solutions, 1);
-        for (int i = 0; i < 13 * 22; ++i)
-            if (p.allowed[static_cast<size_t>(i)] != 1)
-                solution[{i % 13, i / 13}] = static_cast<char>('0' + out.first[static_cast<size_t>(i)]);
+        const auto canvas = testing_support::solveOverlapCanvas(module);
+        ASSERT_EQ(canvas.solutions, 1);
+        solution = canvas.digit;
     }
 
     void act(Act a) {
@@ -211,41 +137,17 @@ struct OverlapCanvasTest : ::testing::Test {
         switch (a) {
             case Act::Key:
             case Act::Label: {
-                int c = -1, r = -1;
-                for (int y = 0; y <= 8 && c < 0; ++y)
-                    for (int x = 0; x <= 8 && c < 0; ++x)
-                        if (f.cellDigit(x, y).empty()) {
-                            c = x;
-                            r = y;
-                        }
-                if (c < 0) return;
-                const char d = solution.at({offX(b) + c, offY(b) + r});
-                f.curCol = c;
-                f.curRow = r;
-                if (a == Act::Key) {
-                    f.Form_KeyUp(d, 0);
-                } else {
-                    f.Label2.setCaption(std::string(1, d));
-                    f.Label2_MouseDown(1, 0, 10, 10);
-                    f.Label2_MouseUp(1, 0, 10, 10);
-                }
-                ASSERT_EQ(f.cellDigit(c, r), std::string(1, d)) << cellName(c, r);
+                int c = 0, r = 0;
+                if (!nextEmpty(c, r)) return;
+                ASSERT_NO_FATAL_FAILURE(typeDigit(a, c, r, solution.at({offX(b) + c, offY(b) + r})));
                 lastBoard = b;
-                lastCol = c;
-                lastRow = r;
                 break;
             }
             case Act::KeyErase:
             case Act::RightErase:
                 ASSERT_EQ(lastBoard, b);
-                f.curCol = lastCol;
-                f.curRow = lastRow;
-                if (a == Act::KeyErase) f.Form_KeyUp('0', 0);
-                else f.Form_MouseUp(2, 0, 200 + lastCol * cs + 100, 200 + lastRow * cs + 100);
-                EXPECT_EQ(f.cellDigit(lastCol, lastRow), "");
+                playShared(a);
                 break;
-            case Act::Undo: f.backone_Click(); break;
-            case Act::F12: f.ansone_Click(); break;
             case Act::Retry: f.again_Click(); break;
             case Act::Click: {
                 // A canvas cell of another board that the board in play does not hold.
@@ -263,6 +165,7 @@ struct OverlapCanvasTest : ::testing::Test {
                 FAIL() << "no other board";
             }
             case Act::NextBlock: f.lvl_Click(); break;
+            default: playShared(a);
         }
     }
 };
@@ -284,7 +187,7 @@ TEST_P(OverlapCanvasPlay, TheWindowsCandidatesFollowEveryChange) {
     platform.random().seed(5);
     f.Form_Load();
     pz3Sink.clear();
-    open(GetParam().record);
+    testing_support::openOverlapRecord(f, GetParam().record);
     ASSERT_NO_FATAL_FAILURE(solveCanvas());
     f.ansone->setChecked(false);
     EXPECT_EQ(faults(), "") << "as opened";

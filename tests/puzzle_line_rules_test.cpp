@@ -22,7 +22,39 @@ using namespace std::string_literals;
 
 constexpr ui::Colour kRed = 0xFF;
 
-struct PuzzleLineRulesTest : BankFixture {};
+struct PuzzleLineRulesTest : BankFixture {
+    std::string boardBefore, captionBefore, tagBefore;  // the game the line was loaded over
+
+    // `record` saved as the only line of the temporary bank, loaded over a new game with two moves
+    // made and "kept" on the clipboard, by Ctrl+R or by a click on the bank's list.
+    void loadSavedLine(const std::string& record, bool lastSaved) {
+        dir.write("pz.txt", puzl::tempBankLine("# saved", record) + "\r\n");
+        f.ranqt_Click(0);
+        f.moveCount = 2;
+        platform.clipboard = "kept";
+        boardBefore = f.Getss();
+        captionBefore = f.form.caption();
+        tagBefore = f.form.tag;
+        if (lastSaved) {
+            f.lastqt_Click();
+        } else {
+            f.read_Click();
+            ASSERT_EQ(f.List1.listCount(), 1);
+            f.List1.setListIndex(0);
+        }
+        EXPECT_FALSE(f.List1.visible());
+    }
+
+    // A refused line leaves the game as it was, and the status line says why in red.
+    void expectRefused(const std::string& status) {
+        EXPECT_EQ(f.Getss(), boardBefore);
+        EXPECT_EQ(f.form.caption(), captionBefore);
+        EXPECT_EQ(f.form.tag, tagBefore);
+        EXPECT_EQ(f.moveCount, 2);
+        EXPECT_EQ(platform.clipboard, "kept");
+        EXPECT_EQ(lastStatus(), std::make_pair(status, kRed));
+    }
+};
 
 TEST_F(PuzzleLineRulesTest, TemporaryBankLinesThatBreakTheRulesAreNotLoaded) {
     struct Case {
@@ -49,30 +81,13 @@ TEST_F(PuzzleLineRulesTest, TemporaryBankLinesThatBreakTheRulesAreNotLoaded) {
     for (const bool lastSaved : {false, true}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(lastSaved ? "Ctrl+R, " : "list click, ") + c.what);
-            dir.write("pz.txt", puzl::tempBankLine("# saved", c.record) + "\r\n");
-            f.ranqt_Click(0);
-            f.moveCount = 2;
-            platform.clipboard = "kept";
-            const std::string board = f.Getss(), caption = f.form.caption(), tag = f.form.tag;
-            if (lastSaved) {
-                f.lastqt_Click();
-            } else {
-                f.read_Click();
-                ASSERT_EQ(f.List1.listCount(), 1);
-                f.List1.setListIndex(0);
-            }
-            EXPECT_FALSE(f.List1.visible());
+            ASSERT_NO_FATAL_FAILURE(loadSavedLine(c.record, lastSaved));
             if (c.clash.empty()) {
                 EXPECT_EQ(f.form.caption(), "存檔題庫");
                 EXPECT_EQ(platform.clipboard, c.record);
                 continue;
             }
-            EXPECT_EQ(f.Getss(), board);
-            EXPECT_EQ(f.form.caption(), caption);
-            EXPECT_EQ(f.form.tag, tag);
-            EXPECT_EQ(f.moveCount, 2);
-            EXPECT_EQ(platform.clipboard, "kept");
-            EXPECT_EQ(lastStatus(), std::make_pair("暫存題庫題目不合規則: " + c.clash + ", 未讀取", kRed));
+            expectRefused("暫存題庫題目不合規則: " + c.clash + ", 未讀取");
         }
     }
 }
@@ -100,31 +115,14 @@ TEST_F(PuzzleLineRulesTest, TemporaryBankLinesWithoutACellAreNotLoaded) {
     for (const bool lastSaved : {false, true}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(lastSaved ? "Ctrl+R, " : "list click, ") + c.what);
-            dir.write("pz.txt", puzl::tempBankLine("# saved", c.record) + "\r\n");
-            f.ranqt_Click(0);
-            f.moveCount = 2;
-            platform.clipboard = "kept";
-            const std::string board = f.Getss(), caption = f.form.caption(), tag = f.form.tag;
-            if (lastSaved) {
-                f.lastqt_Click();
-            } else {
-                f.read_Click();
-                ASSERT_EQ(f.List1.listCount(), 1);
-                f.List1.setListIndex(0);
-            }
-            EXPECT_FALSE(f.List1.visible());
+            ASSERT_NO_FATAL_FAILURE(loadSavedLine(c.record, lastSaved));
             if (!c.board.empty()) {
                 if (c.board == "pair") EXPECT_EQ(groupSet(f.Getss()), groupSet(puzl::expandPairs(pairCode)));
                 else EXPECT_EQ(f.Getss(), c.board);
                 EXPECT_EQ(platform.clipboard, c.record);
                 continue;
             }
-            EXPECT_EQ(f.Getss(), board);
-            EXPECT_EQ(f.form.caption(), caption);
-            EXPECT_EQ(f.form.tag, tag);
-            EXPECT_EQ(f.moveCount, 2);
-            EXPECT_EQ(platform.clipboard, "kept");
-            EXPECT_EQ(lastStatus(), std::make_pair(refusal, kRed));
+            expectRefused(refusal);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -17,6 +18,7 @@
 
 #include "qt/board_view.h"
 #include "qt/slider_label.h"
+#include "qt/window_frame.h"
 
 namespace ui::qt {
 
@@ -119,6 +121,10 @@ MainWindow::MainWindow(Window& model, QWidget* parent) : QMainWindow(parent), mo
         if (hook) hook(m);
     };
 
+    framingTimer_ = new QTimer(this);
+    framingTimer_->setInterval(25);
+    connect(framingTimer_, &QTimer::timeout, this, [this] { checkFraming(); });
+
     // Only requests made from now on bring the window to the front.
     frontRequests_ = model_.frontRequests();
     model_.changed = [this] { syncWindow(); };
@@ -146,10 +152,7 @@ void MainWindow::syncWindow() {
     constexpr Qt::WindowStates kNotNormal = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
     if (model_.state() == Window::State::Normal && (windowState() & kNotNormal))
         setWindowState(windowState() & ~kNotNormal);
-    if (model_.width > 0 && model_.height > 0) {
-        move(px(model_.left), px(model_.top));
-        resize(px(model_.width), px(model_.height));
-    }
+    if (model_.width > 0 && model_.height > 0) placeFrame();
     setVisible(model_.visible());
     if (frontRequests_ != model_.frontRequests()) {
         frontRequests_ = model_.frontRequests();
@@ -162,21 +165,46 @@ void MainWindow::syncWindow() {
     }
 }
 
-void MainWindow::showEvent(QShowEvent* e) {
-    placeWhenFramed_ = model_.width > 0 && model_.height > 0;
-    QMainWindow::showEvent(e);
+void MainWindow::placeFrame() {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s) return;
+    QWindow* w = windowHandle();
+    const bool framed = isVisible() && w && !w->frameMargins().isNull();
+    const QMargins frame = expectedFrameMargins(w);
+    const FramePlacement p = fitFrame({px(model_.left), px(model_.top)}, {px(model_.width), px(model_.height)}, frame,
+                                      s->availableGeometry());
+    resize(p.client);
+    if (!w || framed) {
+        move(p.frameTopLeft);  // Qt will place the window by its frame when it makes it, or knows the frame
+        return;
+    }
+    // Shown but not framed yet: Qt would take the inside for the frame. The framing check places it.
+    if (isVisible()) return;
+    // A window hidden and shown again keeps its native window, whose frame the window manager took
+    // away: Qt would put its inside where the frame belongs. The inside goes below the frame to come.
+    setGeometry(QRect(p.frameTopLeft + QPoint(frame.left(), frame.top()), p.client));
 }
 
-void MainWindow::moveEvent(QMoveEvent* e) {
-    QMainWindow::moveEvent(e);
-    // A window shown again is placed by its inside until the window manager has framed it, its
-    // title bar then above where the model puts it (under a panel): once framed, it is moved again.
+void MainWindow::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    // Shown again by the window system (an icon restored): the window stays where the player left it.
+    if (e->spontaneous()) return;
+    // The window manager frames the window some time after it is shown; how large the frame is
+    // only shows then. Once it has, the frame is put inside the screen if it is not.
+    framingChecks_ = 0;
+    if (model_.width > 0 && model_.height > 0) framingTimer_->start();
+}
+
+void MainWindow::checkFraming() {
     const QWindow* w = windowHandle();
-    if (!placeWhenFramed_ || !w || w->frameMargins().isNull()) return;
-    placeWhenFramed_ = false;
-    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
-    const QPoint want(px(model_.left), px(model_.top));
-    if (frameGeometry().topLeft() != want) move(want);
+    if (!isVisible() || !w || windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        framingTimer_->stop();
+        return;
+    }
+    // Without a window manager no frame ever comes.
+    if (w->frameMargins().isNull() && ++framingChecks_ < kFramingChecks) return;
+    framingTimer_->stop();
+    placeFrame();
 }
 
 void MainWindow::changeEvent(QEvent* e) {

@@ -17,6 +17,7 @@
 class QAction;
 class QLabel;
 class QListWidget;
+class QTimer;
 class QMenu;
 
 namespace ui::qt {
@@ -77,7 +78,6 @@ protected:
     void keyUp(QKeyEvent* e);
     bool eventFilter(QObject* watched, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
-    void moveEvent(QMoveEvent* e) override;
 
 private:
     struct ListView {
@@ -93,6 +93,9 @@ private:
     };
 
     void syncWindow();
+    // Puts the frame where the model puts it, inside the screen's room for windows.
+    void placeFrame();
+    void checkFraming();
     void rebuildMenus();
     void addMenuItems(QWidget* into, MenuItem& parent);
     void syncAction(MenuItem& item);
@@ -103,7 +106,9 @@ private:
 
     Window& model_;
     unsigned frontRequests_ = 0;  // the model's requests handled so far
-    bool placeWhenFramed_ = false;  // shown, and not yet where the model puts its frame
+    static constexpr int kFramingChecks = 80;  // 2 s of 25 ms
+    QTimer* framingTimer_ = nullptr;
+    int framingChecks_ = 0;
     ImageSink sink_;
     BoardView* view_;
     std::unordered_map<const MenuItem*, QPointer<QAction>> actions_;

@@ -1,5 +1,7 @@
 #include "qt/qt_platform.h"
 
+#include "qt/window_frame.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
@@ -43,14 +45,7 @@ int QtPlatform::screenHeight() const {
 Area QtPlatform::windowArea() const {
     const QScreen* s = QGuiApplication::primaryScreen();
     if (!s) return Platform::windowArea();
-    // The frame of a window on screen; before any is shown (or without a window manager, which
-    // draws no frame), room for a title bar and borders.
-    QMargins frame(8, 32, 8, 8);
-    for (const QWindow* w : QGuiApplication::topLevelWindows())
-        if (w->isVisible() && w->type() == Qt::Window && !w->frameMargins().isNull()) {
-            frame = w->frameMargins();
-            break;
-        }
+    const QMargins frame = expectedFrameMargins();
     const QRect a = s->availableGeometry();
     return {a.left() * kTwipsPerPixel, a.top() * kTwipsPerPixel,
             std::max(0, a.width() - frame.left() - frame.right()) * kTwipsPerPixel,

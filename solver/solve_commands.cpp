@@ -150,6 +150,15 @@ void Formpz::Lst3fsh(int group) {
     groups.clear();
     keys.clear();
     items.clear();
+    // Overlapping boards keep the lines of their earlier runs, so a later run can bring back any
+    // line of a group, not only its first: there every repeat is dropped. A plain board's text is
+    // written afresh by each run, and its list stays as the steps and ratings have always read it.
+    const bool anyRepeat = mod.overlapMode;
+    auto repeatsGroupLine = [](const Group& grp, std::string_view item) {
+        for (size_t k = grp.last; k != grp.first; k = lines[k].prev)
+            if (lines[k].text == item) return true;
+        return false;
+    };
     size_t pos = 0;
     const char* const data = text.data();
     for (const char* e; (e = static_cast<const char*>(std::memchr(data + pos, '\r', text.size() - pos))) != nullptr;
@@ -204,6 +213,7 @@ void Formpz::Lst3fsh(int group) {
         }
         Group& grp = groups[g];
         if (lines[grp.first].text == item) continue;
+        if (anyRepeat && repeatsGroupLine(grp, item)) continue;
         lines.push_back({item, grp.last});
         grp.last = lines.size() - 1;
     }

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <random>
 #include <regex>
 #include <set>
 #include <string>
@@ -733,6 +734,116 @@ TEST_F(OverlapBoardsTest, CtrlF2AfterF12ListsNoFilledCell) {
             EXPECT_EQ(static_cast<int>(settled.size()), f.placedCount) << "有 " << f.placedCount << " 確定空格";
         }
     }
+}
+
+// Ctrl+F2 on overlapping boards, after steps, a click on another board, a typed single and one
+// more step. The explanation text keeps the lines of earlier runs there, so a line can come back
+// in a later run: the list shows it once. And every count the player sees speaks of the cells the
+// list settles: the list's "有 N", the red status line and the count of the window are the empty
+// cells that a line leaving one candidate names; "尚有 M" the empty cells with more than one.
+TEST_F(OverlapBoardsTest, CtrlF2ListsEachLineOnceAndCountsTheCellsItSettles) {
+    auto step = [this] {  // F12 twice: the cell is circled, then its digit placed
+        f.ansone_Click();
+        f.ansone_Click();
+    };
+    // A click on the first canvas cell of board `other` that the board in play does not hold.
+    auto clickBoard = [this](int other) {
+        const int b = module.curSubBoard, z = pz3().boardCell;
+        for (int Y = offY(other); Y <= offY(other) + 8; ++Y)
+            for (int X = offX(other); X <= offX(other) + 8; ++X)
+                if (X < offX(b) || X > offX(b) + 8 || Y < offY(b) || Y > offY(b) + 8) {
+                    pz3().Form_MouseDown(1, 0, 200 + z * X + z / 2, 200 + z * Y + z / 2);
+                    return;
+                }
+    };
+    auto typeSingle = [this](int c, int r) {
+        ASSERT_TRUE(f.cellDigit(c, r).empty());
+        ASSERT_EQ(f.candText(c, r).size(), 1u) << c + 1 << "," << r + 1 << " holds " << f.candText(c, r);
+        const char d = f.candText(c, r)[0];
+        f.curCol = c;
+        f.curRow = r;
+        f.Form_KeyUp(d, 0);
+        ASSERT_EQ(f.cellDigit(c, r), std::string(1, d));
+    };
+    // What is wrong with the list Ctrl+F2 shows; empty when nothing is.
+    auto listFaults = [this] {
+        static const std::string kHas = "   有   ", kLeft = "   尚有 ";
+        std::string out;
+        std::set<std::string> lines;
+        std::set<std::pair<int, int>> settled;
+        int has = -1, left = -1;
+        for (const std::string& item : f.List3.items()) {
+            if (!lines.insert(item).second) out += "listed again: " + item + "\n";
+            if (item.rfind(kHas, 0) == 0) has = std::stoi(item.substr(kHas.size()));
+            if (item.rfind(kLeft, 0) == 0) left = std::stoi(item.substr(kLeft.size()));
+            if (item.size() < 7 || item[0] != '(' || item[5] != '-') continue;
+            const int c = item[1] - '1', r = item[3] - '1';
+            if (f.cellDigit(c, r).empty()) settled.insert({c, r});
+        }
+        if (f.List3.listCount() == 0) return out;
+        const int n = static_cast<int>(settled.size());
+        int open = 0;
+        for (int r = 0; r <= 8; ++r)
+            for (int c = 0; c <= 8; ++c) open += f.cellDigit(c, r).empty() && f.candText(c, r).size() > 1;
+        if (has >= 0 && has != n) out += "the list says 有 " + std::to_string(has) + ", it settles " + std::to_string(n) + "\n";
+        if (f.placedCount != n) out += "placedCount " + std::to_string(f.placedCount) + ", settled " + std::to_string(n) + "\n";
+        if (lastStatus() != "有   " + std::to_string(n) + "   確定空格 ") out += "status line: " + lastStatus() + "\n";
+        if (left >= 0 && left != open) out += "尚有 " + std::to_string(left) + ", open " + std::to_string(open) + "\n";
+        if (out.empty()) return out;
+        for (const std::string& item : f.List3.items()) out += "  | " + item + "\n";
+        return out;
+    };
+
+    {
+        SCOPED_TRACE("record 14: three steps, the top-left board, (5,2), a step");
+        platform.random().seed(3);
+        open(13);
+        f.ansone->setChecked(false);
+        for (const char* head : {"(2,2)-", "(3,1)-", "(9,1)-"}) {
+            step();
+            EXPECT_EQ(f.form.caption().rfind(head, 0), 0u) << f.form.caption();
+        }
+        pz3().Form_MouseDown(1, 0, 200 + pz3().boardCell / 2, 200 + pz3().boardCell / 2);
+        ASSERT_EQ(module.curSubBoard, 0);
+        ASSERT_NO_FATAL_FAILURE(typeSingle(4, 1));
+        step();
+        EXPECT_EQ(f.form.caption().rfind("(1,8)-", 0), 0u) << f.form.caption();
+        f.sf005case_Click(0);  // Ctrl+F2
+        EXPECT_EQ(listFaults(), "");
+    }
+
+    // The same play on every record, from several disguises: steps, a click on another board, a
+    // typed single, a step, Ctrl+F2.
+    int lists = 0, repeating = 0;
+    std::string faults;
+    const int records = f.List5.listCount();
+    for (int k = 0; k < records; ++k)
+        for (unsigned seed = 1; seed <= 5; ++seed) {
+            platform.random().seed(100 * seed + static_cast<unsigned>(k));
+            open(k);
+            ASSERT_EQ(pz3().form.caption(), "重疊 數獨  " + std::to_string(k + 1) + "/" + std::to_string(records));
+            std::mt19937 rng(seed * 7919 + static_cast<unsigned>(k));
+            f.ansone->setChecked(false);
+            for (int i = 1 + static_cast<int>(rng() % 3); i > 0; --i) step();
+            const int b = module.curSubBoard;
+            clickBoard((b + 1 + static_cast<int>(rng() % static_cast<unsigned>(module.subBoardCount - 1))) % module.subBoardCount);
+            ASSERT_NE(module.curSubBoard, b);
+            std::vector<std::pair<int, int>> singles;
+            for (int r = 0; r <= 8; ++r)
+                for (int c = 0; c <= 8; ++c)
+                    if (f.cellDigit(c, r).empty() && f.candText(c, r).size() == 1) singles.push_back({c, r});
+            if (!singles.empty()) {
+                const auto [c, r] = singles[rng() % singles.size()];
+                ASSERT_NO_FATAL_FAILURE(typeSingle(c, r));
+            }
+            step();
+            f.sf005case_Click(0);
+            ++lists;
+            const std::string found = listFaults();
+            repeating += found.find("listed again") != std::string::npos;
+            if (!found.empty()) faults += "record " + std::to_string(k + 1) + ", disguise " + std::to_string(seed) + ":\n" + found;
+        }
+    EXPECT_TRUE(faults.empty()) << repeating << " of " << lists << " lists hold a line twice\n" << faults;
 }
 
 // Every hint level shows the candidates of the board in play, as a plain board does: the

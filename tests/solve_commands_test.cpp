@@ -103,6 +103,35 @@ TEST_F(SolveCommandsTest, DeductionListGroupsLinesByCell) {
     }
 }
 
+// Overlapping boards keep the lines of earlier runs, so a run can repeat any line of a cell, not
+// only its first: the list shows each line once there. A plain board keeps its grouping.
+TEST_F(SolveCommandsTest, DeductionListOnOverlappingBoardsDropsEveryRepeat) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::vector<std::string> plain, overlapping;
+    } cases[] = {
+        {"a repeat behind another line of its cell", "(1,1) a\r(1,1) c\r(1,1) c\r",
+         {"(1,1) a", "(1,1) c", "(1,1) c"}, {"(1,1) a", "(1,1) c"}},
+        {"a later run repeats the lines of two cells",
+         "(3,7)-1>13 x /    7\r(8,7)-6 y /    7\r(3,7)-1 z /    2\r(8,7)-6 y /    7\r(3,7)-1 z /    2\r(3,7)-1 z /    2\r",
+         {"(3,7)-1>13 x /    7", "(3,7)-1 z /    2", "(3,7)-1 z /    2", "(3,7)-1 z /    2", "(8,7)-6 y /    7"},
+         {"(3,7)-1>13 x /    7", "(3,7)-1 z /    2", "(8,7)-6 y /    7"}},
+        {"a repeat of the first line", "(1,1) a\r(2,1) b\r(1,1) a\r", {"(1,1) a", "(2,1) b"}, {"(1,1) a", "(2,1) b"}},
+        {"lines that differ all stay", "(1,1) a\r(1,1) c\r(1,1) d\r", {"(1,1) a", "(1,1) d", "(1,1) c"},
+         {"(1,1) a", "(1,1) d", "(1,1) c"}},
+    };
+    for (const auto& c : cases)
+        for (const bool overlapping : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (overlapping ? ", overlapping boards" : ", a plain board"));
+            f.mod.overlapMode = overlapping;
+            f.explainText = c.text;
+            f.Lst3fsh(1);
+            EXPECT_EQ(list3(), overlapping ? c.overlapping : c.plain);
+        }
+    f.mod.overlapMode = false;
+}
+
 TEST_F(SolveCommandsTest, DeductionListWithManyCellsStillGroupsEveryLine) {
     // More heads than a short list holds: the lines of the first and of the last head still join.
     std::vector<std::string> heads;

@@ -1,7 +1,8 @@
 // The candidates that the hint levels write into the cells, that the hover caption lists and that
 // the digit filter rings follow the board: after every change of it (a key, the digit label,
-// F12's placement, an erase, undo) no empty cell offers a digit that its row, column, box or
-// region already holds, on plain boards, on the region variants and on overlapping boards.
+// F12's placement, an erase, undo) no empty cell offers a digit that its row, column, box,
+// region, parity or partner board already holds, on plain boards, on the region variants and on
+// overlapping boards.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -29,8 +30,8 @@ struct HintTablesTest : testing_support::ScriptedPlayFixture {
     std::map<std::pair<int, int>, char> answer;  // the solution's digit of each cell of the board in play
     int answeredBoard = -1;                       // the overlapping board `answer` is of
 
-    // The digits that the cell's row, column, box (unless the board has none) and region hold,
-    // read from the board, not from the solver's tables.
+    // The digits that the cell's row, column, box (unless the board has none) and region hold, and
+    // those its parity rules out, read from the board, not from the solver's tables.
     std::string held(int c, int r) const {
         std::string out;
         auto add = [&](int i, int j) { out += f.cellDigit(i, j); };
@@ -47,21 +48,58 @@ struct HintTablesTest : testing_support::ScriptedPlayFixture {
                     if (!other.empty() && (other.find(code) != std::string::npos || code.find(other) != std::string::npos))
                         add(i, j);
                 }
+        // An odd/even cell without a code takes odd digits, a coloured one even digits.
+        if (f.oddEvenMode) out += code.empty() ? "2468" : "13579";
         return out;
+    }
+
+    // On overlapping boards: the digits that the row, column and box of the cell hold on the other
+    // boards that hold it, read from the boards' texts.
+    std::string partnersHold(int c, int r) const {
+        if (!module.overlapMode) return {};
+        auto ox = [&](int b) { return module.subBoardX[static_cast<size_t>(b)]; };
+        auto oy = [&](int b) { return module.subBoardY[static_cast<size_t>(b)]; };
+        std::map<std::pair<int, int>, char> canvas;
+        for (int b = 0; b < module.subBoardCount; ++b) {
+            const std::string& t = module.subBoardText[static_cast<size_t>(b)];
+            for (size_t i = 0; i + 3 <= t.size(); i += 3)
+                if (t.compare(i, 3, "///") != 0) canvas[{ox(b) + t[i] - '0', oy(b) + t[i + 1] - '0'}] = t[i + 2];
+        }
+        const int cur = module.curSubBoard, X = ox(cur) + c, Y = oy(cur) + r;
+        std::string out;
+        for (int b = 0; b < module.subBoardCount; ++b) {
+            const int pc = X - ox(b), pr = Y - oy(b);
+            if (b == cur || pc < 0 || pc > 8 || pr < 0 || pr > 8) continue;
+            auto add = [&](int i, int j) {
+                if (const auto it = canvas.find({ox(b) + i, oy(b) + j}); it != canvas.end()) out += it->second;
+            };
+            for (int k = 0; k <= 8; ++k) {
+                add(k, pr);
+                add(pc, k);
+                add(pc / 3 * 3 + k % 3, pr / 3 * 3 + k / 3);
+            }
+        }
+        return out;
+    }
+
+    // What an empty cell may not offer. The basic level lists what the board in play's own row,
+    // column and box leave, so its table and what it shows answer to that board alone.
+    std::string ruledOut(int c, int r, bool basic) const { return basic ? held(c, r) : held(c, r) + partnersHold(c, r); }
+
+    // Adds to `out` the first digit of `text` that the empty cell (c, r) may not offer.
+    void offers(std::string& out, int c, int r, const std::string& what, const std::string& text, bool basic = false) const {
+        const std::string h = ruledOut(c, r, basic);
+        for (char d : text)
+            if (h.find(d) != std::string::npos) {
+                out += boardCellName(c, r) + " " + what + " " + text + " offers " + d + "; ";
+                return;
+            }
     }
 
     // Every empty cell's tables, then what each hint level writes and rings; "" when no cell
     // offers a digit that its units hold.
     std::string faults() {
         std::string out;
-        auto offers = [&](int c, int r, const std::string& what, const std::string& text) {
-            const std::string h = held(c, r);
-            for (char d : text)
-                if (h.find(d) != std::string::npos) {
-                    out += boardCellName(c, r) + " " + what + " " + text + " offers " + d + "; ";
-                    return;
-                }
-        };
         const struct {
             const char* name;
             board::StrTable board::MainBoardState::*table;
@@ -71,7 +109,8 @@ struct HintTablesTest : testing_support::ScriptedPlayFixture {
         for (int c = 0; c <= 8; ++c)
             for (int r = 0; r <= 8; ++r)
                 if (f.cellDigit(c, r).empty())
-                    for (const auto& t : tables) offers(c, r, t.name, (f.*t.table)(c, r));
+                    for (const auto& t : tables)
+                        offers(out, c, r, t.name, (f.*t.table)(c, r), t.table == &board::MainBoardState::candRules);
 
         // The written candidates and the rings, as the window shows them at each level.
         std::vector<bool> level(f.hint.size());
@@ -95,8 +134,8 @@ struct HintTablesTest : testing_support::ScriptedPlayFixture {
                 }
             }
             const std::string lv = "level " + std::to_string(l);
-            for (const auto& [cell, text] : shown) offers(cell.first, cell.second, lv + " writes", text);
-            for (const auto& [cell, text] : ringed) offers(cell.first, cell.second, lv + " rings", text);
+            for (const auto& [cell, text] : shown) offers(out, cell.first, cell.second, lv + " writes", text, l == 1);
+            for (const auto& [cell, text] : ringed) offers(out, cell.first, cell.second, lv + " rings", text, l == 1);
         }
         for (size_t i = 0; i < level.size(); ++i) f.hint[i]->setChecked(level[i]);
         for (size_t i = 0; i < filter.size(); ++i) f.wrt[i]->setChecked(filter[i]);

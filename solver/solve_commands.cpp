@@ -351,9 +351,11 @@ void Formpz::look2_Click(int) {
             }
             explainMode = 0;
         }
-        // Left by Esc (or the window closing).
+        // Left by Esc (or the window closing). The driver ran after the last step, but the
+        // candidates written into the cells are older: they are written again.
         explainMode = 0;
         platform.setMousePointer(ui::PointerDefault);
+        if (!wtht.empty() && wtht[0]->checked()) wtht_Click(0);
         form.setCaption("數獨  中斷 解答  ");
         prtstatus(form.caption(), kRed);
         stopRequest = false;
@@ -396,6 +398,10 @@ void Formpz::look2_Click(int) {
         showNumberedLog(*this);
         MeHeight(1);
     } else if (stopRequest) {
+        // The last step placed its digit after its own driver run: the candidates follow it, as
+        // after F12, before they are written into the cells again.
+        reloadsf00(0);
+        if (!wtht.empty() && wtht[0]->checked()) wtht_Click(0);
         form.setCaption("數獨  中斷 解答  ");
     } else {
         if (!wtht.empty() && wtht[0]->checked()) wtht_Click(0);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -17,12 +18,15 @@
 
 namespace testing_support {
 
-// A clock that moves on with every turn of the event loop, so that timed steps end.
+// A clock that moves on with every turn of the event loop, so that timed steps end; `onEvents`
+// stands for what the player does meanwhile (a key, a closed window).
 struct ClockPlatform : ui::MemoryPlatform {
     ClockPlatform() { clockSeconds = 1000; }
+    std::function<void()> onEvents;
     void doEvents() override {
         ui::MemoryPlatform::doEvents();
         clockSeconds += 0.01;
+        if (onEvents) onEvents();
     }
 };
 

@@ -74,5 +74,27 @@ TEST(ClassicSemantics, IntRoundValMidInStr) {
     EXPECT_EQ(vb::Mid("abc", 5), "");
     EXPECT_EQ(vb::InStr("305///027", "///"), 4);
     EXPECT_EQ(vb::InStr(5, "305///027", "///"), 0);
-    EXPECT_EQ(vb::Len("●○"), 2);
+}
+
+// Characters as an editor counts them: a byte that begins no well-formed character counts one.
+TEST(ClassicSemantics, LenCountsEveryByteOfInvalidUtf8) {
+    std::string garbage;
+    for (int b = 0x80; b <= 0x95; ++b) garbage += static_cast<char>(b);
+    const struct {
+        std::string text;
+        long long len;
+    } cases[] = {
+        {"", 0},
+        {"●○", 2},
+        {"數獨 7", 4},
+        {"\xf0\x9f\x98\x80!", 2},           // four bytes, one character
+        {garbage, 22},                        // continuation bytes alone
+        {"\xc3\x28", 2},                       // a lead byte whose follower is no continuation
+        {"\xe6\x95", 2},                       // a character cut short
+        {"\xc0\xaf\xe0\x80\xaf", 5},           // overlong forms
+        {"\xed\xa0\x80", 3},                   // a surrogate
+        {"\xf4\x90\x80\x80", 4},               // past U+10FFFF
+        {"a\xff\xfe數", 4},
+    };
+    for (const auto& c : cases) EXPECT_EQ(vb::Len(c.text), c.len) << c.text;
 }

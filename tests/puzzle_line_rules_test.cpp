@@ -202,6 +202,8 @@ TEST_F(PuzzleLineRulesTest, SpecialFilesSayWhetherTheyAreMissingUnreadableOrHold
         const char* title;
     };
     const std::string rowClash = "00040s001101225883776";  // two 1s in the top row
+    std::vector<char> invalidUtf8;  // 0x80 to 0x95: continuation bytes only
+    for (int b = 0x80; b <= 0x95; ++b) invalidUtf8.push_back(static_cast<char>(b));
     const Case cases[] = {
         {"missing", Missing, "", "無 資料檔   ", "無 資料檔 "},
         {"a folder", Folder, "", "無法讀取 資料檔   ", "無法讀取 "},
@@ -209,6 +211,9 @@ TEST_F(PuzzleLineRulesTest, SpecialFilesSayWhetherTheyAreMissingUnreadableOrHold
         {"empty", File, "", " 中 沒有可讀的題目", "無 題目 "},
         {"short lines only", File, "abc\r\n\r\n", " 中 沒有可讀的題目", "無 題目 "},
         {"garbage", File, "this line is no puzzle at all\n" + "\0\x01\xff\xfe binary \xc3\x28 bytes and more\n"s,
+         " 中 沒有可讀的題目 (2 行不是合規則的題目)", "無 題目 "},
+        {"a line of 22 bytes that are no UTF-8", File,
+         "this line is no puzzle at all\n" + std::string(invalidUtf8.begin(), invalidUtf8.end()) + "\n",
          " 中 沒有可讀的題目 (2 行不是合規則的題目)", "無 題目 "},
         {"a line that breaks the rules", File, rowClash + "\r\n", " 中 沒有可讀的題目 (1 行不是合規則的題目)", "無 題目 "},
     };

@@ -84,10 +84,29 @@ inline std::string ZeroPad(long long n, int width) {
     return n < 0 ? "-" + t : t;
 }
 
-// Number of characters (code points) of a UTF-8 text.
+// Bytes of the well-formed UTF-8 character at s[i] (a byte of 0x80 or more), or 1 where none
+// begins there: a stray continuation byte, a cut, overlong or surrogate sequence.
+inline size_t Utf8Length(std::string_view s, size_t i) {
+    const auto at = [&](size_t k) { return i + k < s.size() ? static_cast<unsigned char>(s[i + k]) : 0u; };
+    const unsigned c = at(0);
+    const auto cont = [&](size_t k, unsigned lo = 0x80, unsigned hi = 0xBF) { return at(k) >= lo && at(k) <= hi; };
+    if (c >= 0xC2 && c <= 0xDF) return cont(1) ? 2 : 1;
+    if (c >= 0xE0 && c <= 0xEF) {
+        const bool second = c == 0xE0 ? cont(1, 0xA0) : c == 0xED ? cont(1, 0x80, 0x9F) : cont(1);
+        return second && cont(2) ? 3 : 1;
+    }
+    if (c >= 0xF0 && c <= 0xF4) {
+        const bool second = c == 0xF0 ? cont(1, 0x90) : c == 0xF4 ? cont(1, 0x80, 0x8F) : cont(1);
+        return second && cont(2) && cont(3) ? 4 : 1;
+    }
+    return 1;
+}
+
+// Number of characters of a UTF-8 text; each byte that is no part of a well-formed character
+// counts as one, as an editor shows it.
 inline long long Len(std::string_view s) {
     long long n = 0;
-    for (unsigned char c : s) if ((c & 0xC0) != 0x80) ++n;
+    for (size_t i = 0; i < s.size(); ++n) i += static_cast<unsigned char>(s[i]) < 0x80 ? 1 : Utf8Length(s, i);
     return n;
 }
 

@@ -169,20 +169,27 @@ void MainWindow::placeFrame() {
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!s) return;
     QWindow* w = windowHandle();
-    const bool framed = isVisible() && w && !w->frameMargins().isNull();
-    const QMargins frame = expectedFrameMargins(w);
+    const bool created = w && w->handle();
+    const bool framed = created && isVisible() && !w->frameMargins().isNull();
+    const QMargins frame = framed ? w->frameMargins() : expectedFrameMargins(w);
     const FramePlacement p = fitFrame({px(model_.left), px(model_.top)}, {px(model_.width), px(model_.height)}, frame,
                                       s->availableGeometry());
-    resize(p.client);
-    if (!w || framed) {
-        move(p.frameTopLeft);  // Qt will place the window by its frame when it makes it, or knows the frame
+    if (!created) {
+        // Qt places a window it has yet to make by its frame.
+        resize(p.client);
+        move(p.frameTopLeft);
         return;
     }
-    // Shown but not framed yet: Qt would take the inside for the frame. The framing check places it.
-    if (isVisible()) return;
-    // A window hidden and shown again keeps its native window, whose frame the window manager took
-    // away: Qt would put its inside where the frame belongs. The inside goes below the frame to come.
-    setGeometry(QRect(p.frameTopLeft + QPoint(frame.left(), frame.top()), p.client));
+    if (isVisible() && !framed) {
+        // Where the frame goes shows once the window manager has framed the window: the framing
+        // check places it then.
+        if (size() != p.client) resize(p.client);
+        return;
+    }
+    // Qt's own idea of the frame can lag behind the window manager's (and a window hidden and shown
+    // again has none): the inside is placed, below and right of the frame's edges.
+    const QRect inside(p.frameTopLeft + QPoint(frame.left(), frame.top()), p.client);
+    if (geometry() != inside) setGeometry(inside);
 }
 
 void MainWindow::showEvent(QShowEvent* e) {
@@ -190,21 +197,29 @@ void MainWindow::showEvent(QShowEvent* e) {
     // Shown again by the window system (an icon restored): the window stays where the player left it.
     if (e->spontaneous()) return;
     // The window manager frames the window some time after it is shown; how large the frame is
-    // only shows then. Once it has, the frame is put inside the screen if it is not.
+    // only shows then.
     framingChecks_ = 0;
+    placedFramed_ = false;
     if (model_.width > 0 && model_.height > 0) framingTimer_->start();
 }
 
 void MainWindow::checkFraming() {
     const QWindow* w = windowHandle();
-    if (!isVisible() || !w || windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) {
+    if (!isVisible() || !w || windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen) ||
+        ++framingChecks_ > kFramingChecks) {
         framingTimer_->stop();
         return;
     }
-    // Without a window manager no frame ever comes.
-    if (w->frameMargins().isNull() && ++framingChecks_ < kFramingChecks) return;
-    framingTimer_->stop();
-    placeFrame();
+    if (w->frameMargins().isNull()) return;  // not framed yet, or no window manager at all
+    if (!placedFramed_) {
+        placedFramed_ = true;
+        placeFrame();
+        return;
+    }
+    // A request made before the frame was known may still be carried out: a frame it took out of
+    // the screen's room is put back.
+    const QScreen* s = screen();
+    if (s && !s->availableGeometry().contains(w->frameGeometry())) placeFrame();
 }
 
 void MainWindow::changeEvent(QEvent* e) {

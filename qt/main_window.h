@@ -106,9 +106,10 @@ private:
 
     Window& model_;
     unsigned frontRequests_ = 0;  // the model's requests handled so far
-    static constexpr int kFramingChecks = 80;  // 2 s of 25 ms
+    static constexpr int kFramingChecks = 80;  // watched for 2 s after it is shown
     QTimer* framingTimer_ = nullptr;
     int framingChecks_ = 0;
+    bool placedFramed_ = false;  // placed by its frame since it was last shown
     ImageSink sink_;
     BoardView* view_;
     std::unordered_map<const MenuItem*, QPointer<QAction>> actions_;

@@ -46,7 +46,7 @@ namespace {
 void reportFrames(const std::string& step) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (!w->isVisible() || w->windowType() != Qt::Window) continue;
-        const QRect f = w->frameGeometry();
+        const QRect f = w->windowHandle()->frameGeometry();
         const QRect a = w->screen()->availableGeometry();
         std::printf("frame %s|%s|%d %d %d %d|%d %d %d %d\n", step.c_str(), w->windowTitle().toStdString().c_str(), f.x(),
                     f.y(), f.width(), f.height(), a.x(), a.y(), a.width(), a.height());
@@ -70,7 +70,7 @@ void settle() {
             if (!w->isVisible() || w->windowType() != Qt::Window) continue;
             const QWindow* h = w->windowHandle();
             framed = framed && h && !h->frameMargins().isNull();
-            const QRect f = w->frameGeometry();
+            const QRect f = h ? h->frameGeometry() : QRect();
             now << w->windowTitle().toStdString() << f.x() << ',' << f.y() << ',' << f.width() << ',' << f.height() << ';';
         }
         quiet = framed && now.str() == last ? quiet + 1 : 0;

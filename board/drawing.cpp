@@ -182,6 +182,29 @@ void Formpz::prtstatus(const std::string& msg, ui::Colour colour) {
     sf.foreColour = colour;
     sf.print(msg);
     sf.fontSize = 18;
+    statusText = msg;
+    statusColour = colour;
+}
+
+namespace {
+bool claimsFinished(const std::string& t) { return t == "完成" || t == "   完成" || t.rfind("數獨   解答完成", 0) == 0; }
+}  // namespace
+
+void Formpz::rememberPuzzleCaption() {
+    // A board handed over keeps the caption that stood: a finished board's is no puzzle's own.
+    puzzleCaption = claimsFinished(form.caption()) ? "數獨" : form.caption();
+    puzzleStatus = claimsFinished(statusText) ? "" : statusText;
+    puzzleStatusColour = statusColour;
+}
+
+void Formpz::dropFinishedClaims() {
+    for (int c = 0; c <= 8; ++c)
+        for (int r = 0; r <= 8; ++r)
+            if (cellDigit(c, r).empty()) {
+                if (claimsFinished(form.caption())) form.setCaption(puzzleCaption);
+                if (claimsFinished(statusText)) prtstatus(puzzleStatus, puzzleStatusColour);
+                return;
+            }
 }
 
 // ---- window size ----
@@ -194,6 +217,7 @@ void Formpz::setSizeMode(int mode) {
     cellSize = static_cast<int>(vb::Int(std::min(platform.screenHeight() / (mode == 0 ? 14.0 : 24.0), fit)));
     const int s = cellSize;
     form.surface.cls();
+    statusText.clear();
     form.resize(9 * s + 500, form.height);
     MeHeight(0);
     form.move(area.left + static_cast<int>(vb::RoundEven((area.width - form.width) / 2.0)),

@@ -144,6 +144,7 @@ void Formpz::clrBoard() {
     givenText.clear();
     Label2.setVisible(false);
     form.surface.cls();
+    statusText.clear();
     editMode = true;
     // Every puzzle load passes here: the full set is copied from one string, not spelled anew.
     static const std::string kAllDigits = "123456789";

@@ -88,6 +88,15 @@ public:
     static bool IN08(int x, int y);
     void PrtBorder(int mode);
     void prtstatus(const std::string& msg, ui::Colour colour);
+    std::string statusText;          // what the status line shows; empty when it shows nothing
+    ui::Colour statusColour = 0;
+    // The caption and status line the puzzle on the board came with, for a board put back to it.
+    std::string puzzleCaption = "數獨", puzzleStatus;
+    ui::Colour puzzleStatusColour = 0;
+    void rememberPuzzleCaption();
+    // A board put back to its givens, or emptied, is no longer finished: a caption or status line
+    // that says so gives way to the puzzle's own.
+    void dropFinishedClaims();
     void setSizeMode(int mode);
     void MeHeight(int mode);
     void siezmd_Click(int index);

@@ -178,6 +178,7 @@ void Formpz::backone_Click() {
 void Formpz::again_Click() {
     if (mod.overlapMode) {
         againOverlap();
+        dropFinishedClaims();
         return;
     }
     moveCount = 0;
@@ -189,6 +190,7 @@ void Formpz::again_Click() {
     candSavedValid = false;
     reloadsf00(0);
     if (wtht[0]->checked()) wtht_Click(0);
+    dropFinishedClaims();
 }
 
 // ---- next step and next block ----

@@ -87,6 +87,7 @@ void Formpz::pickLvlQust(int lvlIndex) {
     form.setCaption("數獨  " + name);
     lvl->setCaption(name);
     prtstatus(name, 0);
+    rememberPuzzleCaption();
     platform.setMousePointer(ui::PointerDefault);
 }
 

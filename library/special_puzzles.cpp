@@ -89,6 +89,7 @@ void Formpz::showLevelBar(const std::string& captionPrefix) {
     form.setCaption(captionPrefix + bar);
     lvl->setCaption(bar);
     prtstatus(bar, 0);
+    rememberPuzzleCaption();
     platform.setMousePointer(ui::PointerDefault);
 }
 

@@ -232,6 +232,7 @@ void Formpz::List1_Click() {
     form.setCaption(caption);
     if (saved) lvl->setCaption("");
     prtstatus(caption, 0);
+    rememberPuzzleCaption();
     List1.setVisible(false);
     lastBankLine = -1;
     if (wtht[0]->checked()) wtht_Click(0);
@@ -257,9 +258,13 @@ void Formpz::renew_Click() {
     reloadsf00(0);
     // From 75 filled cells on the board is taken to be all but solved: clearing it whole would
     // throw the work away, so only the player's digits go.
-    if (vb::Len(kept) > 225) return;
+    if (vb::Len(kept) > 225) {
+        dropFinishedClaims();
+        return;
+    }
     if (!erased) {
         fullClear();
+        dropFinishedClaims();
         return;
     }
     const int answer = platform.msgBox("<是>全部清除 ?    <否> 清除藍字部分", ui::MB_YESNOCANCEL | ui::MB_DEFBUTTON2, "清除");
@@ -268,6 +273,7 @@ void Formpz::renew_Click() {
         return;
     }
     if (answer == ui::ID_YES) fullClear();
+    dropFinishedClaims();
 }
 
 void Formpz::fullClear() {
@@ -279,6 +285,10 @@ void Formpz::fullClear() {
     curCol = 0;
     curRow = 0;
     List3.setVisible(false);
+    // A puzzle typed from here on has no caption of its own yet.
+    puzzleCaption = "數獨";
+    puzzleStatus.clear();
+    puzzleStatusColour = 0;
 }
 
 }  // namespace board

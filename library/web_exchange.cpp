@@ -120,6 +120,7 @@ void Formpz::readweb_Click() {
     markPuzzleSource();
     form.setCaption("數獨");
     lvl->setCaption("");
+    rememberPuzzleCaption();
     if (wtht[0]->checked()) wtht_Click(0);
 }
 

@@ -58,6 +58,7 @@ void Formpz::Command2_Click() {
     freshGame();
     dataloading(text, 0);
     markPuzzleSource();
+    rememberPuzzleCaption();
 }
 
 }  // namespace board

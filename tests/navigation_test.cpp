@@ -4,11 +4,13 @@
 
 #include <array>
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "bench/puzzle_sets.h"
+#include "tests/brute_force.h"
 #include "tests/fixture.h"
 
 namespace {
@@ -20,6 +22,16 @@ using ui::DrawOp;
 const std::string kEasy = "003020600900305001001806400008102900700000008006708200002609500800203009005010300";
 
 struct NavigationTest : BoardFixture {
+    std::string solution;  // of the puzzle on the board, 81 digits row by row
+
+    // The one solution of an 81-character board, row by row.
+    static std::string solve(const std::string& board) {
+        testing_support::Grid out{};
+        testing_support::BruteForce().solve(testing_support::parseGrid(board), out, 1);
+        std::string s;
+        for (int v : out) s += static_cast<char>('0' + v);
+        return s;
+    }
     void SetUp() override {
         platform.random().seed(7);
         f.Form_Load();
@@ -403,6 +415,76 @@ TEST_F(NavigationTest, RetryOnOverlappingBoardsReloadsThemOnly) {
     EXPECT_EQ(presses, 1);
     EXPECT_EQ(f.moveCount, 0) << "no move of the boards is left";
     module.overlapMode = false;
+}
+
+// A board put back to its givens, or emptied, is no longer called finished: the caption and the
+// status line are those the puzzle came with, however the board was finished and whether it was
+// put back by "重試" or by "清除".
+TEST_F(NavigationTest, ARetriedOrClearedBoardIsNotCalledFinished) {
+    auto byHand = [this] {
+        for (int c = 0; c <= 8; ++c)
+            for (int r = 0; r <= 8; ++r)
+                if (f.cellDigit(c, r).empty()) play(c, r, solution[static_cast<size_t>(c + 9 * r)]);
+        f.sf005case_Click(0);  // Ctrl+F2 on the full board: "   完成"
+    };
+    auto bySteps = [this] {
+        for (int i = 0; i < 81 && board().find('.') != std::string::npos; ++i) {
+            f.ansone_Click();
+            f.ansone_Click();
+        }
+        f.ansone_Click();
+        f.ansone_Click();  // one more step on the full board: "完成"
+    };
+    const struct {
+        const char* what;
+        std::function<void()> finish;
+    } finishes[] = {
+        {"by hand", byHand},
+        {"by F12", bySteps},
+        {"by Ctrl+F12", [this] { f.look2[0]->click(); }},
+    };
+    const struct {
+        const char* what;
+        std::function<void()> load;
+    } loads[] = {
+        {"a Level 1 puzzle", [this] { f.ranqt[0]->click(); }},
+        {"the clipboard", [this] {
+             platform.clipboard = "--3-2-6--\r9--3-5--1\r--18-64--\r--81-29--\r7-------8\r--67-82--\r--26-95--\r8--2-3--9\r--5-1-3--\r";
+             f.readweb_Click();
+         }},
+    };
+    const struct {
+        const char* what;
+        std::function<void()> putBack;
+    } putBacks[] = {
+        {"重試", [this] { f.again->click(); }},
+        {"清除", [this] { f.renew->click(); }},
+    };
+    for (const auto& load : loads)
+        for (const auto& finish : finishes)
+            for (const auto& putBack : putBacks) {
+                SCOPED_TRACE(std::string(load.what) + ", finished " + finish.what + ", then " + putBack.what);
+                sink.clear();
+                load.load();
+                const std::string caption = f.form.caption(), givens = f.Getss();
+                // Every status line the load wrote; none when it left the line empty.
+                std::set<std::string> statuses;
+                for (const auto& op : sink.ops)
+                    if (op.kind == DrawOp::Text && op.x1 == 100 && op.y1 == 9 * f.cellSize + 300) statuses.insert(op.text);
+                if (statuses.empty()) statuses.insert("");
+                solution = solve(board());
+                finish.finish();
+                ASSERT_EQ(board(), solution);
+                const bool claimed = f.form.caption() == "完成" || f.form.caption().rfind("數獨   解答完成", 0) == 0 ||
+                                     f.statusText == "   完成" || f.statusText.rfind("數獨   解答完成", 0) == 0 ||
+                                     f.statusText == "完成";
+                EXPECT_TRUE(claimed) << "finished, and said so: " << f.form.caption() << " / " << f.statusText;
+                putBack.putBack();
+                EXPECT_EQ(f.Getss(), givens);
+                EXPECT_EQ(f.form.caption(), caption);
+                EXPECT_TRUE(statuses.count(f.statusText)) << "the status line: " << f.statusText;
+                if (!f.statusText.empty()) EXPECT_EQ(status().first, f.statusText) << "as the status line shows it";
+            }
 }
 
 // ---- next step ----

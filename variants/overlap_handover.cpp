@@ -145,6 +145,7 @@ void Formpz::puzldouble_Click() {
     keep->form.setCaption("重疊 數獨  " + std::to_string(k + 1) + "/" + std::to_string(n));
     // Not the caption of the puzzle before, a variant perhaps, under a plain board.
     form.setCaption(keep->form.caption());
+    rememberPuzzleCaption();
     keep->form.move(keep->besideMain(), keep->form.top);
     // Beside the main window, which keeps the keyboard: the boards are played there.
     keep->form.showInactive();

@@ -143,6 +143,7 @@ void Formpz::colorpuzlku_Click(int index) {
     Label3.setCaption(form.tag);
     if (note.empty()) prtstatus(form.caption(), 0);
     else prtstatus(form.caption() + "   " + note, kRed);
+    rememberPuzzleCaption();
     lastBankLine = -1;
     PrtBorder(0);
 }

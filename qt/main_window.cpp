@@ -454,6 +454,10 @@ void MainWindow::syncList(ListView& v) {
         texts.reserve(static_cast<qsizetype>(items.size()));
         for (const auto& s : items) texts << QString::fromStdString(s);
         w->addItems(texts);
+        // Refilled from inside a command that lets pending events run (a step on overlapping
+        // boards), the list was seen to repaint only the row it selects next, the others still
+        // showing the lines before: the whole list is repainted.
+        w->viewport()->update();
     }
     if (w->currentRow() != m.listIndex()) w->setCurrentRow(m.listIndex());
     w->show();

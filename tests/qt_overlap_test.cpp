@@ -7,12 +7,15 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QWindow>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tests/qt_fixture.h"
 #include "variants/pz3.h"
@@ -232,6 +235,46 @@ TEST_F(QtOverlap, LeavingForAVariantLeavesNoBlankMenuItem) {
     for (QAction* a : w->menuBar()->actions()) {
         EXPECT_FALSE(a->isVisible() && !a->isSeparator() && a->text().trimmed().isEmpty()) << "a blank item in the menu bar";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The deduction list under the board shows on screen the lines it holds, step after step on the
+// overlapping boards, where each step lets pending events run in its middle: what the window
+// shows of the list is what the list paints afresh.
+TEST_F(QtOverlap, TheDeductionListShowsTheLinesItHolds) {
+    f->listPos = 13;  // record 14
+    f->useListPos = true;
+    w->actionFor(*f->puzldouble)->trigger();
+    f->useListPos = false;
+    QApplication::processEvents();
+    QListWidget* list = w->listWidget(f->List3);
+    ASSERT_NE(list, nullptr);
+    auto settle = [] {
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    };
+    auto check = [&](const std::string& after) {
+        settle();
+        ASSERT_TRUE(list->isVisible()) << after;
+        std::vector<std::string> rows;
+        for (int i = 0; i < list->count(); ++i) rows.push_back(list->item(i)->text().toStdString());
+        EXPECT_EQ(rows, f->List3.items()) << after;
+        const QRect r(list->mapTo(w.get(), QPoint(0, 0)), list->size());
+        const QImage shown = w->screen()->grabWindow(w->winId(), r.x(), r.y(), r.width(), r.height()).toImage();
+        const QImage fresh = list->grab().toImage();
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), fresh.convertToFormat(QImage::Format_RGB32))
+            << "after " << after << " the window shows other lines than the list holds";
+    };
+    for (int step = 1; step <= 3; ++step) {
+        w->actionFor(*f->ansone)->trigger();  // F12: the cell circled
+        settle();
+        w->actionFor(*f->ansone)->trigger();  // F12: its digit placed
+        check("step " + std::to_string(step) + ", " + f->form.caption());
+    }
+    w->actionFor(*f->sf005case[0])->trigger();  // Ctrl+F2
+    check("Ctrl+F2");
 }
 
 }  // namespace

@@ -57,29 +57,9 @@ struct HintTablesTest : testing_support::ScriptedPlayFixture {
     // boards that hold it, read from the boards' texts.
     std::string partnersHold(int c, int r) const {
         if (!module.overlapMode) return {};
-        auto ox = [&](int b) { return module.subBoardX[static_cast<size_t>(b)]; };
-        auto oy = [&](int b) { return module.subBoardY[static_cast<size_t>(b)]; };
-        std::map<std::pair<int, int>, char> canvas;
-        for (int b = 0; b < module.subBoardCount; ++b) {
-            const std::string& t = module.subBoardText[static_cast<size_t>(b)];
-            for (size_t i = 0; i + 3 <= t.size(); i += 3)
-                if (t.compare(i, 3, "///") != 0) canvas[{ox(b) + t[i] - '0', oy(b) + t[i + 1] - '0'}] = t[i + 2];
-        }
-        const int cur = module.curSubBoard, X = ox(cur) + c, Y = oy(cur) + r;
-        std::string out;
-        for (int b = 0; b < module.subBoardCount; ++b) {
-            const int pc = X - ox(b), pr = Y - oy(b);
-            if (b == cur || pc < 0 || pc > 8 || pr < 0 || pr > 8) continue;
-            auto add = [&](int i, int j) {
-                if (const auto it = canvas.find({ox(b) + i, oy(b) + j}); it != canvas.end()) out += it->second;
-            };
-            for (int k = 0; k <= 8; ++k) {
-                add(k, pr);
-                add(pc, k);
-                add(pc / 3 * 3 + k % 3, pr / 3 * 3 + k / 3);
-            }
-        }
-        return out;
+        const int cur = module.curSubBoard;
+        return testing_support::canvasUnitsHold(module, module.subBoardX[static_cast<size_t>(cur)] + c,
+                                                module.subBoardY[static_cast<size_t>(cur)] + r, cur);
     }
 
     // What an empty cell may not offer. The basic level lists what the board in play's own row,

@@ -25,18 +25,8 @@ namespace {
 
 using testing_support::TempDir;
 
-struct EventPlatform : ui::MemoryPlatform {
-    EventPlatform() { clockSeconds = 1000; }
-    std::function<void()> onEvents;
-    void doEvents() override {
-        ui::MemoryPlatform::doEvents();
-        clockSeconds += 0.01;
-        if (onEvents) onEvents();
-    }
-};
-
 struct OverlapBoardsTest : ::testing::Test {
-    EventPlatform platform;
+    testing_support::ClockPlatform platform;
     puzl::Module module;
     TempDir dir;
     board::Formpz f{platform, module};

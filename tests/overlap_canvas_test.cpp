@@ -39,35 +39,10 @@ struct OverlapCanvasTest : testing_support::ScriptedPlayFixture {
             if (holds(b, X, Y)) return true;
         return false;
     }
-    // The digit of each canvas cell, from the givens and entries of every board.
-    std::map<std::pair<int, int>, char> digits() const {
-        std::map<std::pair<int, int>, char> out;
-        for (int b = 0; b < module.subBoardCount; ++b) {
-            const std::string& t = module.subBoardText[static_cast<size_t>(b)];
-            for (size_t i = 0; i + 3 <= t.size(); i += 3)
-                if (t.compare(i, 3, "///") != 0) out[{offX(b) + t[i] - '0', offY(b) + t[i + 1] - '0'}] = t[i + 2];
-        }
-        return out;
-    }
+    std::map<std::pair<int, int>, char> digits() const { return testing_support::canvasDigits(module); }
     // The digits that the row, column and box of canvas cell (X, Y) hold, on every board that
     // holds the cell, the cell's own digit among them.
-    std::string held(int X, int Y) const {
-        const auto d = digits();
-        std::string out;
-        for (int b = 0; b < module.subBoardCount; ++b) {
-            if (!holds(b, X, Y)) continue;
-            const int c = X - offX(b), r = Y - offY(b);
-            auto add = [&](int i, int j) {
-                if (const auto it = d.find({offX(b) + i, offY(b) + j}); it != d.end()) out += it->second;
-            };
-            for (int k = 0; k <= 8; ++k) {
-                add(k, r);
-                add(c, k);
-                add(c / 3 * 3 + k % 3, r / 3 * 3 + k / 3);
-            }
-        }
-        return out;
-    }
+    std::string held(int X, int Y) const { return testing_support::canvasUnitsHold(module, X, Y); }
 
     // What the overlapping window shows in each canvas cell: the blue candidates, replayed from
     // its drawing since the record was opened (a filled box wipes the texts that start in it).

@@ -70,6 +70,39 @@ inline void openOverlapRecord(board::Formpz& f, int k) {
     f.useListPos = false;
 }
 
+// The digit of each canvas cell of the overlapping boards, from every board's givens and entries.
+inline std::map<std::pair<int, int>, char> canvasDigits(const puzl::Module& m) {
+    std::map<std::pair<int, int>, char> out;
+    for (int b = 0; b < m.subBoardCount; ++b) {
+        const size_t ub = static_cast<size_t>(b);
+        const std::string& t = m.subBoardText[ub];
+        for (size_t i = 0; i + 3 <= t.size(); i += 3)
+            if (t.compare(i, 3, "///") != 0) out[{m.subBoardX[ub] + t[i] - '0', m.subBoardY[ub] + t[i + 1] - '0'}] = t[i + 2];
+    }
+    return out;
+}
+
+// The digits that the row, column and box of canvas cell (X, Y) hold on every board that holds
+// the cell but board `skip`, the cell's own digit among them.
+inline std::string canvasUnitsHold(const puzl::Module& m, int X, int Y, int skip = -1) {
+    const auto digits = canvasDigits(m);
+    std::string out;
+    for (int b = 0; b < m.subBoardCount; ++b) {
+        const int ox = m.subBoardX[static_cast<size_t>(b)], oy = m.subBoardY[static_cast<size_t>(b)];
+        const int c = X - ox, r = Y - oy;
+        if (b == skip || c < 0 || c > 8 || r < 0 || r > 8) continue;
+        auto add = [&](int i, int j) {
+            if (const auto it = digits.find({ox + i, oy + j}); it != digits.end()) out += it->second;
+        };
+        for (int k = 0; k <= 8; ++k) {
+            add(k, r);
+            add(c, k);
+            add(c / 3 * 3 + k % 3, r / 3 * 3 + k / 3);
+        }
+    }
+    return out;
+}
+
 struct CanvasSolution {
     int solutions = 0;                            // counted up to two
     std::map<std::pair<int, int>, char> digit;  // canvas cell -> digit; empty unless one solution

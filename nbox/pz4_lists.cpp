@@ -58,8 +58,11 @@ std::string pz4::Exangestr(const std::string& body, int n) {
 void pz4::newtopic_Click(int index) {
     if (index >= 7) hint->setChecked(false);
     const int N = side();
+    // The window is placed anew for the new board, in its normal state: maximised, it would keep a
+    // size its status line is not drawn for, and the board of another shape would not fit it.
+    form.setNormalState();
     form.move(800, 100);
-    if (form.state() == ui::Window::State::Normal) form.resize(nbCellSize * N + 500, nbCellSize * N + 1400);
+    form.resize(nbCellSize * N + 500, nbCellSize * N + 1400);
     shapeList = Lst5add(mainForm.mod.workDir, index, -1);
     List5.clear();
     for (const std::string& item : shapeList.items) List5.addItem(item);

@@ -124,6 +124,12 @@ MainWindow::MainWindow(Window& model, QWidget* parent) : QMainWindow(parent), mo
     framingTimer_ = new QTimer(this);
     framingTimer_->setInterval(25);
     connect(framingTimer_, &QTimer::timeout, this, [this] { checkFraming(); });
+    // A drag reports many moves, and a maximise may report its move before its state: the window
+    // is read once it has been still for a moment.
+    moveTimer_ = new QTimer(this);
+    moveTimer_->setSingleShot(true);
+    moveTimer_->setInterval(150);
+    connect(moveTimer_, &QTimer::timeout, this, [this] { notePlayerMove(); });
 
     // Only requests made from now on bring the window to the front.
     frontRequests_ = model_.frontRequests();
@@ -145,14 +151,21 @@ QWidget* MainWindow::boardView() const { return view_; }
 
 // ---- window ----
 
+namespace {
+constexpr Qt::WindowStates kNotNormal = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+}  // namespace
+
 void MainWindow::syncWindow() {
     setWindowTitle(QString::fromStdString(model_.caption()));
     // The player's minimising and maximising reach the model at once, so a normal state here
     // that the window lacks is a command's.
-    constexpr Qt::WindowStates kNotNormal = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
     if (model_.state() == Window::State::Normal && (windowState() & kNotNormal))
         setWindowState(windowState() & ~kNotNormal);
-    if (model_.width > 0 && model_.height > 0) placeFrame();
+    // A move of the player's that has yet to reach the model must not be undone by this change.
+    if (moveTimer_->isActive()) notePlayerMove();
+    // A maximised or minimised window is the player's to give back: the size and place the model
+    // asks for meanwhile apply once it is normal again.
+    if (model_.width > 0 && model_.height > 0 && !(windowState() & kNotNormal)) placeFrame();
     setVisible(model_.visible());
     if (frontRequests_ != model_.frontRequests()) {
         frontRequests_ = model_.frontRequests();
@@ -172,8 +185,11 @@ void MainWindow::placeFrame() {
     const bool created = w && w->handle();
     const bool framed = created && isVisible() && !w->frameMargins().isNull();
     const QMargins frame = framed ? w->frameMargins() : expectedFrameMargins(w);
-    const FramePlacement p = fitFrame({px(model_.left), px(model_.top)}, {px(model_.width), px(model_.height)}, frame,
-                                      s->availableGeometry());
+    // Pixels from the far edges: a window the model keeps flush with the bottom of the room stays
+    // flush, though its size in pixels is rounded down.
+    const QSize client(px(model_.width), px(model_.height));
+    const QPoint at(px(model_.left + model_.width) - client.width(), px(model_.top + model_.height) - client.height());
+    const FramePlacement p = fitFrame(at, client, frame, s->availableGeometry());
     if (!created) {
         // Qt places a window it has yet to make by its frame.
         resize(p.client);
@@ -189,6 +205,8 @@ void MainWindow::placeFrame() {
     // Qt's own idea of the frame can lag behind the window manager's (and a window hidden and shown
     // again has none): the inside is placed, below and right of the frame's edges.
     const QRect inside(p.frameTopLeft + QPoint(frame.left(), frame.top()), p.client);
+    placed_ = inside;
+    placedKnown_ = isVisible();
     if (geometry() != inside) setGeometry(inside);
 }
 
@@ -198,16 +216,24 @@ void MainWindow::showEvent(QShowEvent* e) {
     if (e->spontaneous()) return;
     // The window manager frames the window some time after it is shown; how large the frame is
     // only shows then.
+    if (model_.width > 0 && model_.height > 0) watchFraming(false);
+}
+
+void MainWindow::watchFraming(bool restored) {
     framingChecks_ = 0;
     placedFramed_ = false;
-    if (model_.width > 0 && model_.height > 0) framingTimer_->start();
+    placedKnown_ = false;
+    restored_ = restored;
+    restorePlacements_ = 0;
+    framingTimer_->start();
 }
 
 void MainWindow::checkFraming() {
     const QWindow* w = windowHandle();
-    if (!isVisible() || !w || windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen) ||
-        ++framingChecks_ > kFramingChecks) {
+    if (!isVisible() || !w || windowState() & kNotNormal || ++framingChecks_ > kFramingChecks) {
         framingTimer_->stop();
+        // The player may have moved it meanwhile.
+        notePlayerMove();
         return;
     }
     if (w->frameMargins().isNull()) return;  // not framed yet, or no window manager at all
@@ -217,9 +243,30 @@ void MainWindow::checkFraming() {
         return;
     }
     // A request made before the frame was known may still be carried out: a frame it took out of
-    // the screen's room is put back.
+    // the screen's room is put back. Back from maximised, the window manager gives the window the
+    // place and size it had, which may come after the ones the model asks for.
     const QScreen* s = screen();
     if (s && !s->availableGeometry().contains(w->frameGeometry())) placeFrame();
+    else if (restored_ && geometry() != placed_ && ++restorePlacements_ <= 3) placeFrame();
+}
+
+void MainWindow::moveEvent(QMoveEvent* e) {
+    QMainWindow::moveEvent(e);
+    if (e->spontaneous() && isVisible()) moveTimer_->start();
+}
+
+void MainWindow::notePlayerMove() {
+    moveTimer_->stop();
+    // Until the window is placed by its frame, after it is shown or given back its normal state,
+    // the moves are the window manager's own.
+    if (!placedKnown_ || !placedFramed_ || !isVisible() || (windowState() & kNotNormal)) return;
+    const QWindow* w = windowHandle();
+    if (!w || w->frameMargins().isNull()) return;
+    const QPoint at = geometry().topLeft();
+    if (at == placed_.topLeft()) return;
+    placed_.moveTopLeft(at);
+    const QMargins frame = w->frameMargins();
+    model_.reportMove((at.x() - frame.left()) * kTwipsPerPixel, (at.y() - frame.top()) * kTwipsPerPixel);
 }
 
 void MainWindow::changeEvent(QEvent* e) {
@@ -228,6 +275,10 @@ void MainWindow::changeEvent(QEvent* e) {
         model_.reportState(s & Qt::WindowMinimized ? Window::State::Minimised
                            : s & (Qt::WindowMaximized | Qt::WindowFullScreen) ? Window::State::Maximised
                                                                                  : Window::State::Normal);
+        // Normal again: the size and place asked for meanwhile apply now.
+        const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(e)->oldState();
+        if ((before & kNotNormal) && !(s & kNotNormal) && isVisible() && model_.width > 0 && model_.height > 0)
+            watchFraming(true);
     }
     QMainWindow::changeEvent(e);
 }

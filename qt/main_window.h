@@ -77,6 +77,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override;
     void keyUp(QKeyEvent* e);
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:
@@ -96,6 +97,11 @@ private:
     // Puts the frame where the model puts it, inside the screen's room for windows.
     void placeFrame();
     void checkFraming();
+    // Watches the window for 2 s while the window manager frames it or gives it back its normal
+    // state, and places it once that is done.
+    void watchFraming(bool restored);
+    // A window that stands elsewhere than it was put was moved by the player: the model learns it.
+    void notePlayerMove();
     void rebuildMenus();
     void addMenuItems(QWidget* into, MenuItem& parent);
     void syncAction(MenuItem& item);
@@ -110,6 +116,11 @@ private:
     QTimer* framingTimer_ = nullptr;
     int framingChecks_ = 0;
     bool placedFramed_ = false;  // placed by its frame since it was last shown
+    bool restored_ = false;      // watched since it came back from maximised or minimised
+    int restorePlacements_ = 0;
+    QRect placed_;               // the inside as last put, on screen
+    bool placedKnown_ = false;
+    QTimer* moveTimer_ = nullptr;  // a move of the window system's, once it has come to rest
     ImageSink sink_;
     BoardView* view_;
     std::unordered_map<const MenuItem*, QPointer<QAction>> actions_;

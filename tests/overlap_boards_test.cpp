@@ -174,6 +174,35 @@ TEST_F(OverlapBoardsTest, OnANarrowScreenTheWindowKeepsToTheScreen) {
     EXPECT_EQ(pz3().form.left + pz3().form.width, platform.screenW);
 }
 
+// Undo and 重試 load the boards again, in the window where the player put it; a new overlapping
+// puzzle places it beside the main window again.
+TEST_F(OverlapBoardsTest, TheWindowStaysWhereThePlayerPutItThroughUndoAndRetry) {
+    open(2);
+    const int besideLeft = pz3().form.left, besideTop = pz3().form.top;
+    pz3().form.reportMove(1500, 400);
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } reloads[] = {
+        {"undo", [this] { f.backone_Click(); }},
+        {"重試", [this] { f.again_Click(); }},
+    };
+    for (const auto& r : reloads) {
+        SCOPED_TRACE(r.what);
+        f.ansone_Click();
+        f.ansone_Click();
+        ASSERT_GE(f.moveCount, 1);
+        pz3Sink.clear();
+        r.act();
+        ASSERT_FALSE(pz3Sink.ops.empty()) << "the boards were loaded again";
+        EXPECT_EQ(pz3().form.left, 1500);
+        EXPECT_EQ(pz3().form.top, 400);
+    }
+    open(2);
+    EXPECT_EQ(pz3().form.left, besideLeft);
+    EXPECT_EQ(pz3().form.top, besideTop);
+}
+
 TEST_F(OverlapBoardsTest, PlayingBoardByBoardThroughTheMainWindowFillsTheCanvas) {
     for (const auto& c : kLayouts) {
         SCOPED_TRACE(c.record);

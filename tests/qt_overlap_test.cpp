@@ -57,7 +57,8 @@ TEST_F(QtOverlap, ClickABoardThenTypeInTheMainWindow) {
     QApplication::processEvents();
     MainWindow* p = pz3Window();
     ASSERT_NE(p, nullptr) << "the overlapping window opens as a window of its own";
-    EXPECT_EQ(p->x(), f->pz3win->besideMain() / 15);
+    // To the pixel: a window is placed by the pixel its far edge falls in.
+    EXPECT_NEAR(p->x(), f->pz3win->besideMain() / 15, 1);
     ASSERT_TRUE(module.overlapMode);
     const int last = module.subBoardCount - 1;
     ASSERT_EQ(module.curSubBoard, last);

@@ -1,12 +1,14 @@
 // Every window of the program opens with its whole frame, title bar included, inside the screen's
 // room for windows, whatever was opened before: the main window, the non-3x3 window at every box
 // shape with its magnified input window, and the overlapping-boards window opened and closed again.
+// And the windows stay as the player leaves them: moved, maximised, or maximised before a new board.
 // Only a window manager frames a window, so a child run of this binary shows the real windows on
 // an X server of its own (Xvfb) under openbox and reports every frame after every step.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QThread>
 #include <QWidget>
@@ -17,12 +19,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#ifdef SHUDU_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
+
+#include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -32,6 +41,7 @@
 #include "board/formpz.h"
 #include "board/startup.h"
 #include "nbox/pz4.h"
+#include "qt/pz4_window.h"
 #include "qt/board_wiring.h"
 #include "qt/main_window.h"
 #include "qt/qt_platform.h"
@@ -143,6 +153,202 @@ int windowFramesChild() {
     return 0;
 }
 
+#ifdef SHUDU_HAVE_XCB
+namespace {
+
+// What the player's hand does through the window manager, asked for as a pager asks: move a
+// window's frame, maximise it, give it back its normal state.
+class PlayersHand {
+public:
+    PlayersHand() {
+        auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        c_ = x11 ? x11->connection() : nullptr;
+        if (c_) root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+    }
+    bool ready() const { return c_ != nullptr; }
+    void moveFrame(QWidget* w, QPoint frameTopLeft) {
+        // North-west gravity, x and y given, from a pager.
+        send(w, atom("_NET_MOVERESIZE_WINDOW"), {1u | 1u << 8 | 1u << 9 | 2u << 12, static_cast<uint32_t>(frameTopLeft.x()),
+                                                  static_cast<uint32_t>(frameTopLeft.y()), 0, 0});
+    }
+    void maximise(QWidget* w, bool on) {
+        send(w, atom("_NET_WM_STATE"),
+             {on ? 1u : 0u, atom("_NET_WM_STATE_MAXIMIZED_VERT"), atom("_NET_WM_STATE_MAXIMIZED_HORZ"), 2u, 0});
+    }
+
+private:
+    xcb_atom_t atom(const char* name) {
+        xcb_intern_atom_reply_t* r =
+            xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
+        std::free(r);
+        return a;
+    }
+    void send(QWidget* w, xcb_atom_t type, std::array<uint32_t, 5> data) {
+        xcb_client_message_event_t e;
+        std::memset(&e, 0, sizeof e);
+        e.response_type = XCB_CLIENT_MESSAGE;
+        e.format = 32;
+        e.window = static_cast<xcb_window_t>(w->winId());
+        e.type = type;
+        for (size_t i = 0; i < data.size(); ++i) e.data.data32[i] = data[i];
+        xcb_send_event(c_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&e));
+        xcb_flush(c_);
+    }
+    xcb_connection_t* c_ = nullptr;
+    xcb_window_t root_ = 0;
+};
+
+ui::MenuItem* itemWithShortcut(ui::MenuItem& menu, const std::string& keys) {
+    for (const auto& child : menu.children()) {
+        if (child->shortcut() == keys) return child.get();
+        if (ui::MenuItem* found = itemWithShortcut(*child, keys)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// The child run of the windows-as-left test: the player moves and maximises the real windows
+// through the window manager, then gives commands; one line "check WHAT|ok" or "check WHAT|WHY"
+// per check.
+int windowsAsLeftChild() {
+    int argc = 1;
+    char name[] = "shudu_tests";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    TempDir dir;
+    puzl::Module module;
+    module.workDir = dir.path();
+    ui::qt::QtPlatform platform(dir.path());
+    board::Formpz f(platform, module);
+    ui::qt::MainWindow window(f.form);
+    ui::qt::connectMainWindow(window, f);
+    puzl::Main(f);
+    PlayersHand hand;
+    if (!hand.ready()) return 3;
+
+    const QRect room = window.screen()->availableGeometry();
+    auto frameOf = [](QWidget* w) { return w->windowHandle()->frameGeometry(); };
+    auto text = [](const QRect& r) {
+        return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+               std::to_string(r.height());
+    };
+    auto check = [](const std::string& what, const std::string& why) {
+        std::printf("check %s|%s\n", what.c_str(), why.empty() ? "ok" : why.c_str());
+        std::fflush(stdout);
+    };
+    // A command as its key gives it.
+    auto key = [&f](const std::string& keys) {
+        ui::MenuItem* item = itemWithShortcut(f.form.menuBar, keys);
+        if (item && item->enabled() && item->onClick) item->onClick();
+    };
+    settle();
+
+    // A. Dragged, the main window stays where the player put it, moved up only as far as a taller
+    // window needs to keep its frame on the screen, and back down when it is short again.
+    const QRect start = frameOf(&window);
+    for (const int down : {20, 140}) {
+        const QPoint to(start.x() - 250, start.y() + down);
+        hand.moveFrame(&window, to);
+        settle();
+        const QRect at = frameOf(&window);
+        if (at.topLeft() != to) {
+            check("A the window manager moved the main window", "asked for " + std::to_string(to.x()) + "," +
+                                                                    std::to_string(to.y()) + ", it stands at " + text(at));
+            continue;
+        }
+        for (const char* k : {"F12", "F12", "Ctrl+F5", "Ctrl+F6", "F11", "Ctrl+F2", "Shift+F12", "Ctrl+F3", "Shift+F2",
+                              "Ctrl+F4", "F12", "F12", "Shift+F1"}) {
+            key(k);
+            settle();
+            const QRect now = frameOf(&window);
+            const bool home = now.topLeft() == to;
+            const bool liftedToFit = now.x() == to.x() && now.y() < to.y() && now.bottom() == room.bottom() &&
+                                     to.y() + now.height() - 1 > room.bottom();
+            check("A moved to " + std::to_string(to.x()) + "," + std::to_string(to.y()) + ", then " + k,
+                  home || liftedToFit ? "" : "the frame stands at " + text(now));
+        }
+    }
+
+    // B. A maximised main window stays maximised; given back its normal state, it takes the size
+    // the commands asked for meanwhile, where the player left it.
+    const QPoint left = frameOf(&window).topLeft();
+    hand.maximise(&window, true);
+    settle();
+    if (!window.isMaximized()) check("B the window manager maximised the main window", "it did not");
+    for (const char* k : {"F12", "F12", "Ctrl+F5", "Ctrl+F3", "Shift+F1"}) {
+        key(k);
+        settle();
+        check(std::string("B maximised, then ") + k, window.isMaximized() ? "" : "no longer maximised, at " + text(frameOf(&window)));
+    }
+    hand.maximise(&window, false);
+    settle();
+    {
+        const QRect now = frameOf(&window);
+        const QSize asked(f.form.width / ui::qt::kTwipsPerPixel, f.form.height / ui::qt::kTwipsPerPixel);
+        std::string why;
+        if (window.isMaximized()) why += " still maximised;";
+        if (window.size() != asked)
+            why += " inside " + std::to_string(window.width()) + "x" + std::to_string(window.height()) + ", the commands asked for " +
+                   std::to_string(asked.width()) + "x" + std::to_string(asked.height()) + ";";
+        if (now.x() != left.x() || !room.contains(now)) why += " the frame stands at " + text(now) + ";";
+        check("B given back its normal state", why);
+    }
+
+    // C. The non-3x3 window, maximised, then given boards of other shapes: the whole board and its
+    // status line inside the window, the whole frame on the screen.
+    f.puzl12x12->click();
+    settle();
+    nbox::pz4& p = *f.pz4win;
+    QWidget* pz4 = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != &window && w->isVisible() && w->windowType() == Qt::Window && w->windowTitle().contains(QString::fromUtf8("數獨")))
+            pz4 = w;
+    if (!pz4) {
+        check("C the non-3x3 window opened", "it did not");
+        return 0;
+    }
+    auto shape = [&](int i) {
+        p.newtopic[static_cast<size_t>(i)]->click();
+        settle();
+    };
+    std::map<int, QSize> own;
+    for (const int i : {4, 11}) {
+        shape(i);
+        own[i] = pz4->size();
+    }
+    shape(0);
+    hand.maximise(pz4, true);
+    settle();
+    if (!pz4->isMaximized()) check("C the window manager maximised the non-3x3 window", "it did not");
+    for (const int i : {4, 11, 1}) {
+        shape(i);
+        const QRect now = frameOf(pz4);
+        const int N = p.side();
+        std::string why;
+        if (!room.contains(now)) why += " the frame stands at " + text(now) + ";";
+        if (own.count(i) && (pz4->width() < own[i].width() - 2 || pz4->height() < own[i].height() - 2))
+            why += " inside " + std::to_string(pz4->width()) + "x" + std::to_string(pz4->height()) + ", the board's own " +
+                   std::to_string(own[i].width()) + "x" + std::to_string(own[i].height()) + ";";
+        // The status line is drawn at the bottom of the window the model knows, below the board.
+        const int statusTop = (p.form.height - 1050) / ui::qt::kTwipsPerPixel;
+        const int boardBottom = (200 + N * p.nbCellSize) / ui::qt::kTwipsPerPixel;
+        const int drawn = qobject_cast<ui::qt::MainWindow*>(pz4)->boardView()->height();
+        if (statusTop < boardBottom) why += " the status line across the board;";
+        if (statusTop + 20 > drawn) why += " the status line below the window's drawing area;";
+        check("C maximised once, then a board of " + std::to_string(N) + " a side", why);
+    }
+    p.stand->click();
+    settle();
+    std::printf("done\n");
+    return 0;
+}
+#else
+int windowsAsLeftChild() { return 3; }
+#endif
+
 }  // namespace testing_support
 
 namespace {
@@ -226,28 +432,47 @@ struct Frame {
     int x, y, w, h, ax, ay, aw, ah;
 };
 
+// Runs this binary in one of its child modes on an X server of its own under openbox: the lines it
+// printed, or the empty list when it could not run or failed (with the test failed).
+std::vector<std::string> childRunOnScreen(const std::string& mode, int width, int height) {
+    testing_support::TempDir dir;
+    FramedScreen screen(width, height, dir.path());
+    if (screen.display().empty()) {
+        ADD_FAILURE() << "Xvfb or openbox did not start";
+        return {};
+    }
+    const std::filesystem::path out = dir.path() / "child.txt";
+    // The child's own leaks are the X libraries'; the tests under the offscreen platform look for ours.
+    const pid_t child = FramedScreen::spawn({"/proc/self/exe", mode}, -1,
+                                            {"DISPLAY=" + screen.display(), "QT_QPA_PLATFORM=xcb", "ASAN_OPTIONS=detect_leaks=0",
+                                             "XDG_RUNTIME_DIR=" + dir.path().string()},
+                                            &out);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        ADD_FAILURE() << "the child run failed, status " << status;
+        return {};
+    }
+    std::ifstream in(out);
+    std::vector<std::string> lines;
+    bool done = false;
+    for (std::string line; std::getline(in, line);) {
+        done = done || line == "done";
+        lines.push_back(line);
+    }
+    if (!done) {
+        ADD_FAILURE() << "the child run stopped early";
+        return {};
+    }
+    return lines;
+}
+
 TEST(QtWindowFrames, EveryWindowOpensWithItsWholeFrameInsideTheScreen) {
     if (!onPath("Xvfb") || !onPath("openbox")) GTEST_SKIP() << "needs Xvfb and openbox, which tools/setup.sh installs";
     for (const auto& [sw, sh] : {std::pair{1366, 768}, std::pair{1600, 1000}}) {
         SCOPED_TRACE(std::to_string(sw) + "x" + std::to_string(sh));
-        testing_support::TempDir dir;
-        FramedScreen screen(sw, sh, dir.path());
-        ASSERT_FALSE(screen.display().empty()) << "Xvfb or openbox did not start";
-        const std::filesystem::path out = dir.path() / "frames.txt";
-        // The child's own leaks are the X libraries'; the tests under the offscreen platform look for ours.
-        const pid_t child = FramedScreen::spawn({"/proc/self/exe", "--window-frames-child"}, -1,
-                                                {"DISPLAY=" + screen.display(), "QT_QPA_PLATFORM=xcb",
-                                                 "ASAN_OPTIONS=detect_leaks=0", "XDG_RUNTIME_DIR=" + dir.path().string()},
-                                                &out);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child run failed, status " << status;
-
-        std::ifstream in(out);
         std::vector<Frame> frames;
-        bool done = false;
-        for (std::string line; std::getline(in, line);) {
-            done = done || line == "done";
+        for (const std::string& line : childRunOnScreen("--window-frames-child", sw, sh)) {
             if (line.rfind("frame ", 0) != 0) continue;
             std::istringstream fields(line.substr(6));
             Frame f;
@@ -260,7 +485,6 @@ TEST(QtWindowFrames, EveryWindowOpensWithItsWholeFrameInsideTheScreen) {
             std::istringstream(room) >> f.ax >> f.ay >> f.aw >> f.ah;
             frames.push_back(f);
         }
-        ASSERT_TRUE(done) << "the child run stopped early";
         int magnified = 0, overlapping = 0;
         for (const Frame& f : frames) {
             magnified += f.title == "放大輸入視窗";
@@ -272,6 +496,28 @@ TEST(QtWindowFrames, EveryWindowOpensWithItsWholeFrameInsideTheScreen) {
         // The path showed what it is about.
         EXPECT_GT(magnified, 0);
         EXPECT_GT(overlapping, 0);
+    }
+}
+
+// The windows stay as the player leaves them: a dragged main window is not put back by the next
+// command, a maximised one stays maximised, and the non-3x3 window maximised before a board of
+// another shape shows that whole board and its status line.
+TEST(QtWindowFrames, TheWindowsStayAsThePlayerLeavesThem) {
+    if (!onPath("Xvfb") || !onPath("openbox")) GTEST_SKIP() << "needs Xvfb and openbox, which tools/setup.sh installs";
+#ifndef SHUDU_HAVE_XCB
+    GTEST_SKIP() << "needs the X protocol library (libxcb1-dev), which tools/setup.sh installs";
+#endif
+    for (const auto& [sw, sh] : {std::pair{1366, 768}, std::pair{1600, 1000}}) {
+        SCOPED_TRACE(std::to_string(sw) + "x" + std::to_string(sh));
+        int checks = 0;
+        for (const std::string& line : childRunOnScreen("--windows-as-left-child", sw, sh)) {
+            if (line.rfind("check ", 0) != 0) continue;
+            ++checks;
+            const size_t bar = line.rfind('|');
+            EXPECT_EQ(line.substr(bar + 1), "ok") << line.substr(6, bar - 6);
+        }
+        // Every path was driven: the moves, the maximised main window and the non-3x3 window.
+        EXPECT_GT(checks, 30);
     }
 }
 

@@ -4,6 +4,7 @@
 // where the size that the screen height gives would not fit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -55,6 +56,43 @@ TEST_P(WindowFitTest, TheMainWindowAtBothSizesAndWithItsList) {
         expectInside(f.form, "with the explanation list, mode " + std::to_string(mode));
         f.MeHeight(0);
     }
+}
+
+// Where the player put the main window it stays: the explanation list lifts it only as far as the
+// room needs, and it comes back down without the list; only "畫面" places it anew.
+TEST_P(WindowFitTest, TheMainWindowStaysWhereThePlayerPutIt) {
+    f.Form_Load();
+    const int shortH = f.form.height;
+    f.MeHeight(1);
+    const int tallH = f.form.height;
+    f.MeHeight(0);
+    const int bottom = area.top + area.height;
+    const struct {
+        const char* what;
+        int left, top;
+    } moves[] = {
+        {"high up at the left", area.left, area.top},
+        {"low enough that only the short window fits", area.left + 3000, bottom - shortH},
+        {"half off the bottom", area.left + 1500, bottom - shortH / 2},
+    };
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.what);
+        f.form.reportMove(m.left, m.top);
+        const int fits = std::min(m.top, bottom - shortH);
+        for (const int tall : {1, 0, 1, 0}) {
+            f.MeHeight(tall);
+            EXPECT_EQ(f.form.left, m.left);
+            EXPECT_EQ(f.form.top, std::min(fits, bottom - (tall ? tallH : shortH))) << (tall ? "tall" : "short");
+        }
+        // F12's list and a new puzzle keep the place too.
+        f.ansone_Click();
+        f.ansone_Click();
+        f.ranqt[1]->click();
+        EXPECT_EQ(f.form.left, m.left);
+        EXPECT_EQ(f.form.top, std::min(fits, bottom - f.form.height));
+    }
+    f.siezmd_Click(0);
+    EXPECT_EQ(f.form.left, area.left + static_cast<int>(vb::RoundEven((area.width - f.form.width) / 2.0))) << "centred anew";
 }
 
 TEST_P(WindowFitTest, TheNonBoxWindowAtEverySideAndItsMagnifiedWindow) {

@@ -256,9 +256,13 @@ void ListBox::move(int l, int t, int w, int h) {
 
 void Window::keepInside(const Area& area) {
     // Right and bottom first: a window too large for the area keeps its title bar on the screen.
-    const int l = std::max(area.left, std::min(left, area.left + area.width - width));
-    const int t = std::max(area.top, std::min(top, area.top + area.height - height));
-    if (l != left || t != top) move(l, t);
+    const int l = std::max(area.left, std::min(homeLeft_, area.left + area.width - width));
+    const int t = std::max(area.top, std::min(homeTop_, area.top + area.height - height));
+    if (l != left || t != top) {
+        left = l;
+        top = t;
+        notify();
+    }
 }
 
 }  // namespace ui

@@ -225,11 +225,17 @@ public:
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& c) { caption_ = c; notify(); }
     std::string tag;
+    // Where the window stands, its outer top left corner, and the size of its inside.
     int left = 0, top = 0, width = 0, height = 0;
-    void move(int l, int t) { left = l; top = t; notify(); }
+    // A command puts the window there: from now on it stands there whenever it fits.
+    void move(int l, int t) { left = homeLeft_ = l; top = homeTop_ = t; notify(); }
     void resize(int w, int h) { width = w; height = h; notify(); }
-    // Moves the window as little as it takes to lie inside `area`, as far as its size allows; a
-    // window larger than the area keeps its left or top edge on the area's.
+    // The player moved the window there (the backend reports it): it stays there, as if a command
+    // had put it there, and nothing needs showing.
+    void reportMove(int l, int t) { left = homeLeft_ = l; top = homeTop_ = t; }
+    // Stands where it was last put, moved as little as it takes to lie inside `area`, as far as its
+    // size allows; a window larger than the area keeps its left or top edge on the area's. A window
+    // moved up for a tall size thus comes back down when it is short again.
     void keepInside(const Area& area);
     bool visible() const { return visible_; }
     // Shows the window and brings it to the front, active, also when it was shown already.
@@ -254,6 +260,7 @@ public:
 private:
     void notify() { if (changed) changed(); }
     std::string caption_;
+    int homeLeft_ = 0, homeTop_ = 0;
     bool visible_ = false;
     unsigned frontRequests_ = 0;
     State state_ = State::Normal;

@@ -49,8 +49,9 @@ void Pz3::Command1_Click() {
                      t.substr(i + 2, 1), 0);
     }
     const int last = m.subBoardCount - 1;
+    // Placed beside the main window when a puzzle opens; reloaded by undo or 重試, it stays where
+    // the player put it.
     form.resize(13 * boardCell + kOrigin, boardCell * lastY + kOrigin + 11 * boardCell);
-    form.move(besideMain(), 100);
     form.keepInside(area);
 
     ui::Surface& s = form.surface;

@@ -135,6 +135,7 @@ void Formpz::eraseInOverlap() {
     // The digit leaves every board that holds the cell; the moves stay for undo, which passes
     // over a move whose digit is gone.
     if (!overlapEntry(mod.curSubBoard, curCol, curRow).empty()) rewriteOverlapEntry(mod.curSubBoard, curCol, curRow, "");
+    dropFinishedClaims();
 }
 
 void Formpz::eraseCursorCell() {
@@ -142,6 +143,7 @@ void Formpz::eraseCursorCell() {
     candSavedValid = false;
     techTrail.clear();
     reloadsf00(0);
+    dropFinishedClaims();
 }
 
 // ---- keys ----
@@ -156,8 +158,12 @@ void Formpz::Form_KeyUp(int keyCode, int /*shift*/) {
 
     if (editMode) {
         // Typing the puzzle itself: no rule check, no history, no driver run.
-        if (c == '0') drawnumb(curCol, curRow, "");
-        else if (c != 0) drawnumb(curCol, curRow, std::string(1, c));
+        if (c == '0') {
+            drawnumb(curCol, curRow, "");
+            dropFinishedClaims();
+        } else if (c != 0) {
+            drawnumb(curCol, curRow, std::string(1, c));
+        }
 
         if (c == 0 && keyCode == kLeft) curCol = std::max(curCol - 1, 0);
         else if (c == 0 && keyCode == kUp) curRow = std::max(curRow - 1, 0);
@@ -285,6 +291,7 @@ void Formpz::Form_MouseUp(int button, int /*shift*/, double X, double Y) {
         candSavedValid = false;
         techTrail.clear();
         reloadsf00(0);
+        dropFinishedClaims();
     }
     if (ticked(wtht, 0)) wtht_Click(0);
     if (givenText.empty()) {

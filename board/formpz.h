@@ -348,6 +348,9 @@ public:
     std::function<void(variants::Pz3&)> pz3Created;  // the backend shows a new window
     // "下一區塊" off the level menu item once no overlapping puzzle is in play.
     void dropNextBlockCaption();
+    // Once the overlapping boards are left, the window's caption and the one 重試 brings back
+    // name none of them.
+    void dropOverlapCaptions();
     std::function<void()> pz3Command2;  // the overlapping window's "hint", while it is open
     // After each run of the driver on the overlapping boards: the canvas loses the digits that the
     // boards hold, and the overlapping window shows the board in play's entries as they stand.

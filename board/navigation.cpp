@@ -167,12 +167,14 @@ void Formpz::backone_Click() {
         drawnumb(curCol, curRow, "");
         reloadsf00(0);
         if (wtht[0]->checked()) wtht_Click(0);
+        dropFinishedClaims();
         return;
     }
 
     // Overlapping boards: the latest move whose digit is still on the boards.
     if (const auto cell = backoneOverlap()) prtstatus(delStatus(cell->first, cell->second), kBlack);
     else prtstatus(kNothingToUndo, kRed);
+    dropFinishedClaims();
 }
 
 void Formpz::again_Click() {

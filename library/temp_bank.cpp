@@ -270,6 +270,7 @@ void Formpz::renew_Click() {
     const int answer = platform.msgBox("<是>全部清除 ?    <否> 清除藍字部分", ui::MB_YESNOCANCEL | ui::MB_DEFBUTTON2, "清除");
     if (answer == ui::ID_CANCEL) {
         dataloading(kept, 0);
+        dropFinishedClaims();
         return;
     }
     if (answer == ui::ID_YES) fullClear();
@@ -285,7 +286,8 @@ void Formpz::fullClear() {
     curCol = 0;
     curRow = 0;
     List3.setVisible(false);
-    // A puzzle typed from here on has no caption of its own yet.
+    // The board holds no puzzle now, nor does a puzzle typed from here on have a caption of its own.
+    form.setCaption("數獨");
     puzzleCaption = "數獨";
     puzzleStatus.clear();
     puzzleStatusColour = 0;

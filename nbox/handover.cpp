@@ -59,6 +59,8 @@ void Formpz::Command2_Click() {
     dataloading(text, 0);
     markPuzzleSource();
     rememberPuzzleCaption();
+    // The caption that stood may call the board before it finished.
+    dropFinishedClaims();
 }
 
 }  // namespace board

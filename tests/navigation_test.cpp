@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "bench/puzzle_sets.h"
+#include "nbox/pz4.h"
 #include "tests/brute_force.h"
 #include "tests/fixture.h"
+#include "variants/pz3.h"
 
 namespace {
 
@@ -75,6 +77,20 @@ struct NavigationTest : BoardFixture {
         for (int c = 0; c <= 8; ++c)
             for (int r = 0; r <= 8; ++r) n += f.givenFlag(c, r);
         return n;
+    }
+    // F12 until the board is full, then one more step on the full board: "完成".
+    void finishBySteps() {
+        for (int i = 0; i < 81 && board().find('.') != std::string::npos; ++i) {
+            f.ansone_Click();
+            f.ansone_Click();
+        }
+        f.ansone_Click();
+        f.ansone_Click();
+    }
+    // Whether the caption or the status line says the board is finished.
+    bool claimsFinished() const {
+        auto says = [](const std::string& t) { return t == "完成" || t == "   完成" || t.rfind("數獨   解答完成", 0) == 0; };
+        return says(f.form.caption()) || says(f.statusText);
     }
 };
 
@@ -427,20 +443,12 @@ TEST_F(NavigationTest, ARetriedOrClearedBoardIsNotCalledFinished) {
                 if (f.cellDigit(c, r).empty()) play(c, r, solution[static_cast<size_t>(c + 9 * r)]);
         f.sf005case_Click(0);  // Ctrl+F2 on the full board: "   完成"
     };
-    auto bySteps = [this] {
-        for (int i = 0; i < 81 && board().find('.') != std::string::npos; ++i) {
-            f.ansone_Click();
-            f.ansone_Click();
-        }
-        f.ansone_Click();
-        f.ansone_Click();  // one more step on the full board: "完成"
-    };
     const struct {
         const char* what;
         std::function<void()> finish;
     } finishes[] = {
         {"by hand", byHand},
-        {"by F12", bySteps},
+        {"by F12", [this] { finishBySteps(); }},
         {"by Ctrl+F12", [this] { f.look2[0]->click(); }},
     };
     const struct {
@@ -475,16 +483,183 @@ TEST_F(NavigationTest, ARetriedOrClearedBoardIsNotCalledFinished) {
                 solution = solve(board());
                 finish.finish();
                 ASSERT_EQ(board(), solution);
-                const bool claimed = f.form.caption() == "完成" || f.form.caption().rfind("數獨   解答完成", 0) == 0 ||
-                                     f.statusText == "   完成" || f.statusText.rfind("數獨   解答完成", 0) == 0 ||
-                                     f.statusText == "完成";
-                EXPECT_TRUE(claimed) << "finished, and said so: " << f.form.caption() << " / " << f.statusText;
+                EXPECT_TRUE(claimsFinished()) << "finished, and said so: " << f.form.caption() << " / " << f.statusText;
                 putBack.putBack();
                 EXPECT_EQ(f.Getss(), givens);
                 EXPECT_EQ(f.form.caption(), caption);
                 EXPECT_TRUE(statuses.count(f.statusText)) << "the status line: " << f.statusText;
                 if (!f.statusText.empty()) EXPECT_EQ(status().first, f.statusText) << "as the status line shows it";
             }
+}
+
+// A caption or status line speaks of the board it stands over: a board that is no longer full is
+// not called finished, an emptied board holds no puzzle, and once the overlapping boards are left
+// none of them is named.
+TEST_F(NavigationTest, ACaptionFollowsTheBoardItStandsOver) {
+    platform.random().seed(7);  // Form_Load seeded it from the clock: the same puzzles every run
+    constexpr int kEsc = 27, kRightButton = 2;
+    const std::string level1 = "數獨  ●○○○○○○", level3 = "數獨  ●●●○○○○";
+    // The first cell, in reading order, that holds a digit of the player's.
+    auto entered = [this] {
+        for (int r = 0; r <= 8; ++r)
+            for (int c = 0; c <= 8; ++c)
+                if (!f.cellDigit(c, r).empty() && f.givenFlag(c, r) == 0) return std::make_pair(c, r);
+        return std::make_pair(-1, -1);
+    };
+    // The player holds Esc while a solve draws: it stops after its first step.
+    struct EscWhileSolving : ui::DrawSink {
+        board::Formpz& f;
+        ui::RecordingSink& record;
+        EscWhileSolving(board::Formpz& form, ui::RecordingSink& to) : f(form), record(to) {}
+        void draw(const DrawOp& op, ui::Colour back) override {
+            record.draw(op, back);
+            if (f.busy) f.Form_KeyUp(kEsc, 0);
+        }
+    };
+    auto stoppedSolve = [this] {
+        EscWhileSolving esc(f, sink);
+        f.form.surface.setSink(&esc);
+        f.look2[0]->click();
+        f.form.surface.setSink(&sink);
+    };
+    struct Row {
+        const char* name;
+        std::function<void()> play;
+        std::string caption;
+        const char* status;  // where the row's path wrote it; nullptr: not compared
+    };
+    const Row rows[] = {
+        {"undo after Ctrl+F12",
+         [this] {
+             f.ranqt[0]->click();
+             f.look2[0]->click();
+             EXPECT_TRUE(claimsFinished());
+             f.backone->click();
+         },
+         level1, nullptr},
+        {"undo after the last F12",
+         [this] {
+             f.ranqt[0]->click();
+             finishBySteps();
+             EXPECT_EQ(f.form.caption(), "完成");
+             f.backone->click();
+         },
+         level1, nullptr},
+        {"清除 answered Cancel",
+         [&] {
+             f.ranqt[0]->click();
+             f.look2[0]->click();
+             // Eight of the player's digits go by no command, so that only 清除 can drop the claim.
+             for (int i = 0; i < 8; ++i) {
+                 const auto [c, r] = entered();
+                 f.drawnumb(c, r, "");
+             }
+             const std::string kept = board();
+             platform.answers = {ui::ID_CANCEL};
+             f.renew->click();
+             EXPECT_TRUE(platform.answers.empty()) << "清除 asked";
+             EXPECT_EQ(board(), kept);
+         },
+         level1, nullptr},
+        {"清除 of a board without digits of the player's",
+         [&] {
+             f.ranqt[2]->click();
+             EXPECT_EQ(f.form.caption(), level3);
+             f.renew->click();
+         },
+         "數獨", nullptr},
+        {"清除 after a stopped solve and 重試",
+         [&] {
+             f.ranqt[2]->click();
+             stoppedSolve();
+             f.again->click();
+             EXPECT_EQ(f.form.caption(), "數獨  中斷 解答  ");
+             f.renew->click();
+         },
+         "數獨", nullptr},
+        {"清除 answered Yes",
+         [this] {
+             f.ranqt[2]->click();
+             for (int i = 0; i < 4; ++i) f.ansone->click();  // two steps of F12
+             platform.answers = {ui::ID_YES};
+             f.renew->click();
+             EXPECT_TRUE(platform.answers.empty()) << "清除 asked";
+         },
+         "數獨", nullptr},
+        {"a digit erased with the key 0 after Ctrl+F12",
+         [&] {
+             f.ranqt[0]->click();
+             f.look2[0]->click();
+             const auto [c, r] = entered();
+             play(c, r, '0');
+         },
+         level1, "●○○○○○○"},
+        {"a digit erased with the key 0 while editing, after Ctrl+F12",
+         [&] {
+             f.ranqt[0]->click();
+             f.look2[0]->click();
+             f.edittp->click();
+             play(4, 4, '0');
+         },
+         level1, "●○○○○○○"},
+        {"a digit erased with the right button on the digit label after Ctrl+F12",
+         [&] {
+             f.ranqt[0]->click();
+             f.look2[0]->click();
+             const auto [c, r] = entered();
+             f.curCol = c;
+             f.curRow = r;
+             f.Label2_MouseUp(kRightButton, 0, 10, 10);
+         },
+         level1, "●○○○○○○"},
+        {"a digit erased with the right button on the board after Ctrl+F12",
+         [&] {
+             f.ranqt[0]->click();
+             f.look2[0]->click();
+             const auto [c, r] = entered();
+             f.curCol = c;
+             f.curRow = r;
+             f.Form_MouseUp(kRightButton, 0, 100 + (c + 0.5) * f.cellSize, 100 + (r + 0.5) * f.cellSize);
+         },
+         level1, "●○○○○○○"},
+        {"overlapping boards, then the non-3x3 window, then back",
+         [this] {
+             f.puzldouble_Click();
+             EXPECT_EQ(f.form.caption().rfind("重疊 數獨", 0), 0u) << f.form.caption();
+             f.puzl12x12_Click();
+             f.pz4Window().stand_Click();
+         },
+         "數獨", nullptr},
+        {"a board of the non-3x3 window taken back after Ctrl+F12",
+         [this] {
+             f.ranqt[0]->click();
+             f.look2[0]->click();
+             EXPECT_TRUE(claimsFinished());
+             f.puzl12x12_Click();
+             nbox::pz4& p = f.pz4Window();
+             p.newtopic_Click(6);  // boxes of 3 x 3
+             ASSERT_EQ(p.side(), 9);
+             p.turn3x3_Click();
+         },
+         "數獨", nullptr},
+        {"the overlapping window closed, its board finished and retried",
+         [this] {
+             f.puzldouble_Click();
+             f.pz3win->Form_Unload();
+             f.look2[0]->click();
+             EXPECT_TRUE(claimsFinished()) << f.form.caption();
+             f.again->click();
+         },
+         "數獨", nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.play();
+        EXPECT_EQ(f.form.caption(), row.caption);
+        if (row.status) {
+            EXPECT_EQ(status().first, row.status);
+        }
+    }
 }
 
 // ---- next step ----

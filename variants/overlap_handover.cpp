@@ -99,6 +99,7 @@ namespace board {
 
 namespace {
 constexpr const char* kNextBlock = "下一區塊";
+constexpr const char* kOverlapCaption = "重疊";
 }  // namespace
 
 variants::Pz3& Formpz::pz3Window() {
@@ -119,6 +120,12 @@ void Formpz::unloadPz3() {
 
 void Formpz::dropNextBlockCaption() {
     if (lvl->caption() == kNextBlock) lvl->setCaption("");
+}
+
+void Formpz::dropOverlapCaptions() {
+    auto namesOverlap = [](const std::string& caption) { return caption.rfind(kOverlapCaption, 0) == 0; };
+    if (namesOverlap(form.caption())) form.setCaption("數獨");
+    if (namesOverlap(puzzleCaption)) puzzleCaption = "數獨";
 }
 
 void Formpz::puzldouble_Click() {

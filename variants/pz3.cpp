@@ -213,6 +213,7 @@ void Pz3::Form_Unload() {
     // The main window's digit writer must not draw into a closed window.
     f_.mod.pz3Surface = nullptr;
     f_.dropNextBlockCaption();
+    f_.dropOverlapCaptions();
     form.hide();
 }
 

@@ -522,6 +522,18 @@ TEST_F(NavigationTest, ACaptionFollowsTheBoardItStandsOver) {
         f.look2[0]->click();
         f.form.surface.setSink(&sink);
     };
+    // A Level 1 puzzle finished by Ctrl+F12, then one of the player's digits, under the cursor,
+    // erased as `erase` does.
+    auto eraseAfterCtrlF12 = [&](std::function<void(int, int)> erase) {
+        return [&, erase] {
+            f.ranqt[0]->click();
+            f.look2[0]->click();
+            const auto [c, r] = entered();
+            f.curCol = c;
+            f.curRow = r;
+            erase(c, r);
+        };
+    };
     struct Row {
         const char* name;
         std::function<void()> play;
@@ -586,41 +598,20 @@ TEST_F(NavigationTest, ACaptionFollowsTheBoardItStandsOver) {
              EXPECT_TRUE(platform.answers.empty()) << "清除 asked";
          },
          "數獨", nullptr},
-        {"a digit erased with the key 0 after Ctrl+F12",
-         [&] {
-             f.ranqt[0]->click();
-             f.look2[0]->click();
-             const auto [c, r] = entered();
-             play(c, r, '0');
-         },
+        {"a digit erased with the key 0 after Ctrl+F12", eraseAfterCtrlF12([&](int c, int r) { play(c, r, '0'); }),
          level1, "●○○○○○○"},
         {"a digit erased with the key 0 while editing, after Ctrl+F12",
-         [&] {
-             f.ranqt[0]->click();
-             f.look2[0]->click();
+         eraseAfterCtrlF12([&](int, int) {
              f.edittp->click();
              play(4, 4, '0');
-         },
+         }),
          level1, "●○○○○○○"},
         {"a digit erased with the right button on the digit label after Ctrl+F12",
-         [&] {
-             f.ranqt[0]->click();
-             f.look2[0]->click();
-             const auto [c, r] = entered();
-             f.curCol = c;
-             f.curRow = r;
-             f.Label2_MouseUp(kRightButton, 0, 10, 10);
-         },
-         level1, "●○○○○○○"},
+         eraseAfterCtrlF12([&](int, int) { f.Label2_MouseUp(kRightButton, 0, 10, 10); }), level1, "●○○○○○○"},
         {"a digit erased with the right button on the board after Ctrl+F12",
-         [&] {
-             f.ranqt[0]->click();
-             f.look2[0]->click();
-             const auto [c, r] = entered();
-             f.curCol = c;
-             f.curRow = r;
+         eraseAfterCtrlF12([&](int c, int r) {
              f.Form_MouseUp(kRightButton, 0, 100 + (c + 0.5) * f.cellSize, 100 + (r + 0.5) * f.cellSize);
-         },
+         }),
          level1, "●○○○○○○"},
         {"overlapping boards, then the non-3x3 window, then back",
          [this] {

@@ -95,22 +95,34 @@ QWidget* windowTitled(const QString& part) {
     return nullptr;
 }
 
+// The program as it starts, its windows on the X server of DISPLAY.
+struct ProgramOnScreen {
+    static puzl::Module moduleIn(const std::filesystem::path& dir) {
+        puzl::Module m;
+        m.workDir = dir;
+        return m;
+    }
+    int argc = 1;
+    char name[12] = "shudu_tests";
+    char* argv[2] = {name, nullptr};
+    QApplication app{argc, argv};
+    TempDir dir;
+    puzl::Module module = moduleIn(dir.path());
+    ui::qt::QtPlatform platform{dir.path()};
+    board::Formpz f{platform, module};
+    ui::qt::MainWindow window{f.form};
+    ProgramOnScreen() {
+        ui::qt::connectMainWindow(window, f);
+        puzl::Main(f);
+    }
+};
+
 }  // namespace
 
 // The child run: the program's windows on the X server of DISPLAY, driven through their menu items.
 int windowFramesChild() {
-    int argc = 1;
-    char name[] = "shudu_tests";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    TempDir dir;
-    puzl::Module module;
-    module.workDir = dir.path();
-    ui::qt::QtPlatform platform(dir.path());
-    board::Formpz f(platform, module);
-    ui::qt::MainWindow window(f.form);
-    ui::qt::connectMainWindow(window, f);
-    puzl::Main(f);
+    ProgramOnScreen program;
+    board::Formpz& f = program.f;
 
     auto step = [](const std::string& what, const std::function<void()>& act) {
         act();
@@ -214,18 +226,9 @@ ui::MenuItem* itemWithShortcut(ui::MenuItem& menu, const std::string& keys) {
 // through the window manager, then gives commands; one line "check WHAT|ok" or "check WHAT|WHY"
 // per check.
 int windowsAsLeftChild() {
-    int argc = 1;
-    char name[] = "shudu_tests";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    TempDir dir;
-    puzl::Module module;
-    module.workDir = dir.path();
-    ui::qt::QtPlatform platform(dir.path());
-    board::Formpz f(platform, module);
-    ui::qt::MainWindow window(f.form);
-    ui::qt::connectMainWindow(window, f);
-    puzl::Main(f);
+    ProgramOnScreen program;
+    board::Formpz& f = program.f;
+    ui::qt::MainWindow& window = program.window;
     PlayersHand hand;
     if (!hand.ready()) return 3;
 

@@ -208,6 +208,7 @@ void pz4::prtstatus(int x, const std::string& s) {
 void pz4::Command1_Click() {
     const std::string rec = List5.tag;
     BoxRecordHeader h = readRecordHeader(rec);
+    const int before = side();
     nbBoxW = h.w;
     nbBoxH = h.h;
     const int N = side();
@@ -227,6 +228,10 @@ void pz4::Command1_Click() {
     symbolScale = full > 0 ? std::min(1.0, cell / full) : 1.0;
     Shape1.move(200, 200, nbCellSize, nbCellSize);
     nbCurCol = nbCurRow = 0;  // the cell of the frame
+    // A maximised or minimised window keeps the size of the board it showed, and the status line is
+    // drawn from that size: a board of another side would be cut off and crossed by it. The window
+    // takes the new board's own size instead, in its normal state.
+    if (N != before && form.state() != ui::Window::State::Normal) form.setNormalState();
     // Window sizes in 32 bits: tall screens give sizes past the 16-bit range.
     if (form.state() == ui::Window::State::Normal) {
         form.resize(nbCellSize * N + 500, nbCellSize * N + 1400);

@@ -2,6 +2,7 @@
 // main window, and the solve commands' guards.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
 
@@ -310,6 +311,64 @@ TEST_F(Pz4Fixture, OpeningFromTheMenuHidesTheMainWindow) {
     EXPECT_TRUE(f.pz4win->form.visible());
     EXPECT_FALSE(f.form.visible());
     EXPECT_EQ(f.pz4win->side(), 6) << "a puzzle of the first shape, 3 x 2 boxes";
+}
+
+// A board of another side brought into a maximised or minimised window, by whatever command: the
+// window is normal again at the board's own size, on the screen, and the status line lies below
+// the board. A board of the same side may leave a maximised window maximised.
+TEST_F(Pz4Fixture, ABoardOfAnotherSideIsShownWholeWhateverTheWindowsState) {
+    using State = ui::Window::State;
+    // A 16x16 board saved, for "最後存檔題".
+    f.puzl12x12_Click();
+    pz4().newtopic_Click(5);
+    ASSERT_EQ(pz4().side(), 16);
+    pz4().save_Click();
+    auto lastSaved = [](nbox::pz4& p) { p.lastsave_Click(); };
+    auto sentFromTheMainWindow = [this](nbox::pz4& p) {
+        p.stand_Click();
+        f.turnto3x3_Click();
+    };
+    auto shape16 = [](nbox::pz4& p) { p.newtopic_Click(5); };
+    auto next = [](nbox::pz4& p) { p.nexttop_Click(1); };
+    struct Row {
+        const char* path;
+        int shapeBefore;  // the shape menu's index of the board on display
+        State state;
+        std::function<void(nbox::pz4&)> load;
+        int side;
+    };
+    const Row rows[] = {
+        {"最後存檔題, maximised on 6x6", 0, State::Maximised, lastSaved, 16},
+        {"最後存檔題, minimised on 6x6", 0, State::Minimised, lastSaved, 16},
+        {"最後存檔題, maximised on 25x25", 7, State::Maximised, lastSaved, 16},
+        {"轉至 非 3 x 3 數獨, maximised on 6x6", 0, State::Maximised, sentFromTheMainWindow, 9},
+        {"轉至 非 3 x 3 數獨, minimised on 6x6", 0, State::Minimised, sentFromTheMainWindow, 9},
+        {"a shape choice, maximised on 6x6", 0, State::Maximised, shape16, 16},
+        {"a shape choice, minimised on 6x6", 0, State::Minimised, shape16, 16},
+        {"下一題, maximised: the same side", 0, State::Maximised, next, 6},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.path);
+        nbox::pz4& p = pz4();
+        p.form.setNormalState();
+        p.newtopic_Click(row.shapeBefore);
+        p.form.reportState(row.state);
+        row.load(p);
+        ASSERT_EQ(p.side(), row.side);
+        const int N = row.side, s = p.nbCellSize;
+        if (p.form.state() != State::Normal) {
+            EXPECT_EQ(N, 6) << "only a board of the same side leaves the window as the player left it";
+            EXPECT_EQ(p.form.state(), row.state);
+        }
+        // The size the window has, or takes once it is normal again.
+        EXPECT_EQ(p.form.width, s * N + 500);
+        EXPECT_EQ(p.form.height, s * N + 1400);
+        EXPECT_GE(p.form.height - 1050, 200 + s * N) << "the status line is drawn below the board";
+        const ui::Area room = platform.windowArea();
+        EXPECT_TRUE(p.form.left >= room.left && p.form.top >= room.top && p.form.left + p.form.width <= room.left + room.width &&
+                    p.form.top + p.form.height <= room.top + room.height)
+            << p.form.left << "," << p.form.top << " " << p.form.width << "x" << p.form.height;
+    }
 }
 
 TEST(Pz4Texts, RatingText) {

@@ -33,6 +33,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -317,8 +318,26 @@ int windowsAsLeftChild() {
         p.newtopic[static_cast<size_t>(i)]->click();
         settle();
     };
+    // The whole board and its status line in the window, and the whole frame on the screen; no
+    // smaller than `own`, the board's own size, when that is known.
+    auto showsTheWholeBoard = [&](const std::string& what, const std::optional<QSize>& own) {
+        const QRect now = frameOf(pz4);
+        const int N = p.side();
+        std::string why;
+        if (!room.contains(now)) why += " the frame stands at " + text(now) + ";";
+        if (own && (pz4->width() < own->width() - 2 || pz4->height() < own->height() - 2))
+            why += " inside " + std::to_string(pz4->width()) + "x" + std::to_string(pz4->height()) + ", the board's own " +
+                   std::to_string(own->width()) + "x" + std::to_string(own->height()) + ";";
+        // The status line is drawn at the bottom of the window the model knows, below the board.
+        const int statusTop = (p.form.height - 1050) / ui::qt::kTwipsPerPixel;
+        const int boardBottom = (200 + N * p.nbCellSize) / ui::qt::kTwipsPerPixel;
+        const int drawn = qobject_cast<ui::qt::MainWindow*>(pz4)->boardView()->height();
+        if (statusTop < boardBottom) why += " the status line across the board;";
+        if (statusTop + 20 > drawn) why += " the status line below the window's drawing area;";
+        check(what + ", a board of " + std::to_string(N) + " a side", why);
+    };
     std::map<int, QSize> own;
-    for (const int i : {4, 11}) {
+    for (const int i : {4, 5, 11}) {
         shape(i);
         own[i] = pz4->size();
     }
@@ -328,21 +347,26 @@ int windowsAsLeftChild() {
     if (!pz4->isMaximized()) check("C the window manager maximised the non-3x3 window", "it did not");
     for (const int i : {4, 11, 1}) {
         shape(i);
-        const QRect now = frameOf(pz4);
-        const int N = p.side();
-        std::string why;
-        if (!room.contains(now)) why += " the frame stands at " + text(now) + ";";
-        if (own.count(i) && (pz4->width() < own[i].width() - 2 || pz4->height() < own[i].height() - 2))
-            why += " inside " + std::to_string(pz4->width()) + "x" + std::to_string(pz4->height()) + ", the board's own " +
-                   std::to_string(own[i].width()) + "x" + std::to_string(own[i].height()) + ";";
-        // The status line is drawn at the bottom of the window the model knows, below the board.
-        const int statusTop = (p.form.height - 1050) / ui::qt::kTwipsPerPixel;
-        const int boardBottom = (200 + N * p.nbCellSize) / ui::qt::kTwipsPerPixel;
-        const int drawn = qobject_cast<ui::qt::MainWindow*>(pz4)->boardView()->height();
-        if (statusTop < boardBottom) why += " the status line across the board;";
-        if (statusTop + 20 > drawn) why += " the status line below the window's drawing area;";
-        check("C maximised once, then a board of " + std::to_string(N) + " a side", why);
+        showsTheWholeBoard("C maximised once, then a shape choice", i == 1 ? std::nullopt : std::optional<QSize>(own[i]));
     }
+
+    // D. A board of another side that "最後存檔題" loads into the maximised window: the whole board
+    // shows, maximised or not, and once the player gives the window back its normal state.
+    shape(5);
+    p.save->click();
+    settle();
+    shape(0);
+    hand.maximise(pz4, true);
+    settle();
+    if (!pz4->isMaximized()) check("D the window manager maximised the non-3x3 window", "it did not");
+    p.lastsave->click();
+    settle();
+    showsTheWholeBoard("D maximised on 6x6, then 最後存檔題", own[5]);
+    if (pz4->isMaximized()) {
+        hand.maximise(pz4, false);
+        settle();
+    }
+    showsTheWholeBoard("D 最後存檔題, then given back its normal state", own[5]);
     p.stand->click();
     settle();
     std::printf("done\n");

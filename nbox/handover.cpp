@@ -50,6 +50,8 @@ void Formpz::turnto3x3_Click() {
 
 void Formpz::Command2_Click() {
     const std::string text = Command2Tag;
+    // The bank bar of a variant names a puzzle that is no longer in play.
+    if (variantLoaded) Label3.setCaption("");
     clearVariantFlags();
     unloadPz3();
     // A variant's letter left in the Tag would save this plain board as that variant.
@@ -58,8 +60,11 @@ void Formpz::Command2_Click() {
     freshGame();
     dataloading(text, 0);
     markPuzzleSource();
+    // The board may have been changed in the other window: the caption that stood (a variant's, a
+    // level's, a step's) would name a puzzle that is no longer in play.
+    form.setCaption("數獨");
     rememberPuzzleCaption();
-    // The caption that stood may call the board before it finished.
+    // A status line that called the board before it finished.
     dropFinishedClaims();
 }
 

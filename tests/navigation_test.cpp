@@ -633,6 +633,19 @@ TEST_F(NavigationTest, ACaptionFollowsTheBoardItStandsOver) {
              p.turn3x3_Click();
          },
          "數獨", nullptr},
+        {"a variant's board after F12, then a board of the non-3x3 window taken back",
+         [this] {
+             f.colorpuzlku_Click(4);  // 拼圖數獨
+             f.ansone->click();
+             f.ansone->click();
+             EXPECT_EQ(f.Label3.caption(), "p  1/1");
+             f.puzl12x12_Click();
+             nbox::pz4& p = f.pz4Window();
+             p.newtopic_Click(6);  // boxes of 3 x 3
+             p.turn3x3_Click();
+             EXPECT_EQ(f.Label3.caption(), "") << "the bank bar names no variant";
+         },
+         "數獨", nullptr},
         {"the overlapping window closed, its board finished and retried",
          [this] {
              f.puzldouble_Click();

@@ -10,6 +10,7 @@
 
 #include "board/formpz.h"
 #include "board/startup.h"
+#include "nbox/pz4.h"
 #include "tests/fixture.h"
 #include "qt/board_wiring.h"
 #include "qt/main_window.h"
@@ -45,6 +46,10 @@ struct QtWindowFixture : ::testing::Test {
         QApplication::processEvents();
     }
     void TearDown() override {
+        // The non-3x3 window lives on its own until it is unloaded: left open, it would outlive this
+        // main window and be found by a later test, its main window gone.
+        if (f && f->pz4win) f->pz4win->Form_Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         w.reset();
         f.reset();
     }

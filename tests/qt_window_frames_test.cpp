@@ -347,7 +347,7 @@ int windowsAsLeftChild() {
     if (!pz4->isMaximized()) check("C the window manager maximised the non-3x3 window", "it did not");
     for (const int i : {4, 11, 1}) {
         shape(i);
-        showsTheWholeBoard("C maximised once, then a shape choice", i == 1 ? std::nullopt : std::optional<QSize>(own[i]));
+        showsTheWholeBoard("C maximised once, then a shape choice", own.count(i) ? std::optional<QSize>(own[i]) : std::nullopt);
     }
 
     // D. A board of another side that "最後存檔題" loads into the maximised window: the whole board

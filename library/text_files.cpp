@@ -31,18 +31,33 @@ bool writeAll(int fd, const std::string& bytes) {
 bool appendLine(const std::filesystem::path& file, const std::string& line, bool crlf) {
     // Opened first without creating it, so that a failed append knows whether the file is its own
     // to take away again.
+    // Read access as well, to see how the file ends; a file that may only be written is appended
+    // to blind.
     bool created = false;
-    int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    const auto openExisting = [&file] {
+        const int fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CLOEXEC);
+        return fd < 0 && errno == EACCES ? ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC) : fd;
+    };
+    int fd = openExisting();
     if (fd < 0 && errno == ENOENT) {
-        fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         created = fd >= 0;
         // Made by another program in between: appended to like any file that was there.
-        if (fd < 0 && errno == EEXIST) fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        if (fd < 0 && errno == EEXIST) fd = openExisting();
     }
     if (fd < 0) return false;
     struct stat before {};
     const bool sized = ::fstat(fd, &before) == 0;
-    bool ok = sized && writeAll(fd, line + (crlf ? "\r\n" : "\n"));
+    const std::string end = crlf ? "\r\n" : "\n";
+    std::string bytes = line + end;
+    // A last line without its line end (an editor's save, a file cut short) would take the new
+    // line into itself, and the reader would lose both: the line end goes first. A lone CR there
+    // gets its LF, since a line only ends at LF for the reader.
+    char last = 0;
+    if (sized && S_ISREG(before.st_mode) && before.st_size > 0 && ::pread(fd, &last, 1, before.st_size - 1) == 1 &&
+        last != '\n')
+        bytes.insert(0, last == '\r' ? "\n" : end);
+    bool ok = sized && writeAll(fd, bytes);
     // A line cut short by a full disk is taken back: a reader would join it to the next one.
     if (!ok && sized && S_ISREG(before.st_mode)) (void)::ftruncate(fd, before.st_size);
     if (::close(fd) != 0) ok = false;

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "library/text_files.h"
 #include "tests/file_size_limit.h"
 #include "tests/fixture.h"
@@ -55,6 +57,43 @@ std::string contents(const std::filesystem::path& p) {
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+// Whatever the file's last bytes, the new line starts a line of its own and the bytes before it
+// stay; an empty file gets no blank line first. A lone CR at the end gets its LF, since the reader
+// ends a line only there.
+TEST(AppendLine, TheNewLineStartsALineOfItsOwn) {
+    const struct { const char* what; std::string before; bool crlf; std::string after; } cases[] = {
+        {"empty", "", true, "new\r\n"},
+        {"ended by CRLF", "old\r\n", true, "old\r\nnew\r\n"},
+        {"ended by LF", "old\n", true, "old\nnew\r\n"},
+        {"unended", "one\r\nold", true, "one\r\nold\r\nnew\r\n"},
+        {"unended, LF lines", "old", false, "old\nnew\n"},
+        {"a lone CR at the end", "one\rold\r", true, "one\rold\r\nnew\r\n"},
+        {"binary", std::string("\0\xff\x01", 3), true, std::string("\0\xff\x01\r\nnew\r\n", 10)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::TempDir dir;
+        const auto file = dir.path() / "pz.txt";
+        dir.write("pz.txt", c.before);
+        ASSERT_TRUE(puzl::appendLine(file, "new", c.crlf));
+        EXPECT_EQ(contents(file), c.after);
+    }
+    // A full disk takes back the line end written for the old line too.
+    testing_support::TempDir dir;
+    const auto file = dir.path() / "puzl12x12.txt";
+    dir.write("puzl12x12.txt", "32____aa1cb4");
+    {
+        testing_support::FileSizeLimit full(12 + 5);
+        EXPECT_FALSE(puzl::appendLine(file, "32____aa1ba2///fe6", true));
+    }
+    EXPECT_EQ(contents(file), "32____aa1cb4");
+    // A file that may be written but not read still takes the line.
+    if (::geteuid() != 0) {
+        std::filesystem::permissions(file, std::filesystem::perms::owner_write);
+        EXPECT_TRUE(puzl::appendLine(file, "x", true));
+    }
 }
 
 // A disk that fills up in the middle of a line: the line is taken back whole, so that the file

@@ -40,7 +40,7 @@ void connectMainWindow(MainWindow& window, board::Formpz& f) {
     };
     window.onClose = [&f] { f.Form_Unload(); };
     showPz4Windows(f);
-    showPz3Windows(f);
+    showPz3Windows(f, window);
 }
 
 }  // namespace ui::qt

@@ -104,7 +104,8 @@ int classicKeyCode(int key, Qt::KeyboardModifiers mods) {
     }
 }
 
-MainWindow::MainWindow(Window& model, QWidget* parent) : QMainWindow(parent), model_(model) {
+MainWindow::MainWindow(Window& model, QWidget* parent, Qt::WindowFlags flags)
+    : QMainWindow(parent, flags), model_(model) {
     view_ = new BoardView(sink_, this);
     setCentralWidget(view_);
     view_->backColour = [this] { return model_.surface.backColour; };

@@ -41,7 +41,7 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit MainWindow(Window& model, QWidget* parent = nullptr);
+    explicit MainWindow(Window& model, QWidget* parent = nullptr, Qt::WindowFlags flags = {});
     ~MainWindow() override;
 
     // Shows a list box or a label of the window as a child of the drawing area.

@@ -1,6 +1,7 @@
 #include "qt/pz3_window.h"
 
 #include <QFrame>
+#include <QWindow>
 
 #include <memory>
 
@@ -15,11 +16,16 @@ namespace {
 
 class Pz3View {
 public:
-    explicit Pz3View(variants::Pz3& p) : p_(p), window_(p.form) {
-        // The boards are played in the main window: neither showing this one nor a click on a
-        // board in it takes the keyboard from there, or the keys would go nowhere.
+    // The boards are played in the main window: neither showing this one nor a click on a board
+    // in it takes the keyboard from there, or the keys would go nowhere. A window that does not
+    // take the focus is stacked below the active one, so a maximised main window would hide it:
+    // it is the main window's tool window, which the window manager keeps above it (Qt names the
+    // main window as its owner to the window manager only for a tool or a dialog).
+    Pz3View(variants::Pz3& p, MainWindow& main)
+        : p_(p), window_(p.form, nullptr, Qt::Tool | Qt::WindowDoesNotAcceptFocus) {
         window_.setAttribute(Qt::WA_ShowWithoutActivating);
-        window_.setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+        window_.winId();  // the owner is named on the window system's window, made here
+        if (QWindow* owner = main.windowHandle()) window_.windowHandle()->setTransientParent(owner);
         marker_ = new QFrame(window_.boardView());
         marker_->setFrameShape(QFrame::Box);
         marker_->setLineWidth(3);
@@ -51,8 +57,8 @@ private:
 
 }  // namespace
 
-void showPz3Windows(board::Formpz& f) {
-    f.pz3Created = [](variants::Pz3& p) { p.backendView = std::make_shared<Pz3View>(p); };
+void showPz3Windows(board::Formpz& f, MainWindow& main) {
+    f.pz3Created = [&main](variants::Pz3& p) { p.backendView = std::make_shared<Pz3View>(p, main); };
 }
 
 }  // namespace ui::qt

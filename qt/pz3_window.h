@@ -8,7 +8,10 @@ class Formpz;
 
 namespace ui::qt {
 
-// From now on every overlapping-boards window the main window makes is shown on screen.
-void showPz3Windows(board::Formpz& f);
+class MainWindow;
+
+// From now on every overlapping-boards window the main window makes is shown on screen, above
+// `main`, the main window's view.
+void showPz3Windows(board::Formpz& f, MainWindow& main);
 
 }  // namespace ui::qt

@@ -1,7 +1,8 @@
 // Every window of the program opens with its whole frame, title bar included, inside the screen's
 // room for windows, whatever was opened before: the main window, the non-3x3 window at every box
 // shape with its magnified input window, and the overlapping-boards window opened and closed again.
-// And the windows stay as the player leaves them: moved, maximised, or maximised before a new board.
+// And the windows stay as the player leaves them: moved, maximised, or maximised before a new board;
+// the overlapping boards stand in sight above a maximised main window.
 // Only a window manager frames a window, so a child run of this binary shows the real windows on
 // an X server of its own (Xvfb) under openbox and reports every frame after every step.
 #include <gtest/gtest.h>
@@ -53,10 +54,16 @@ namespace testing_support {
 
 namespace {
 
+// A window of the program's own with a frame of the window manager's: a plain window, or the
+// overlapping boards' tool window; not a menu.
+bool framedWindow(const QWidget* w) {
+    return w->isVisible() && (w->windowType() == Qt::Window || w->windowType() == Qt::Tool);
+}
+
 // One line per visible window: "frame STEP|TITLE|x y w h|room x y w h".
 void reportFrames(const std::string& step) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (!w->isVisible() || w->windowType() != Qt::Window) continue;
+        if (!framedWindow(w)) continue;
         const QRect f = w->windowHandle()->frameGeometry();
         const QRect a = w->screen()->availableGeometry();
         std::printf("frame %s|%s|%d %d %d %d|%d %d %d %d\n", step.c_str(), w->windowTitle().toStdString().c_str(), f.x(),
@@ -78,7 +85,7 @@ void settle() {
         std::ostringstream now;
         bool framed = true;
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (!w->isVisible() || w->windowType() != Qt::Window) continue;
+            if (!framedWindow(w)) continue;
             const QWindow* h = w->windowHandle();
             framed = framed && h && !h->frameMargins().isNull();
             const QRect f = h ? h->frameGeometry() : QRect();
@@ -92,7 +99,7 @@ void settle() {
 
 QWidget* windowTitled(const QString& part) {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->windowType() == Qt::Window && w->windowTitle().contains(part)) return w;
+        if (framedWindow(w) && w->windowTitle().contains(part)) return w;
     return nullptr;
 }
 
@@ -187,6 +194,32 @@ public:
     void maximise(QWidget* w, bool on) {
         send(w, atom("_NET_WM_STATE"),
              {on ? 1u : 0u, atom("_NET_WM_STATE_MAXIMIZED_VERT"), atom("_NET_WM_STATE_MAXIMIZED_HORZ"), 2u, 0});
+    }
+    // What a click on the window does: the window manager raises it and gives it the keyboard.
+    void activate(QWidget* w) { send(w, atom("_NET_ACTIVE_WINDOW"), {2u, 0, 0, 0, 0}); }
+    // The window is mapped and every ancestor too: it can be seen, unless another covers it.
+    bool viewable(QWidget* w) {
+        xcb_get_window_attributes_reply_t* r = xcb_get_window_attributes_reply(
+            c_, xcb_get_window_attributes(c_, static_cast<xcb_window_t>(w->winId())), nullptr);
+        const bool out = r && r->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(r);
+        return out;
+    }
+    // `upper` stands above `lower` in the window manager's stacking order of its windows.
+    bool stackedAbove(QWidget* upper, QWidget* lower) {
+        xcb_get_property_reply_t* r = xcb_get_property_reply(
+            c_, xcb_get_property(c_, 0, root_, atom("_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW, 0, 1024), nullptr);
+        int iu = -1, il = -1;
+        if (r) {
+            const auto* ids = static_cast<const xcb_window_t*>(xcb_get_property_value(r));
+            const int n = xcb_get_property_value_length(r) / static_cast<int>(sizeof(xcb_window_t));
+            for (int i = 0; i < n; ++i) {  // bottom to top
+                if (ids[i] == static_cast<xcb_window_t>(upper->winId())) iu = i;
+                if (ids[i] == static_cast<xcb_window_t>(lower->winId())) il = i;
+            }
+        }
+        std::free(r);
+        return il >= 0 && iu > il;
     }
 
 private:
@@ -368,6 +401,56 @@ int windowsAsLeftChild() {
     }
     showsTheWholeBoard("D 最後存檔題, then given back its normal state", own[5]);
     p.stand->click();
+    settle();
+
+    // E. The overlapping boards opened from a maximised main window stand above it, in sight,
+    // through a click on the main board, a digit and the next step there.
+    hand.maximise(&window, true);
+    settle();
+    if (!window.isMaximized()) check("E the window manager maximised the main window", "it did not");
+    f.puzldouble->click();
+    settle();
+    QWidget* pz3 = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != &window && framedWindow(w) && w->windowTitle().contains(QString::fromUtf8("重疊"))) pz3 = w;
+    if (!pz3) {
+        check("E the overlapping window opened", "it did not");
+        return 0;
+    }
+    auto inSight = [&](const std::string& what) {
+        std::string why;
+        if (!hand.viewable(pz3)) why += " not viewable;";
+        if (!hand.stackedAbove(pz3, &window)) why += " stacked below the main window;";
+        if (!room.contains(frameOf(pz3))) why += " the frame stands at " + text(frameOf(pz3)) + ";";
+        if (!window.isMaximized()) why += " the main window is no longer maximised;";
+        check("E " + what, why);
+    };
+    inSight("opened from the maximised main window");
+    hand.activate(&window);
+    settle();
+    inSight("a click on the main board");
+    // A digit the cell under the pointer may take, as the player types it there.
+    int col = -1, row = -1;
+    for (int y = 0; y <= 8 && col < 0; ++y)
+        for (int x = 0; x <= 8 && col < 0; ++x)
+            if (f.cellDigit(x, y).empty() && !f.candText(x, y).empty()) col = x, row = y;
+    if (col >= 0) {
+        const int at = 200 + f.cellSize / 2;
+        f.Form_MouseMove(0, 0, at + col * f.cellSize, at + row * f.cellSize);
+        const int digit = f.candText(col, row)[0];
+        f.Form_KeyUp(digit, 0);
+        settle();
+        inSight("a digit typed on the main board");
+    }
+    key("F12");
+    settle();
+    inSight("F12 on the main board");
+    key("F12");
+    settle();
+    inSight("F12 again on the main board");
+    key("Shift+F1");
+    settle();
+    hand.maximise(&window, false);
     settle();
     std::printf("done\n");
     return 0;

@@ -42,6 +42,13 @@ TEST_F(AddedLineTest, ALineAddedAfterAnUnendedLastLineStartsALineOfItsOwn) {
     const std::string saved = "005885113774";
     const std::string fresh = newPuzzle(100);
     const std::string unsolvable = "001102203304405506607708" "183284385486587688781882" "045849";
+    // Ctrl+R loads the saved board, and the list of the temporary bank holds both lines.
+    const auto readTempBank = [&](board::Formpz& g, const std::string& oldLast, const std::string& added) {
+        g.lastqt_Click();
+        EXPECT_EQ(groupSet(g.Getss()), groupSet(saved));
+        g.read_Click();
+        EXPECT_EQ(g.List1.items(), (std::vector<std::string>{oldLast, added}));
+    };
     struct Case {
         const char* what;
         const char* file;
@@ -59,24 +66,14 @@ TEST_F(AddedLineTest, ALineAddedAfterAnUnendedLastLineStartsALineOfItsOwn) {
              platform.answers = {ui::ID_OK};
              f.save_Click();
          },
-         [&](board::Formpz& g, const std::string& oldLast, const std::string& added) {
-             g.lastqt_Click();
-             EXPECT_EQ(groupSet(g.Getss()), groupSet(saved));
-             g.read_Click();
-             EXPECT_EQ(g.List1.items(), (std::vector<std::string>{oldLast, added}));
-         }},
+         readTempBank},
         {"a printed puzzle's record", "pz.txt", puzl::tempBankLine("# 2026-12-01 10:00:00  2    0 (X)", "001889///"), 1,
          [&] {
              f.dataloading(saved, 0);
              platform.answers = {ui::ID_OK};
              f.prt3_Click();
          },
-         [&](board::Formpz& g, const std::string& oldLast, const std::string& added) {
-             g.lastqt_Click();
-             EXPECT_EQ(groupSet(g.Getss()), groupSet(saved));
-             g.read_Click();
-             EXPECT_EQ(g.List1.items(), (std::vector<std::string>{oldLast, added}));
-         }},
+         readTempBank},
         {"併入題庫 (Ctrl+W)", "puzl1.txt", "00300s" + newPuzzle(200), 1,
          [&] {
              type(fresh);
@@ -86,17 +83,7 @@ TEST_F(AddedLineTest, ALineAddedAfterAnUnendedLastLineStartsALineOfItsOwn) {
              EXPECT_TRUE(has(g.Listsort.items(), oldLast));
              EXPECT_TRUE(has(g.Listsort.items(), added));
          }},
-        {"併入題庫 (Ctrl+W) of a diagonal variant", "puzlother2.txt", "005884///xx", 1,
-         [&] {
-             type("005886113777");  // nothing twice on a diagonal
-             f.givenFlag(0, 0) = 1;
-             for (auto* item : f.colorpuzlku) item->setChecked(false);
-             f.colorpuzlku[1]->setChecked(true);
-             f.form.tag = "x";
-             f.variantLoaded = true;
-             f.editMode = true;
-             f.randqust_Click();
-         },
+        {"併入題庫 (Ctrl+W) of a diagonal variant", "puzlother2.txt", "005884///xx", 1, [&] { addDiagonalVariant(); },
          [&](board::Formpz& g, const std::string& oldLast, const std::string& added) {
              g.colorpuzlku_Click(1);
              EXPECT_TRUE(has(g.List5.items(), oldLast));

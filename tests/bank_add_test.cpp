@@ -377,14 +377,7 @@ TEST_F(BankAddTest, ASaveOnAFullDiskLeavesTheFolderAsItWas) {
         if (f.Listsort.listCount() > count) puzzle = newPuzzle(fresh += 10);
     };
     const auto addVariant = [&] {
-        type("005886113777");  // nothing twice on a diagonal
-        f.givenFlag(0, 0) = 1;
-        for (auto* item : f.colorpuzlku) item->setChecked(false);
-        f.colorpuzlku[1]->setChecked(true);
-        f.form.tag = "x";
-        f.variantLoaded = true;
-        f.editMode = true;
-        f.randqust_Click();
+        addDiagonalVariant();
         f.variantLoaded = false;
     };
     const auto logUnsolvable = [&] { type(unsolvable); f.randqust_Click(); };

@@ -107,6 +107,17 @@ struct BankFixture : BoardFixture {
             }
         return groupsOfGrid(out);
     }
+    // A diagonal-variant board typed in edit mode, then Ctrl+W: it goes to puzlother2.txt.
+    void addDiagonalVariant() {
+        type("005886113777");  // nothing twice on a diagonal
+        f.givenFlag(0, 0) = 1;
+        for (auto* item : f.colorpuzlku) item->setChecked(false);
+        f.colorpuzlku[1]->setChecked(true);
+        f.form.tag = "x";
+        f.variantLoaded = true;
+        f.editMode = true;
+        f.randqust_Click();
+    }
     exact::Grid solutionOf(const std::string& groups) const {
         return exact::Solver::solve(gridOfGroups(groups)).solution;
     }

@@ -134,6 +134,7 @@ MainWindow::MainWindow(Window& model, QWidget* parent, Qt::WindowFlags flags)
 
     // Only requests made from now on bring the window to the front.
     frontRequests_ = model_.frontRequests();
+    besideRequests_ = model_.besideRequests();
     model_.changed = [this] { syncWindow(); };
     model_.menuBar.setObserver([this](MenuItem& item) { syncAction(item); }, [this](MenuItem&) { rebuildMenus(); });
     rebuildMenus();
@@ -164,6 +165,10 @@ void MainWindow::syncWindow() {
         setWindowState(windowState() & ~kNotNormal);
     // A move of the player's that has yet to reach the model must not be undone by this change.
     if (moveTimer_->isActive()) notePlayerMove();
+    if (besideRequests_ != model_.besideRequests()) {
+        besideRequests_ = model_.besideRequests();
+        besidePending_ = true;
+    }
     // A maximised or minimised window is the player's to give back: the size and place the model
     // asks for meanwhile apply once it is normal again.
     if (model_.width > 0 && model_.height > 0 && !(windowState() & kNotNormal)) placeFrame();
@@ -189,8 +194,20 @@ void MainWindow::placeFrame() {
     // Pixels from the far edges: a window the model keeps flush with the bottom of the room stays
     // flush, though its size in pixels is rounded down.
     const QSize client(px(model_.width), px(model_.height));
-    const QPoint at(px(model_.left + model_.width) - client.width(), px(model_.top + model_.height) - client.height());
+    QPoint at(px(model_.left + model_.width) - client.width(), px(model_.top + model_.height) - client.height());
+    const QWindow* owner = w ? w->transientParent() : nullptr;
+    if (besidePending_ && owner) {
+        const QMargins ownerFrame = owner->frameMargins().isNull() ? expectedFrameMargins(owner) : owner->frameMargins();
+        at = besideFrame(s->availableGeometry(), owner->geometry().marginsAdded(ownerFrame), owner->geometry().top(),
+                         QRect(at, client.grownBy(frame)));
+    }
     const FramePlacement p = fitFrame(at, client, frame, s->availableGeometry());
+    if (besidePending_ && owner) {
+        // The model learns where the window went, so that a later reload keeps it there; the
+        // placement is final once it was made by the window's own frame.
+        model_.reportMove(p.frameTopLeft.x() * kTwipsPerPixel, p.frameTopLeft.y() * kTwipsPerPixel);
+        besidePending_ = !framed;
+    }
     if (!created) {
         // Qt places a window it has yet to make by its frame.
         resize(p.client);

@@ -112,6 +112,10 @@ private:
 
     Window& model_;
     unsigned frontRequests_ = 0;  // the model's requests handled so far
+    unsigned besideRequests_ = 0;
+    // Put beside its owner by the model, and not yet placed by its own frame, which only shows
+    // once the window manager has framed it.
+    bool besidePending_ = false;
     static constexpr int kFramingChecks = 80;  // watched for 2 s after it is shown
     QTimer* framingTimer_ = nullptr;
     int framingChecks_ = 0;

@@ -25,4 +25,15 @@ FramePlacement fitFrame(QPoint frameTopLeft, QSize client, QMargins frame, const
     return {{x, y}, {w, h}};
 }
 
+QPoint besideFrame(const QRect& room, const QRect& owner, int ownerInsideTop, const QRect& own) {
+    const int roomRight = room.left() + room.width(), roomBottom = room.top() + room.height();
+    // The top comes down into the room, a frame taller than the room keeping its title bar on it.
+    auto fitTop = [&](int top) { return std::max(room.top(), std::min(top, roomBottom - own.height())); };
+    const int right = owner.left() + owner.width();
+    if (right + own.width() <= roomRight && right >= room.left()) return {right, fitTop(own.top())};
+    const int left = owner.left() - own.width();
+    if (left >= room.left() && owner.left() <= roomRight) return {left, fitTop(own.top())};
+    return {std::max(room.left(), roomRight - own.width()), fitTop(ownerInsideTop)};
+}
+
 }  // namespace ui::qt

@@ -24,4 +24,10 @@ struct FramePlacement {
 // takes to lie inside `room`, and made smaller where even that is not enough.
 FramePlacement fitFrame(QPoint frameTopLeft, QSize client, QMargins frame, const QRect& room);
 
+// Where the frame `own` (its size, and the top it would take) goes so that it leaves the window of
+// frame `owner` in sight: right of it when it fits in `room` there, else left of it; only where
+// neither side has room, over it at the room's right edge, below `ownerInsideTop` (the owner's title
+// bar keeps its buttons in reach) or only as high as a taller frame must. The frames may touch.
+QPoint besideFrame(const QRect& room, const QRect& owner, int ownerInsideTop, const QRect& own);
+
 }  // namespace ui::qt

@@ -179,6 +179,8 @@ TEST_F(OverlapBoardsTest, OnANarrowScreenTheWindowKeepsToTheScreen) {
 TEST_F(OverlapBoardsTest, TheWindowStaysWhereThePlayerPutItThroughUndoAndRetry) {
     open(2);
     const int besideLeft = pz3().form.left, besideTop = pz3().form.top;
+    // A backend that knows the frames places the window anew only at a new puzzle's request.
+    const unsigned placed = pz3().form.besideRequests();
     pz3().form.reportMove(1500, 400);
     const struct {
         const char* what;
@@ -197,10 +199,12 @@ TEST_F(OverlapBoardsTest, TheWindowStaysWhereThePlayerPutItThroughUndoAndRetry) 
         ASSERT_FALSE(pz3Sink.ops.empty()) << "the boards were loaded again";
         EXPECT_EQ(pz3().form.left, 1500);
         EXPECT_EQ(pz3().form.top, 400);
+        EXPECT_EQ(pz3().form.besideRequests(), placed);
     }
     open(2);
     EXPECT_EQ(pz3().form.left, besideLeft);
     EXPECT_EQ(pz3().form.top, besideTop);
+    EXPECT_EQ(pz3().form.besideRequests(), placed + 1);
 }
 
 TEST_F(OverlapBoardsTest, PlayingBoardByBoardThroughTheMainWindowFillsTheCanvas) {

@@ -57,8 +57,15 @@ TEST_F(QtOverlap, ClickABoardThenTypeInTheMainWindow) {
     QApplication::processEvents();
     MainWindow* p = pz3Window();
     ASSERT_NE(p, nullptr) << "the overlapping window opens as a window of its own";
-    // To the pixel: a window is placed by the pixel its far edge falls in.
-    EXPECT_NEAR(p->x(), f->pz3win->besideMain() / 15, 1);
+    // On the screen; over the main window only where neither side has room for it (this screen is
+    // small), and then below the main window's title bar.
+    const QRect screen = p->screen()->availableGeometry(), own = p->frameGeometry(), main = w->frameGeometry();
+    EXPECT_TRUE(screen.contains(own));
+    if (own.intersects(main)) {
+        EXPECT_LT(main.left() - screen.left(), own.width());
+        EXPECT_LT(screen.right() - main.right(), own.width());
+        EXPECT_GE(own.top(), w->geometry().top());
+    }
     ASSERT_TRUE(module.overlapMode);
     const int last = module.subBoardCount - 1;
     ASSERT_EQ(module.curSubBoard, last);

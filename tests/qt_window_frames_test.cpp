@@ -403,55 +403,104 @@ int windowsAsLeftChild() {
     p.stand->click();
     settle();
 
+    // The overlapping boards' window, and what the player does in the main window while they are
+    // open, each step checked.
+    auto overlapWindow = [&]() -> QWidget* {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != &window && framedWindow(w) && w->windowTitle().contains(QString::fromUtf8("重疊"))) return w;
+        return nullptr;
+    };
+    auto playTheMainBoard = [&](const std::function<void(const std::string&)>& inSight) {
+        hand.activate(&window);
+        settle();
+        inSight("a click on the main board");
+        // A digit the cell under the pointer may take, as the player types it there.
+        int col = -1, row = -1;
+        for (int y = 0; y <= 8 && col < 0; ++y)
+            for (int x = 0; x <= 8 && col < 0; ++x)
+                if (f.cellDigit(x, y).empty() && !f.candText(x, y).empty()) col = x, row = y;
+        if (col >= 0) {
+            const int at = 200 + f.cellSize / 2;
+            f.Form_MouseMove(0, 0, at + col * f.cellSize, at + row * f.cellSize);
+            const int digit = f.candText(col, row)[0];
+            f.Form_KeyUp(digit, 0);
+            settle();
+            inSight("a digit typed on the main board");
+        }
+        for (const char* k : {"F12", "F12", "Shift+F12"}) {
+            key(k);
+            settle();
+            inSight(std::string(k) + " on the main board");
+        }
+    };
+    // F. Moved to either edge of the screen, the main window keeps its board in sight: the
+    // overlapping boards open beside it, on the side with room, and stay there while it is played.
+    for (const bool rightEdge : {true, false}) {
+        const std::string edge = rightEdge ? "F the main window at the right edge" : "F the main window at the left edge";
+        const QRect main = frameOf(&window);
+        const QPoint to(rightEdge ? room.left() + room.width() - main.width() : room.left(), main.y());
+        hand.moveFrame(&window, to);
+        settle();
+        if (frameOf(&window).topLeft() != to) {
+            check(edge + ", moved there by the window manager", "it stands at " + text(frameOf(&window)));
+            continue;
+        }
+        f.puzldouble->click();
+        settle();
+        QWidget* pz3 = overlapWindow();
+        if (!pz3) {
+            check(edge + ", the overlapping window opened", "it did not");
+            continue;
+        }
+        auto beside = [&](const std::string& what) {
+            std::string why;
+            const QRect own = frameOf(pz3), mainNow = frameOf(&window);
+            if (!hand.viewable(pz3)) why += " not viewable;";
+            if (!hand.stackedAbove(pz3, &window)) why += " stacked below the main window;";
+            if (!room.contains(own)) why += " the frame stands at " + text(own) + ";";
+            // Frames that touch do not intersect.
+            if (own.intersects(mainNow)) why += " the frame at " + text(own) + " covers the main window's " + text(mainNow) + ";";
+            check(edge + ", " + what, why);
+        };
+        beside("the overlapping boards opened");
+        playTheMainBoard(beside);
+        key("Shift+F1");
+        settle();
+    }
+
     // E. The overlapping boards opened from a maximised main window stand above it, in sight,
-    // through a click on the main board, a digit and the next step there.
+    // through a click on the main board, a digit and the next step there; they leave its title bar,
+    // with its buttons, uncovered.
     hand.maximise(&window, true);
     settle();
     if (!window.isMaximized()) check("E the window manager maximised the main window", "it did not");
     f.puzldouble->click();
     settle();
-    QWidget* pz3 = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != &window && framedWindow(w) && w->windowTitle().contains(QString::fromUtf8("重疊"))) pz3 = w;
+    QWidget* pz3 = overlapWindow();
     if (!pz3) {
         check("E the overlapping window opened", "it did not");
         return 0;
     }
-    auto inSight = [&](const std::string& what) {
+    auto overMaximised = [&](const std::string& what) {
         std::string why;
+        const QRect own = frameOf(pz3);
         if (!hand.viewable(pz3)) why += " not viewable;";
         if (!hand.stackedAbove(pz3, &window)) why += " stacked below the main window;";
-        if (!room.contains(frameOf(pz3))) why += " the frame stands at " + text(frameOf(pz3)) + ";";
+        if (!room.contains(own)) why += " the frame stands at " + text(own) + ";";
         if (!window.isMaximized()) why += " the main window is no longer maximised;";
+        // A window too tall for the room below the title bar starts only as high as it must.
+        if (own.top() < window.geometry().top() && own.bottom() < room.bottom())
+            why += " the frame at " + text(own) + " covers the main window's title bar, above " +
+                   std::to_string(window.geometry().top()) + ";";
         check("E " + what, why);
     };
-    inSight("opened from the maximised main window");
-    hand.activate(&window);
-    settle();
-    inSight("a click on the main board");
-    // A digit the cell under the pointer may take, as the player types it there.
-    int col = -1, row = -1;
-    for (int y = 0; y <= 8 && col < 0; ++y)
-        for (int x = 0; x <= 8 && col < 0; ++x)
-            if (f.cellDigit(x, y).empty() && !f.candText(x, y).empty()) col = x, row = y;
-    if (col >= 0) {
-        const int at = 200 + f.cellSize / 2;
-        f.Form_MouseMove(0, 0, at + col * f.cellSize, at + row * f.cellSize);
-        const int digit = f.candText(col, row)[0];
-        f.Form_KeyUp(digit, 0);
-        settle();
-        inSight("a digit typed on the main board");
-    }
-    key("F12");
-    settle();
-    inSight("F12 on the main board");
-    key("F12");
-    settle();
-    inSight("F12 again on the main board");
+    overMaximised("opened from the maximised main window");
+    playTheMainBoard(overMaximised);
     key("Shift+F1");
     settle();
     hand.maximise(&window, false);
     settle();
+
     std::printf("done\n");
     return 0;
 }
@@ -661,6 +710,42 @@ TEST(FitFrame, KeepsTheWholeFrameInsideTheRoom) {
         EXPECT_EQ(p.client, c.fitted);
         const QRect whole(p.frameTopLeft, p.client.grownBy(frame));
         EXPECT_TRUE(room.contains(whole)) << whole.x() << "," << whole.y() << " " << whole.width() << "x" << whole.height();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The overlapping boards' frame of 405x458 (asked at the top of the screen) beside the main
+// window's frame, in a room of 1366x743 below a 25-pixel panel.
+TEST(BesideFrame, LeavesTheOwnerInSight) {
+    const QRect room(0, 25, 1366, 743);
+    struct Case {
+        const char* what;
+        QRect owner;
+        int ownerInsideTop;
+        QSize own;
+        QPoint at;
+    };
+    const Case cases[] = {
+        {"centred: right of it", {419, 40, 528, 674}, 60, {405, 458}, {947, 25}},
+        {"at the right edge: left of it", {838, 40, 528, 674}, 60, {405, 458}, {433, 25}},
+        {"at the left edge: right of it", {0, 40, 528, 674}, 60, {405, 458}, {528, 25}},
+        {"just room on the right, its frame touching the room's edge", {100, 40, 861, 674}, 60, {405, 458}, {961, 25}},
+        {"a pixel short on the right: left of it, touching the room's edge", {406, 40, 961, 674}, 60, {405, 458}, {1, 25}},
+        {"dragged partly off the screen's left: right of it", {-300, 40, 528, 674}, 60, {405, 458}, {228, 25}},
+        {"dragged partly off the screen's right: left of it", {1100, 40, 528, 674}, 60, {405, 458}, {695, 25}},
+        {"maximised: over it at the right edge, below its title bar", {0, 25, 1366, 743}, 44, {405, 458}, {961, 44}},
+        {"no room either side: below the title bar of the main window where it stands", {300, 100, 800, 600}, 120, {405, 458},
+         {961, 120}},
+        {"too tall for the room below the title bar: only as high as it must", {0, 25, 1366, 743}, 44, {405, 730}, {961, 38}},
+        {"taller than the room: its title bar on the room", {0, 25, 1366, 743}, 44, {405, 800}, {961, 25}},
+        {"wider than the room: at its left edge", {0, 25, 1366, 743}, 44, {1400, 458}, {0, 44}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ui::qt::besideFrame(room, c.owner, c.ownerInsideTop, QRect({0, 6}, c.own)), c.at);
     }
 }
 

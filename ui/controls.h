@@ -229,6 +229,15 @@ public:
     int left = 0, top = 0, width = 0, height = 0;
     // A command puts the window there: from now on it stands there whenever it fits.
     void move(int l, int t) { left = homeLeft_ = l; top = homeTop_ = t; notify(); }
+    // A command puts the window beside the window it belongs to, which it should leave in sight:
+    // a backend that knows the windows' frames places it by them; `l`, `t` is where it stands on
+    // one that does not.
+    void moveBeside(int l, int t) {
+        ++besideRequests_;
+        move(l, t);
+    }
+    // How many times the window was put beside its owner; the backend acts on each new one.
+    unsigned besideRequests() const { return besideRequests_; }
     void resize(int w, int h) { width = w; height = h; notify(); }
     // The player moved the window there (the backend reports it): it stays there, as if a command
     // had put it there, and nothing needs showing.
@@ -263,6 +272,7 @@ private:
     int homeLeft_ = 0, homeTop_ = 0;
     bool visible_ = false;
     unsigned frontRequests_ = 0;
+    unsigned besideRequests_ = 0;
     State state_ = State::Normal;
 };
 

@@ -153,7 +153,7 @@ void Formpz::puzldouble_Click() {
     // Not the caption of the puzzle before, a variant perhaps, under a plain board.
     form.setCaption(keep->form.caption());
     rememberPuzzleCaption();
-    keep->form.move(keep->besideMain(), 100);
+    keep->form.moveBeside(keep->besideMain(), 100);
     keep->form.keepInside(platform.windowArea());
     // Beside the main window, which keeps the keyboard: the boards are played there.
     keep->form.showInactive();

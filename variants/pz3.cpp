@@ -88,8 +88,9 @@ void Pz3::Command1_Click() {
 }
 
 int Pz3::besideMain() const {
-    // The main window stands centred on the screen: right of it, as far as the screen allows,
-    // rather than at the main window's width from the screen's edge, over its board.
+    // Right of the main window, as far as the screen allows, rather than at the main window's
+    // width from the screen's edge: where it stands when the frames are not known. A backend that
+    // knows them keeps it off the main window's frame.
     const ui::Window& main = f_.form;
     const ui::Area area = f_.platform.windowArea();
     return std::max(area.left, std::min(main.left + main.width, area.left + area.width - form.width));

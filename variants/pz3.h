@@ -52,7 +52,7 @@ public:
     void followCanvas(const std::vector<std::pair<int, int>>& trimmed);
     void Command3_Click();  // "Print"
     void Form_Unload();
-    int besideMain() const;  // the window's left edge, beside the main window
+    int besideMain() const;  // the window's left edge beside the main window, frames unknown
 
     // The sheet printer of the overlapping boards, set by whoever provides it.
     std::function<void()> printSheet;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
+#include <string_view>
 
 #include "ui/vb.h"
 
@@ -50,13 +51,17 @@ bool appendLine(const std::filesystem::path& file, const std::string& line, bool
     std::string bytes = line + end;
     // A last line without its line end (an editor's save, a file cut short) would take the new
     // line into itself, and the reader would lose both: the line end goes first. A lone CR there
-    // gets its LF, since a line only ends at LF for the reader.
+    // gets its LF, since a line only ends at LF for the reader. A byte-order mark alone is an
+    // editor's empty file.
     if (sized && S_ISREG(before.st_mode) && before.st_size > 0) {
-        char last = 0;
+        char tail[3] = {};
+        const off_t n = before.st_size < 3 ? before.st_size : 3;
+        const bool seen = ::pread(fd, tail, static_cast<size_t>(n), before.st_size - n) == n;
+        const bool onlyMark = before.st_size == 3 && std::string_view(tail, 3) == "\xEF\xBB\xBF";
         // Unseen (a file that may only be written, a failed read): a blank line is harmless to
         // every reader, a line joined to the new one is not.
-        if (::pread(fd, &last, 1, before.st_size - 1) != 1) bytes.insert(0, end);
-        else if (last != '\n') bytes.insert(0, last == '\r' ? "\n" : end);
+        if (!seen) bytes.insert(0, end);
+        else if (!onlyMark && tail[n - 1] != '\n') bytes.insert(0, tail[n - 1] == '\r' ? "\n" : end);
     }
     bool ok = sized && writeAll(fd, bytes);
     // A line cut short by a full disk is taken back: a reader would join it to the next one.

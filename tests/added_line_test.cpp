@@ -2,7 +2,7 @@
 // starts a line of its own: the old last line and the new one both read back, through the
 // command that reads that file, in a program started anew on the folder. So does a line added to a
 // file the program may write but not read, where the blank line an unseen end may leave is passed
-// over by every reader.
+// over by every reader, and to a file of only a byte-order mark.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,6 +29,8 @@ using testing_support::WriteOnlyFile;
 bool has(const std::vector<std::string>& items, const std::string& line) {
     return std::find(items.begin(), items.end(), line) != items.end();
 }
+
+const std::string kBom = "\xEF\xBB\xBF";
 
 // How the file ends before the command, given the line written there by hand without a line end.
 struct Ending {
@@ -177,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
                [](const std::string& old) { return old + "\r\n"; }, true},
         // The end unseen, a line end goes first all the same: here it leaves a blank line.
         Ending{"EndedWriteOnly", [](const std::string& old) { return old + "\r\n"; },
-               [](const std::string& old) { return old + "\r\n\r\n"; }, true}),
+               [](const std::string& old) { return old + "\r\n\r\n"; }, true},
+        Ending{"OnlyAByteOrderMark", [](const std::string&) { return kBom; }, [](const std::string&) { return kBom; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

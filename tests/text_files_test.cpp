@@ -60,10 +60,11 @@ std::string contents(const std::filesystem::path& p) {
 }
 
 // Whatever the file's last bytes, the new line starts a line of its own and the bytes before it
-// stay; an empty file gets no blank line first. A lone CR at the end gets its LF, since the reader
-// ends a line only there. A file that may only be written gets a line end first whatever its end:
-// a blank line is harmless, a joined one is not.
+// stay; an empty file, or one of only a byte-order mark, gets no blank line first. A lone CR at the
+// end gets its LF, since the reader ends a line only there. A file that may only be written gets a
+// line end first whatever its end: a blank line is harmless, a joined one is not.
 TEST(AppendLine, TheNewLineStartsALineOfItsOwn) {
+    const std::string bom = "\xEF\xBB\xBF";
     const struct {
         const char* what;
         std::string before;
@@ -78,6 +79,8 @@ TEST(AppendLine, TheNewLineStartsALineOfItsOwn) {
         {"unended, LF lines", "old", false, "old\nnew\n"},
         {"a lone CR at the end", "one\rold\r", true, "one\rold\r\nnew\r\n"},
         {"binary", std::string("\0\xff\x01", 3), true, std::string("\0\xff\x01\r\nnew\r\n", 10)},
+        {"only a byte-order mark", bom, true, bom + "new\r\n"},
+        {"only a byte-order mark, LF lines", bom, false, bom + "new\n"},
         {"write-only, unended", "one\r\nold", true, "one\r\nold\r\nnew\r\n", true},
         {"write-only, unended, LF lines", "old", false, "old\nnew\n", true},
         {"write-only, ended by CRLF", "one\r\nold\r\n", true, "one\r\nold\r\n\r\nnew\r\n", true},

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
+#include <string_view>
 
 #include "ui/vb.h"
 
@@ -30,9 +31,7 @@ bool writeAll(int fd, const std::string& bytes) {
 
 bool appendLine(const std::filesystem::path& file, const std::string& line, bool crlf) {
     // Opened first without creating it, so that a failed append knows whether the file is its own
-    // to take away again.
-    // Read access as well, to see how the file ends; a file that may only be written is appended
-    // to blind.
+    // to take away again; with read access as well, to see how the file ends.
     bool created = false;
     const auto openExisting = [&file] {
         const int fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CLOEXEC);
@@ -52,11 +51,18 @@ bool appendLine(const std::filesystem::path& file, const std::string& line, bool
     std::string bytes = line + end;
     // A last line without its line end (an editor's save, a file cut short) would take the new
     // line into itself, and the reader would lose both: the line end goes first. A lone CR there
-    // gets its LF, since a line only ends at LF for the reader.
-    char last = 0;
-    if (sized && S_ISREG(before.st_mode) && before.st_size > 0 && ::pread(fd, &last, 1, before.st_size - 1) == 1 &&
-        last != '\n')
-        bytes.insert(0, last == '\r' ? "\n" : end);
+    // gets its LF, since a line only ends at LF for the reader. A byte-order mark alone is an
+    // editor's empty file.
+    if (sized && S_ISREG(before.st_mode) && before.st_size > 0) {
+        char tail[3] = {};
+        const off_t n = before.st_size < 3 ? before.st_size : 3;
+        const bool seen = ::pread(fd, tail, static_cast<size_t>(n), before.st_size - n) == n;
+        const bool onlyMark = before.st_size == 3 && std::string_view(tail, 3) == "\xEF\xBB\xBF";
+        // Unseen (a file that may only be written, a failed read): a blank line is harmless to
+        // every reader, a line joined to the new one is not.
+        if (!seen) bytes.insert(0, end);
+        else if (!onlyMark && tail[n - 1] != '\n') bytes.insert(0, tail[n - 1] == '\r' ? "\n" : end);
+    }
     bool ok = sized && writeAll(fd, bytes);
     // A line cut short by a full disk is taken back: a reader would join it to the next one.
     if (!ok && sized && S_ISREG(before.st_mode)) (void)::ftruncate(fd, before.st_size);

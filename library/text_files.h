@@ -10,7 +10,9 @@ namespace puzl {
 // Appends `line` and a line end to the file, making it when there is none; false when the line
 // did not reach the disk, and the file is then left at its former length, or not there at all when
 // this call made it. `crlf` writes a carriage return before the line feed. The line always starts a
-// line of its own: a file whose last line has no line end gets one first.
+// line of its own: a file whose last line has no line end gets one first, and so does a file whose
+// end cannot be read (one that may only be written), even if that leaves a blank line. A file of
+// only a byte-order mark counts as empty.
 bool appendLine(const std::filesystem::path& file, const std::string& line, bool crlf = false);
 
 // Writes `bytes` as the whole of the file, replacing it; false when they did not all reach the

@@ -175,7 +175,9 @@ std::optional<std::string> lastSavedLine(const std::filesystem::path& dir) {
     if (!in) return std::nullopt;
     std::optional<std::string> last;
     std::string line;
-    while (in.getLine(line)) last = line;
+    // Blank lines, such as an editor leaves after the last save, are no save.
+    while (in.getLine(line))
+        if (!line.empty()) last = line;
     return last;
 }
 

@@ -70,7 +70,8 @@ std::string Exangestr(const std::string& body, int side, const std::function<dou
 std::string saveRecord(int w, int h, const std::function<std::string(int, int)>& value,
                        const std::function<int(int, int)>& given);
 
-// The last line of puzl12x12.txt in `dir`; nothing when the file is missing or has no line.
+// The last line of puzl12x12.txt in `dir` that is not empty; nothing when the file is missing or
+// has no such line.
 std::optional<std::string> lastSavedLine(const std::filesystem::path& dir);
 
 inline const char* kSaveFile = "puzl12x12.txt";

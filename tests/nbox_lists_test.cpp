@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -302,11 +303,23 @@ TEST(NboxSave, RecordOfTheBoard) {
     }
 }
 
+// Blank lines are passed over: 最後存檔題 loads the last save, not a blank line after it.
 TEST(NboxSave, LastSavedLine) {
     TempDir dir;
     EXPECT_FALSE(nbox::lastSavedLine(dir.path()));
-    dir.write("puzl12x12.txt", "32____aa1\r\n43____bb2\r\n");
-    EXPECT_EQ(nbox::lastSavedLine(dir.path()), "43____bb2");
+    const struct { const char* what; std::string text; std::optional<std::string> last; } cases[] = {
+        {"ended", "32____aa1\r\n43____bb2\r\n", "43____bb2"},
+        {"unended", "32____aa1\r\n43____bb2", "43____bb2"},
+        {"blank lines after the last save", "32____aa1\r\n43____bb2\r\n\r\n\n", "43____bb2"},
+        {"a blank line between saves", "32____aa1\r\n\r\n43____bb2\r\n", "43____bb2"},
+        {"only blank lines", "\r\n\r\n", std::nullopt},
+        {"empty", "", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dir.write("puzl12x12.txt", c.text);
+        EXPECT_EQ(nbox::lastSavedLine(dir.path()), c.last);
+    }
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
-
-#include <unistd.h>
 
 #include "library/text_files.h"
 #include "tests/file_size_limit.h"
 #include "tests/fixture.h"
+#include "tests/write_only_file.h"
 #include "ui/vb.h"
 
 namespace {
@@ -60,10 +60,18 @@ std::string contents(const std::filesystem::path& p) {
 }
 
 // Whatever the file's last bytes, the new line starts a line of its own and the bytes before it
-// stay; an empty file gets no blank line first. A lone CR at the end gets its LF, since the reader
-// ends a line only there.
+// stay; an empty file, or one of only a byte-order mark, gets no blank line first. A lone CR at the
+// end gets its LF, since the reader ends a line only there. A file that may only be written gets a
+// line end first whatever its end: a blank line is harmless, a joined one is not.
 TEST(AppendLine, TheNewLineStartsALineOfItsOwn) {
-    const struct { const char* what; std::string before; bool crlf; std::string after; } cases[] = {
+    const std::string bom = "\xEF\xBB\xBF";
+    const struct {
+        const char* what;
+        std::string before;
+        bool crlf;
+        std::string after;
+        bool writeOnly = false;
+    } cases[] = {
         {"empty", "", true, "new\r\n"},
         {"ended by CRLF", "old\r\n", true, "old\r\nnew\r\n"},
         {"ended by LF", "old\n", true, "old\nnew\r\n"},
@@ -71,28 +79,38 @@ TEST(AppendLine, TheNewLineStartsALineOfItsOwn) {
         {"unended, LF lines", "old", false, "old\nnew\n"},
         {"a lone CR at the end", "one\rold\r", true, "one\rold\r\nnew\r\n"},
         {"binary", std::string("\0\xff\x01", 3), true, std::string("\0\xff\x01\r\nnew\r\n", 10)},
+        {"only a byte-order mark", bom, true, bom + "new\r\n"},
+        {"only a byte-order mark, LF lines", bom, false, bom + "new\n"},
+        {"write-only, unended", "one\r\nold", true, "one\r\nold\r\nnew\r\n", true},
+        {"write-only, unended, LF lines", "old", false, "old\nnew\n", true},
+        {"write-only, ended by CRLF", "one\r\nold\r\n", true, "one\r\nold\r\n\r\nnew\r\n", true},
+        {"write-only, empty", "", true, "new\r\n", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         testing_support::TempDir dir;
         const auto file = dir.path() / "pz.txt";
         dir.write("pz.txt", c.before);
-        ASSERT_TRUE(puzl::appendLine(file, "new", c.crlf));
+        {
+            std::optional<testing_support::WriteOnlyFile> writeOnly;
+            if (c.writeOnly) writeOnly.emplace(file);
+            ASSERT_TRUE(puzl::appendLine(file, "new", c.crlf));
+        }
         EXPECT_EQ(contents(file), c.after);
     }
-    // A full disk takes back the line end written for the old line too.
-    testing_support::TempDir dir;
-    const auto file = dir.path() / "puzl12x12.txt";
-    dir.write("puzl12x12.txt", "32____aa1cb4");
-    {
-        testing_support::FileSizeLimit full(12 + 5);
-        EXPECT_FALSE(puzl::appendLine(file, "32____aa1ba2///fe6", true));
-    }
-    EXPECT_EQ(contents(file), "32____aa1cb4");
-    // A file that may be written but not read still takes the line.
-    if (::geteuid() != 0) {
-        std::filesystem::permissions(file, std::filesystem::perms::owner_write);
-        EXPECT_TRUE(puzl::appendLine(file, "x", true));
+    // A full disk takes back the line end written for the old line too, seen or not.
+    for (const bool writeOnly : {false, true}) {
+        SCOPED_TRACE(writeOnly ? "full, write-only" : "full");
+        testing_support::TempDir dir;
+        const auto file = dir.path() / "puzl12x12.txt";
+        dir.write("puzl12x12.txt", "32____aa1cb4");
+        {
+            std::optional<testing_support::WriteOnlyFile> unreadable;
+            if (writeOnly) unreadable.emplace(file);
+            testing_support::FileSizeLimit full(12 + 5);
+            EXPECT_FALSE(puzl::appendLine(file, "32____aa1ba2///fe6", true));
+        }
+        EXPECT_EQ(contents(file), "32____aa1cb4");
     }
 }
 

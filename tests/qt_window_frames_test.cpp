@@ -713,10 +713,6 @@ TEST(FitFrame, KeepsTheWholeFrameInsideTheRoom) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 // The overlapping boards' frame of 405x458 (asked at the top of the screen) beside the main
 // window's frame, in a room of 1366x743 below a 25-pixel panel.
 TEST(BesideFrame, LeavesTheOwnerInSight) {

@@ -180,6 +180,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The end unseen, a line end goes first all the same: here it leaves a blank line.
         Ending{"EndedWriteOnly", [](const std::string& old) { return old + "\r\n"; },
                [](const std::string& old) { return old + "\r\n\r\n"; }, true},
+        // A lone CR unseen gets a whole line end after it: the old line ends in CR CR LF.
+        Ending{"LoneCrWriteOnly", [](const std::string& old) { return old + "\r"; },
+               [](const std::string& old) { return old + "\r\r\n"; }, true},
         Ending{"OnlyAByteOrderMark", [](const std::string&) { return kBom; }, [](const std::string&) { return kBom; }}),
     [](const auto& info) { return std::string(info.param.name); });
 

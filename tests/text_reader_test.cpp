@@ -31,6 +31,7 @@ TEST(TextReader, ALineEndsAtLfOrCrLfAndTheFirstLosesItsByteOrderMark) {
         {"a mark elsewhere is text", "a\n" + kBom + "b\n", {"a", kBom + "b"}},
         {"a mark and nothing else", kBom, {""}},
         {"a lone CR ends no line", "a\rb\n", {"a\rb"}},
+        {"CRs before the LF are line end", "a\r\r\nb\n", {"a", "b"}},
         {"empty file", "", {}},
     };
     for (const Case& c : cases) {

@@ -10,7 +10,8 @@ bool TextReader::getLine(std::string& line) {
         first_ = false;
         if (line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
     }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    // Every CR before the LF: a line end written after a lone CR leaves CR CR LF.
+    while (!line.empty() && line.back() == '\r') line.pop_back();
     return true;
 }
 

@@ -1,6 +1,7 @@
 // Reading the program's text files line by line, the one place that knows what a line is: the
-// characters before LF or CRLF, and a byte-order mark at the start of the file is no part of the
-// first line (editors on other systems put one there).
+// characters before LF, less the CRs right before it (CRLF, or CR CR LF where a line end was
+// added after a lone CR), and a byte-order mark at the start of the file is no part of the first
+// line (editors on other systems put one there).
 #pragma once
 
 #include <filesystem>

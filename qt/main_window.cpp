@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -155,6 +156,20 @@ QWidget* MainWindow::boardView() const { return view_; }
 
 namespace {
 constexpr Qt::WindowStates kNotNormal = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+// How long the watch waits for the window manager to finish a frame: a busy machine is slow.
+constexpr qint64 kFramingPatience = 6000;
+// Given back its normal state, a window whose frame keeps other sides than its normal ones this
+// long has been given another frame (the player took away its title bar): those are its sides now.
+constexpr qint64 kRestorePatience = 3000;
+// How long a placement is watched until the window system shows it carried out, and how often a
+// size not carried out is asked again.
+constexpr qint64 kPlacementCheck = 2000;
+constexpr qint64 kAskAgainAfter = 250;
+
+std::optional<FinishedFrame> finishedFrameOf(const QWindow* w) {
+    const std::optional<FrameReading> r = readFrame(w);
+    return r ? finishedFrame(*r, w->windowStates()) : std::nullopt;
+}
 }  // namespace
 
 void MainWindow::syncWindow() {
@@ -169,9 +184,13 @@ void MainWindow::syncWindow() {
         besideRequests_ = model_.besideRequests();
         besidePending_ = true;
     }
-    // A maximised or minimised window is the player's to give back: the size and place the model
-    // asks for meanwhile apply once it is normal again.
-    if (model_.width > 0 && model_.height > 0 && !(windowState() & kNotNormal)) placeFrame();
+    // Only a new place or size of the model's places the window: the place the player gave it
+    // holds through every other command.
+    if (modelRect() != carried_) placePending_ = true;
+    if ((placePending_ || besidePending_) && model_.width > 0 && model_.height > 0) {
+        if (isVisible()) queuePlacement();
+        else placeFrame();
+    }
     setVisible(model_.visible());
     if (frontRequests_ != model_.frontRequests()) {
         frontRequests_ = model_.frontRequests();
@@ -184,88 +203,144 @@ void MainWindow::syncWindow() {
     }
 }
 
+void MainWindow::queuePlacement() {
+    if (placementQueued_) return;
+    placementQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        placementQueued_ = false;
+        if ((placePending_ || besidePending_) && model_.width > 0 && model_.height > 0) placeFrame();
+    });
+}
+
 void MainWindow::placeFrame() {
+    if (!besidePending_ && modelRect() == carried_) {
+        placePending_ = false;
+        return;
+    }
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!s) return;
+    const QRect room = s->availableGeometry();
     QWindow* w = windowHandle();
     const bool created = w && w->handle();
-    const bool framed = created && isVisible() && !w->frameMargins().isNull();
-    const QMargins frame = framed ? w->frameMargins() : expectedFrameMargins(w);
     // Pixels from the far edges: a window the model keeps flush with the bottom of the room stays
     // flush, though its size in pixels is rounded down.
     const QSize client(px(model_.width), px(model_.height));
     QPoint at(px(model_.left + model_.width) - client.width(), px(model_.top + model_.height) - client.height());
     const QWindow* owner = w ? w->transientParent() : nullptr;
-    if (besidePending_ && owner) {
-        const QMargins ownerFrame = owner->frameMargins().isNull() ? expectedFrameMargins(owner) : owner->frameMargins();
-        at = besideFrame(s->availableGeometry(), owner->geometry().marginsAdded(ownerFrame), owner->geometry().top(),
-                         QRect(at, client.grownBy(frame)));
-    }
-    const FramePlacement p = fitFrame(at, client, frame, s->availableGeometry());
-    if (besidePending_ && owner) {
-        // The model learns where the window went, so that a later reload keeps it there; the
-        // placement is final once it was made by the window's own frame.
-        model_.reportMove(p.frameTopLeft.x() * kTwipsPerPixel, p.frameTopLeft.y() * kTwipsPerPixel);
-        besidePending_ = !framed;
-    }
-    if (!created) {
-        // Qt places a window it has yet to make by its frame.
-        resize(p.client);
-        move(p.frameTopLeft);
+    const bool beside = besidePending_ && owner;
+
+    if (!created || !isVisible()) {
+        // Not on the screen yet: placed by the frames expected here, and again by its own finished
+        // frame once it is shown.
+        const QMargins frame = expectedFrameMargins(w);
+        if (beside) {
+            const std::optional<FinishedFrame> o = finishedFrameOf(owner);
+            const QMargins guess = o ? o->margins : expectedFrameMargins(owner);
+            const QRect ownerInside = o ? o->inside() : owner->geometry();
+            at = besideFrame(room, ownerInside.marginsAdded(guess), ownerInside.top(), QRect(at, client.grownBy(frame)));
+        }
+        const FramePlacement p = fitFrame(at, client, frame, room);
+        if (!created) {
+            // Qt places a window it has yet to make by its frame.
+            resize(p.client);
+            move(p.frameTopLeft);
+        } else {
+            setGeometry(QRect(p.frameTopLeft + QPoint(frame.left(), frame.top()), p.client));
+        }
         return;
     }
-    if (isVisible() && !framed) {
-        // Where the frame goes shows once the window manager has framed the window: the framing
-        // check places it then.
-        if (size() != p.client) resize(p.client);
+    // A maximised or minimised window is the player's to give back: what the model asks for
+    // meanwhile applies once it is normal again.
+    if (windowState() & kNotNormal) return;
+    const std::optional<FinishedFrame> own = ownFrame();
+    const std::optional<FinishedFrame> ownerFrame = beside ? finishedFrameOf(owner) : std::nullopt;
+    if (!own || (beside && !ownerFrame)) {
+        // A frame the window manager is still at work on is no frame: placed once it is done.
+        if (!framingTimer_->isActive()) watchFraming();
         return;
     }
-    // Qt's own idea of the frame can lag behind the window manager's (and a window hidden and shown
-    // again has none): the inside is placed, below and right of the frame's edges.
-    const QRect inside(p.frameTopLeft + QPoint(frame.left(), frame.top()), p.client);
-    placed_ = inside;
-    placedKnown_ = isVisible();
+    if (beside)
+        at = besideFrame(room, ownerFrame->outer, ownerFrame->inside().top(), QRect(at, client.grownBy(own->margins)));
+    // Only a place of the program's own is fitted into the screen: where the player put the window
+    // it goes back, partly off the screen too.
+    const FramePlacement p = !beside && model_.atPlayersPlace() ? FramePlacement{at, client}
+                                                                : fitFrame(at, client, own->margins, room);
+    placePending_ = besidePending_ = false;
+    // The model learns where the window went beside its owner, so that a later reload keeps it there.
+    if (beside) model_.reportMove(p.frameTopLeft.x() * kTwipsPerPixel, p.frameTopLeft.y() * kTwipsPerPixel);
+    carried_ = modelRect();
+    normalMargins_ = own->margins;
+    restored_ = false;
+    placedFrame_ = p.frameTopLeft;
+    placedKnown_ = true;
+    placedInside_ = QRect(p.frameTopLeft + QPoint(own->margins.left(), own->margins.top()), p.client);
+    // The window manager carries the request out in its own time: the watch sees that it did.
+    checkPlacement_ = true;
+    watchFraming();
+    moveInside(placedInside_, own->inside());
+}
+
+void MainWindow::moveInside(const QRect& inside, const QRect& now) {
+    askedAt_ = framingClock_.elapsed();
+    // Qt's idea of the window can lag behind the window system's, and would take the request for
+    // one carried out: it learns first where the window stands.
+    if (geometry() == inside && now != inside) setGeometry(now);
+    // The inside is placed, below and right of the frame's edges.
     if (geometry() != inside) setGeometry(inside);
+}
+
+std::optional<FinishedFrame> MainWindow::ownFrame() const {
+    const std::optional<FrameReading> r = readFrame(windowHandle());
+    if (!r) return std::nullopt;
+    const bool strict = restored_ && framingClock_.elapsed() < kRestorePatience;
+    return finishedFrame(*r, windowState(), strict ? normalMargins_ : std::nullopt);
 }
 
 void MainWindow::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     // Shown again by the window system (an icon restored): the window stays where the player left it.
     if (e->spontaneous()) return;
-    // The window manager frames the window some time after it is shown; how large the frame is
-    // only shows then.
-    if (model_.width > 0 && model_.height > 0) watchFraming(false);
+    // Shown by a command: where the model has it, once the window manager has framed it.
+    if (model_.width > 0 && model_.height > 0) {
+        placePending_ = true;
+        carried_ = QRect();
+        watchFraming();
+    }
 }
 
-void MainWindow::watchFraming(bool restored) {
-    framingChecks_ = 0;
-    placedFramed_ = false;
-    placedKnown_ = false;
-    restored_ = restored;
-    restorePlacements_ = 0;
+void MainWindow::watchFraming() {
+    framingClock_.start();
+    askedAt_ = 0;
     framingTimer_->start();
 }
 
 void MainWindow::checkFraming() {
-    const QWindow* w = windowHandle();
-    if (!isVisible() || !w || windowState() & kNotNormal || ++framingChecks_ > kFramingChecks) {
+    if (!isVisible() || (windowState() & kNotNormal) || framingClock_.elapsed() > kFramingPatience) {
         framingTimer_->stop();
+        checkPlacement_ = false;
         // The player may have moved it meanwhile.
-        notePlayerMove();
+        notePlayerMove(false);
         return;
     }
-    if (w->frameMargins().isNull()) return;  // not framed yet, or no window manager at all
-    if (!placedFramed_) {
-        placedFramed_ = true;
+    if ((placePending_ || besidePending_) && model_.width > 0 && model_.height > 0) {
         placeFrame();
         return;
     }
-    // A request made before the frame was known may still be carried out: a frame it took out of
-    // the screen's room is put back. Back from maximised, the window manager gives the window the
-    // place and size it had, which may come after the ones the model asks for.
-    const QScreen* s = screen();
-    if (s && !s->availableGeometry().contains(w->frameGeometry())) placeFrame();
-    else if (restored_ && geometry() != placed_ && ++restorePlacements_ <= 3) placeFrame();
+    const std::optional<FinishedFrame> own = ownFrame();
+    if (!own) return;
+    restored_ = false;
+    normalMargins_ = own->margins;
+    if (checkPlacement_ && own->inside() != placedInside_ && framingClock_.elapsed() < kPlacementCheck) {
+        // A size asked for as the window leaves the maximised state may reach the window manager
+        // while it still has the window maximised, and be lost: it is asked again. A place alone is
+        // not, which the player may have given it since.
+        if (own->inside().size() != placedInside_.size() && framingClock_.elapsed() - askedAt_ >= kAskAgainAfter)
+            moveInside(placedInside_, own->inside());
+        return;
+    }
+    checkPlacement_ = false;
+    framingTimer_->stop();
+    notePlayerMove(false);
 }
 
 void MainWindow::moveEvent(QMoveEvent* e) {
@@ -273,18 +348,22 @@ void MainWindow::moveEvent(QMoveEvent* e) {
     if (e->spontaneous() && isVisible()) moveTimer_->start();
 }
 
-void MainWindow::notePlayerMove() {
+void MainWindow::notePlayerMove(bool watchUnfinished) {
     moveTimer_->stop();
-    // Until the window is placed by its frame, after it is shown or given back its normal state,
-    // the moves are the window manager's own.
-    if (!placedKnown_ || !placedFramed_ || !isVisible() || (windowState() & kNotNormal)) return;
-    const QWindow* w = windowHandle();
-    if (!w || w->frameMargins().isNull()) return;
-    const QPoint at = geometry().topLeft();
-    if (at == placed_.topLeft()) return;
-    placed_.moveTopLeft(at);
-    const QMargins frame = w->frameMargins();
-    model_.reportMove((at.x() - frame.left()) * kTwipsPerPixel, (at.y() - frame.top()) * kTwipsPerPixel);
+    // Until a placement is carried out, the moves are the window manager's own.
+    if (!isVisible() || (windowState() & kNotNormal) || placePending_ || besidePending_ || checkPlacement_) return;
+    const std::optional<FinishedFrame> own = ownFrame();
+    if (!own) {
+        // Moved while the window manager is still at work on the frame: seen once it is done.
+        if (watchUnfinished && !framingTimer_->isActive()) watchFraming();
+        return;
+    }
+    const QPoint at = own->outer.topLeft();
+    if (placedKnown_ && at == placedFrame_) return;
+    placedFrame_ = at;
+    placedKnown_ = true;
+    model_.reportMove(at.x() * kTwipsPerPixel, at.y() * kTwipsPerPixel);
+    carried_.moveTopLeft(QPoint(model_.left, model_.top));
 }
 
 void MainWindow::changeEvent(QEvent* e) {
@@ -293,10 +372,13 @@ void MainWindow::changeEvent(QEvent* e) {
         model_.reportState(s & Qt::WindowMinimized ? Window::State::Minimised
                            : s & (Qt::WindowMaximized | Qt::WindowFullScreen) ? Window::State::Maximised
                                                                                  : Window::State::Normal);
-        // Normal again: the size and place asked for meanwhile apply now.
+        // Normal again: what was asked for meanwhile applies once the window manager has given the
+        // window back its normal frame; the place it gives it is the player's.
         const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(e)->oldState();
-        if ((before & kNotNormal) && !(s & kNotNormal) && isVisible() && model_.width > 0 && model_.height > 0)
-            watchFraming(true);
+        if ((before & kNotNormal) && !(s & kNotNormal) && isVisible()) {
+            restored_ = true;
+            watchFraming();
+        }
     }
     QMainWindow::changeEvent(e);
 }

@@ -2,17 +2,20 @@
 // tree as a menu bar, its caption and geometry, and the list boxes and labels placed on it.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <QSet>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "ui/controls.h"
 #include "qt/painter_sink.h"
+#include "qt/window_frame.h"
 
 class QAction;
 class QLabel;
@@ -94,14 +97,24 @@ private:
     };
 
     void syncWindow();
-    // Puts the frame where the model puts it, inside the screen's room for windows.
+    // Carries out the place and size the model asks for, inside the screen's room for windows, by
+    // the frames the window manager has finished; until they are, the framing watch tries again.
     void placeFrame();
+    // Places the window once control is back in the event loop: a command that changes the size
+    // on its way (a list hidden and shown again) moves nothing where it ends as it started.
+    void queuePlacement();
+    // Puts the window's inside at `inside`, where the window system has it at `now`.
+    void moveInside(const QRect& inside, const QRect& now);
     void checkFraming();
-    // Watches the window for 2 s while the window manager frames it or gives it back its normal
-    // state, and places it once that is done.
-    void watchFraming(bool restored);
+    // Watches the window while the window manager frames it or gives it back its normal state, and
+    // places it once that is done.
+    void watchFraming();
+    // The window's own frame once the window manager has finished it.
+    std::optional<FinishedFrame> ownFrame() const;
     // A window that stands elsewhere than it was put was moved by the player: the model learns it.
-    void notePlayerMove();
+    // A frame still unfinished is watched until it is, unless `watchUnfinished` is false.
+    void notePlayerMove(bool watchUnfinished = true);
+    QRect modelRect() const { return {model_.left, model_.top, model_.width, model_.height}; }
     void rebuildMenus();
     void addMenuItems(QWidget* into, MenuItem& parent);
     void syncAction(MenuItem& item);
@@ -113,17 +126,23 @@ private:
     Window& model_;
     unsigned frontRequests_ = 0;  // the model's requests handled so far
     unsigned besideRequests_ = 0;
-    // Put beside its owner by the model, and not yet placed by its own frame, which only shows
-    // once the window manager has framed it.
+    // The model's place and size (twips) as last carried out, or as the player left the window: a
+    // command that changes them places the window anew, once it is done; any other leaves it be.
+    QRect carried_;
+    bool placementQueued_ = false;
+    // Asked for and not yet carried out by finished frames: a place and size, and a place beside
+    // the owner.
+    bool placePending_ = false;
     bool besidePending_ = false;
-    static constexpr int kFramingChecks = 80;  // watched for 2 s after it is shown
     QTimer* framingTimer_ = nullptr;
-    int framingChecks_ = 0;
-    bool placedFramed_ = false;  // placed by its frame since it was last shown
-    bool restored_ = false;      // watched since it came back from maximised or minimised
-    int restorePlacements_ = 0;
-    QRect placed_;               // the inside as last put, on screen
+    QElapsedTimer framingClock_;  // since the watch started, or the window was last placed
+    bool restored_ = false;       // given back its normal state, its normal frame not yet seen
+    std::optional<QMargins> normalMargins_;  // the frame's sides when it was last seen in the normal state
+    QPoint placedFrame_;          // the frame's top left where it was put, or last seen moved
     bool placedKnown_ = false;
+    QRect placedInside_;          // the inside as last put
+    bool checkPlacement_ = false; // put there, and not yet seen there
+    qint64 askedAt_ = 0;          // when the placement was last asked for, on the framing clock
     QTimer* moveTimer_ = nullptr;  // a move of the window system's, once it has come to rest
     ImageSink sink_;
     BoardView* view_;

@@ -174,14 +174,22 @@ TEST_F(OverlapBoardsTest, OnANarrowScreenTheWindowKeepsToTheScreen) {
     EXPECT_EQ(pz3().form.left + pz3().form.width, platform.screenW);
 }
 
-// Undo and 重試 load the boards again, in the window where the player put it; a new overlapping
-// puzzle places it beside the main window again.
+// Undo and 重試 load the boards again, in the window where the player put it, partly off the
+// screen too; a new overlapping puzzle places it beside the main window again.
 TEST_F(OverlapBoardsTest, TheWindowStaysWhereThePlayerPutItThroughUndoAndRetry) {
     open(2);
     const int besideLeft = pz3().form.left, besideTop = pz3().form.top;
+    const int width = pz3().form.width;
     // A backend that knows the frames places the window anew only at a new puzzle's request.
     const unsigned placed = pz3().form.besideRequests();
-    pz3().form.reportMove(1500, 400);
+    const struct {
+        const char* what;
+        int left, top;
+    } places[] = {
+        {"on the screen", 1500, 400},
+        {"partly off the screen's right edge", platform.screenW - width / 2, 400},
+        {"partly off the screen's left edge", -width / 3, 600},
+    };
     const struct {
         const char* what;
         std::function<void()> act;
@@ -189,17 +197,21 @@ TEST_F(OverlapBoardsTest, TheWindowStaysWhereThePlayerPutItThroughUndoAndRetry) 
         {"undo", [this] { f.backone_Click(); }},
         {"重試", [this] { f.again_Click(); }},
     };
-    for (const auto& r : reloads) {
-        SCOPED_TRACE(r.what);
-        f.ansone_Click();
-        f.ansone_Click();
-        ASSERT_GE(f.moveCount, 1);
-        pz3Sink.clear();
-        r.act();
-        ASSERT_FALSE(pz3Sink.ops.empty()) << "the boards were loaded again";
-        EXPECT_EQ(pz3().form.left, 1500);
-        EXPECT_EQ(pz3().form.top, 400);
-        EXPECT_EQ(pz3().form.besideRequests(), placed);
+    for (const auto& at : places) {
+        SCOPED_TRACE(at.what);
+        pz3().form.reportMove(at.left, at.top);
+        for (const auto& r : reloads) {
+            SCOPED_TRACE(r.what);
+            f.ansone_Click();
+            f.ansone_Click();
+            ASSERT_GE(f.moveCount, 1);
+            pz3Sink.clear();
+            r.act();
+            ASSERT_FALSE(pz3Sink.ops.empty()) << "the boards were loaded again";
+            EXPECT_EQ(pz3().form.left, at.left);
+            EXPECT_EQ(pz3().form.top, at.top);
+            EXPECT_EQ(pz3().form.besideRequests(), placed);
+        }
     }
     open(2);
     EXPECT_EQ(pz3().form.left, besideLeft);

@@ -24,6 +24,7 @@
 #include <xcb/xcb.h>
 #endif
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -195,6 +196,8 @@ public:
         send(w, atom("_NET_WM_STATE"),
              {on ? 1u : 0u, atom("_NET_WM_STATE_MAXIMIZED_VERT"), atom("_NET_WM_STATE_MAXIMIZED_HORZ"), 2u, 0});
     }
+    // To an icon, as its title bar's button does (IconicState); activate() gives it back.
+    void minimise(QWidget* w) { send(w, atom("WM_CHANGE_STATE"), {3u, 0, 0, 0, 0}); }
     // What a click on the window does: the window manager raises it and gives it the keyboard.
     void activate(QWidget* w) { send(w, atom("_NET_ACTIVE_WINDOW"), {2u, 0, 0, 0, 0}); }
     // The window is mapped and every ancestor too: it can be seen, unless another covers it.
@@ -312,6 +315,7 @@ int windowsAsLeftChild() {
     // B. A maximised main window stays maximised; given back its normal state, it takes the size
     // the commands asked for meanwhile, where the player left it.
     const QPoint left = frameOf(&window).topLeft();
+    const QSize leftSize = window.size();
     hand.maximise(&window, true);
     settle();
     if (!window.isMaximized()) check("B the window manager maximised the main window", "it did not");
@@ -330,7 +334,10 @@ int windowsAsLeftChild() {
         if (window.size() != asked)
             why += " inside " + std::to_string(window.width()) + "x" + std::to_string(window.height()) + ", the commands asked for " +
                    std::to_string(asked.width()) + "x" + std::to_string(asked.height()) + ";";
-        if (now.x() != left.x() || !room.contains(now)) why += " the frame stands at " + text(now) + ";";
+        // At the size it had there, where the player left it; at another, moved onto the screen.
+        if (window.size() == leftSize ? now.topLeft() != left : now.x() != left.x() || !room.contains(now))
+            why += " the frame stands at " + text(now) + ", left at " + std::to_string(left.x()) + "," +
+                   std::to_string(left.y()) + ";";
         check("B given back its normal state", why);
     }
 
@@ -500,6 +507,83 @@ int windowsAsLeftChild() {
     settle();
     hand.maximise(&window, false);
     settle();
+
+    // G. The player's moves hold: a drag right after the window is given back its normal state,
+    // and a place partly off the screen, through the commands that leave the size alone.
+    auto at = [&](QWidget* w, const QPoint& to) {
+        const QRect now = frameOf(w);
+        return now.topLeft() == to ? std::string() : "the frame stands at " + text(now) + ", moved to " + text(QRect(to, now.size()));
+    };
+    {
+        // From the middle of the screen, where a drag has room every way.
+        const QRect main = frameOf(&window);
+        hand.moveFrame(&window, {room.left() + (room.width() - main.width()) / 2, room.top() + (room.height() - main.height()) / 3});
+        settle();
+    }
+    for (const bool fromIcon : {false, true}) {
+        const std::string how = fromIcon ? "G given back from an icon" : "G given back from maximised";
+        const QRect before = frameOf(&window);
+        if (fromIcon) hand.minimise(&window);
+        else hand.maximise(&window, true);
+        settle();
+        if (fromIcon ? !window.isMinimized() : !window.isMaximized()) {
+            check(how + ", the window manager took the state", "it did not");
+            continue;
+        }
+        // Moved at once, while the window manager may still be at work on the frame it gives back.
+        const QPoint to(std::clamp(before.x() + (fromIcon ? 90 : -90), room.left(), room.left() + room.width() - before.width()),
+                        std::clamp(before.y() + 40, room.top(), room.top() + room.height() - before.height()));
+        if (fromIcon) hand.activate(&window);
+        else hand.maximise(&window, false);
+        hand.moveFrame(&window, to);
+        settle();
+        check(how + ", then moved at once", at(&window, to));
+        key("F12");
+        settle();
+        check(how + ", moved at once, then F12", at(&window, to));
+    }
+    {
+        const QRect main = frameOf(&window);
+        const QPoint to(room.left() + room.width() - main.width() + 150, main.y());
+        hand.moveFrame(&window, to);
+        settle();
+        check("G moved partly off the screen's right edge", at(&window, to));
+        for (const char* k : {"F12", "F12", "Shift+F12", "Ctrl+F5", "F11"}) {
+            key(k);
+            settle();
+            check(std::string("G partly off the screen, then ") + k, at(&window, to));
+        }
+        hand.moveFrame(&window, main.topLeft());
+        settle();
+    }
+    // The overlapping boards' window: undo and 重試 load its boards again, where the player put it.
+    f.puzldouble->click();
+    settle();
+    if (QWidget* pz3 = overlapWindow()) {
+        for (const bool rightEdge : {true, false}) {
+            const std::string edge = rightEdge ? "G the overlapping window partly off the right edge"
+                                               : "G the overlapping window partly off the left edge";
+            const QRect own = frameOf(pz3);
+            const QPoint to(rightEdge ? room.left() + room.width() - own.width() + 120 : room.left() - 120, own.y());
+            hand.moveFrame(pz3, to);
+            settle();
+            check(edge, at(pz3, to));
+            const std::pair<const char*, std::function<void()>> steps[] = {
+                {"F12", [&] { key("F12"); }},          {"F12", [&] { key("F12"); }},
+                {"重試", [&] { f.again->click(); }},   {"F12", [&] { key("F12"); }},
+                {"F12", [&] { key("F12"); }},          {"Shift+F12", [&] { key("Shift+F12"); }},
+            };
+            for (const auto& [what, act] : steps) {
+                act();
+                settle();
+                check(edge + ", then " + what, at(pz3, to));
+            }
+        }
+        key("Shift+F1");
+        settle();
+    } else {
+        check("G the overlapping window opened", "it did not");
+    }
 
     std::printf("done\n");
     return 0;
@@ -742,6 +826,72 @@ TEST(BesideFrame, LeavesTheOwnerInSight) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(ui::qt::besideFrame(room, c.owner, c.ownerInsideTop, QRect({0, 6}, c.own)), c.at);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The frames openbox gives a window of 526x583 at 413,52 on a 1366x768 screen: 1-pixel sides, a
+// 20-pixel title bar and a 5-pixel bottom; maximised, a 19-pixel title bar alone.
+TEST(FinishedFrame, OnlyAFrameTheWindowManagerHasFinishedCounts) {
+    const QRect inside(413, 52, 526, 583);
+    const QMargins normal(1, 20, 1, 5), maximised(0, 19, 0, 0);
+    const QRect outer(412, 32, 528, 608);
+    const Qt::WindowStates asNormal = Qt::WindowNoState, asMaximised = Qt::WindowMaximized;
+    // What the server shows: the frame's sides as set, and the frame window around the window.
+    auto reading = [&](std::optional<QMargins> sides, QRect frame, void (*also)(ui::qt::FrameReading&) = nullptr) {
+        ui::qt::FrameReading r;
+        r.extents = sides;
+        r.client = inside;
+        r.reparented = true;
+        r.frame = frame;
+        if (also) also(r);
+        return r;
+    };
+    const QRect maximisedOuter = inside.marginsAdded(maximised);
+    struct Case {
+        const char* what;
+        ui::qt::FrameReading r;
+        Qt::WindowStates expected;
+        std::optional<QMargins> normalMargins;  // its sides when it was last normal, given back its normal state
+        std::optional<QRect> finished;          // the whole frame, or none
+    };
+    const Case cases[] = {
+        {"framed and still", reading(normal, outer), asNormal, std::nullopt, outer},
+        {"shown, not yet mapped by the window manager",
+         reading(normal, outer, [](ui::qt::FrameReading& r) { r.viewable = false; }), asNormal, std::nullopt, std::nullopt},
+        {"put into a frame window still 1x1, its sides not yet set", reading(std::nullopt, {0, 0, 1, 1}), asNormal,
+         std::nullopt, std::nullopt},
+        {"sides read off a frame window still 1x1", reading(QMargins(0, 0, -402, -432), {413, 52, 1, 1}), asNormal,
+         std::nullopt, std::nullopt},
+        {"sides set, the frame window not yet grown around the window", reading(normal, {412, 32, 1, 1}), asNormal,
+         std::nullopt, std::nullopt},
+        {"the frame window at its size, not yet moved", reading(normal, {0, 0, 528, 608}), asNormal, std::nullopt,
+         std::nullopt},
+        {"given back its normal state, the window manager still has it maximised",
+         reading(normal, outer, [](ui::qt::FrameReading& r) { r.maximised = true; }), asNormal, normal, std::nullopt},
+        {"given back its normal state, still the maximised frame's sides", reading(maximised, maximisedOuter), asNormal,
+         normal, std::nullopt},
+        {"given back its normal state, its normal frame again", reading(normal, outer), asNormal, normal, outer},
+        {"its frame's sides changed while it stayed normal", reading(maximised, maximisedOuter), asNormal, std::nullopt,
+         maximisedOuter},
+        {"maximised, as the window manager has it",
+         reading(maximised, maximisedOuter, [](ui::qt::FrameReading& r) { r.maximised = true; }), asMaximised,
+         std::nullopt, maximisedOuter},
+        {"no window manager: the window is its own frame",
+         reading(std::nullopt, inside, [](ui::qt::FrameReading& r) { r.managed = false; }), asNormal, std::nullopt, inside},
+        {"a window manager that frames without a frame window",
+         reading(normal, {}, [](ui::qt::FrameReading& r) { r.reparented = false; }), asNormal, std::nullopt, outer},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<ui::qt::FinishedFrame> f = ui::qt::finishedFrame(c.r, c.expected, c.normalMargins);
+        ASSERT_EQ(f.has_value(), c.finished.has_value());
+        if (f) {
+            EXPECT_EQ(f->outer, *c.finished);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -58,8 +59,9 @@ TEST_P(WindowFitTest, TheMainWindowAtBothSizesAndWithItsList) {
     }
 }
 
-// Where the player put the main window it stays: the explanation list lifts it only as far as the
-// room needs, and it comes back down without the list; only "畫面" places it anew.
+// Where the player put the main window it stays at the size it had there: the explanation list
+// lifts it only as far as the room needs, and it comes back down without the list, half off the
+// bottom too; only "畫面" places it anew.
 TEST_P(WindowFitTest, TheMainWindowStaysWhereThePlayerPutIt) {
     f.Form_Load();
     const int shortH = f.form.height;
@@ -78,21 +80,65 @@ TEST_P(WindowFitTest, TheMainWindowStaysWhereThePlayerPutIt) {
     for (const auto& m : moves) {
         SCOPED_TRACE(m.what);
         f.form.reportMove(m.left, m.top);
-        const int fits = std::min(m.top, bottom - shortH);
+        // Short, as the player left it, it stands there; tall, as low as the room lets it.
+        const auto expectedTop = [&] { return f.form.height == shortH ? m.top : std::min(m.top, bottom - f.form.height); };
         for (const int tall : {1, 0, 1, 0}) {
             f.MeHeight(tall);
             EXPECT_EQ(f.form.left, m.left);
-            EXPECT_EQ(f.form.top, std::min(fits, bottom - (tall ? tallH : shortH))) << (tall ? "tall" : "short");
+            EXPECT_EQ(f.form.top, expectedTop()) << (tall ? "tall" : "short");
         }
         // F12's list and a new puzzle keep the place too.
         f.ansone_Click();
         f.ansone_Click();
         f.ranqt[1]->click();
         EXPECT_EQ(f.form.left, m.left);
-        EXPECT_EQ(f.form.top, std::min(fits, bottom - f.form.height));
+        EXPECT_EQ(f.form.top, expectedTop());
     }
     f.siezmd_Click(0);
     EXPECT_EQ(f.form.left, area.left + static_cast<int>(vb::RoundEven((area.width - f.form.width) / 2.0))) << "centred anew";
+}
+
+// Dragged partly off the screen, the main window stays so through the commands that keep its size;
+// another size brings it wholly onto the screen, and its own size back where the player left it.
+TEST_P(WindowFitTest, TheMainWindowStaysPartlyOffTheScreenAtTheSizeItHadThere) {
+    f.Form_Load();
+    f.ansone_Click();
+    f.ansone_Click();  // the explanation list shows: the next steps keep the window's size
+    const int w = f.form.width, h = f.form.height;
+    const struct {
+        const char* what;
+        int left, top;
+    } places[] = {
+        {"past the right edge", area.left + area.width - w / 2, area.top + 600},
+        {"past the left edge", area.left - w / 3, area.top + 600},
+        {"past the bottom", area.left + 1500, area.top + area.height - h / 2},
+    };
+    const struct {
+        const char* key;
+        std::function<void()> command;
+    } keepTheSize[] = {
+        {"F12", [this] { f.ansone_Click(); }},
+        {"F12", [this] { f.ansone_Click(); }},
+        {"Ctrl+F5", [this] { f.hint_Click(2); }},
+        {"F11", [this] { f.hintnext_Click(); }},
+    };
+    for (const auto& at : places) {
+        SCOPED_TRACE(at.what);
+        f.form.reportMove(at.left, at.top);
+        for (const auto& c : keepTheSize) {
+            SCOPED_TRACE(c.key);
+            c.command();
+            ASSERT_EQ(f.form.width, w);
+            ASSERT_EQ(f.form.height, h);
+            EXPECT_EQ(f.form.left, at.left);
+            EXPECT_EQ(f.form.top, at.top);
+        }
+        f.MeHeight(0);
+        expectInside(f.form, "made shorter");
+        f.MeHeight(1);
+        EXPECT_EQ(f.form.left, at.left) << "its size back";
+        EXPECT_EQ(f.form.top, at.top) << "its size back";
+    }
 }
 
 TEST_P(WindowFitTest, TheNonBoxWindowAtEverySideAndItsMagnifiedWindow) {

@@ -255,9 +255,10 @@ void ListBox::move(int l, int t, int w, int h) {
 }
 
 void Window::keepInside(const Area& area) {
+    const bool asPlayerLeftIt = playersPlace_ && width == playersWidth_ && height == playersHeight_;
     // Right and bottom first: a window too large for the area keeps its title bar on the screen.
-    const int l = std::max(area.left, std::min(homeLeft_, area.left + area.width - width));
-    const int t = std::max(area.top, std::min(homeTop_, area.top + area.height - height));
+    const int l = asPlayerLeftIt ? homeLeft_ : std::max(area.left, std::min(homeLeft_, area.left + area.width - width));
+    const int t = asPlayerLeftIt ? homeTop_ : std::max(area.top, std::min(homeTop_, area.top + area.height - height));
     if (l != left || t != top) {
         left = l;
         top = t;

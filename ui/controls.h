@@ -228,7 +228,12 @@ public:
     // Where the window stands, its outer top left corner, and the size of its inside.
     int left = 0, top = 0, width = 0, height = 0;
     // A command puts the window there: from now on it stands there whenever it fits.
-    void move(int l, int t) { left = homeLeft_ = l; top = homeTop_ = t; notify(); }
+    void move(int l, int t) {
+        left = homeLeft_ = l;
+        top = homeTop_ = t;
+        playersPlace_ = false;
+        notify();
+    }
     // A command puts the window beside the window it belongs to, which it should leave in sight:
     // a backend that knows the windows' frames places it by them; `l`, `t` is where it stands on
     // one that does not.
@@ -241,11 +246,22 @@ public:
     void resize(int w, int h) { width = w; height = h; notify(); }
     // The player moved the window there (the backend reports it): it stays there, as if a command
     // had put it there, and nothing needs showing.
-    void reportMove(int l, int t) { left = homeLeft_ = l; top = homeTop_ = t; }
+    void reportMove(int l, int t) {
+        left = homeLeft_ = l;
+        top = homeTop_ = t;
+        playersPlace_ = true;
+        playersWidth_ = width;
+        playersHeight_ = height;
+    }
     // Stands where it was last put, moved as little as it takes to lie inside `area`, as far as its
     // size allows; a window larger than the area keeps its left or top edge on the area's. A window
-    // moved up for a tall size thus comes back down when it is short again.
+    // moved up for a tall size thus comes back down when it is short again. At the size it had when
+    // the player put it somewhere, it stands there, partly off the screen too.
     void keepInside(const Area& area);
+    // It stands where the player put it, at the size it had then: nothing fits it into the screen.
+    bool atPlayersPlace() const {
+        return playersPlace_ && left == homeLeft_ && top == homeTop_ && width == playersWidth_ && height == playersHeight_;
+    }
     bool visible() const { return visible_; }
     // Shows the window and brings it to the front, active, also when it was shown already.
     void show() { visible_ = true; ++frontRequests_; notify(); }
@@ -270,6 +286,8 @@ private:
     void notify() { if (changed) changed(); }
     std::string caption_;
     int homeLeft_ = 0, homeTop_ = 0;
+    bool playersPlace_ = false;  // the player put it there, and no command has put it elsewhere since
+    int playersWidth_ = 0, playersHeight_ = 0;  // its size then
     bool visible_ = false;
     unsigned frontRequests_ = 0;
     unsigned besideRequests_ = 0;

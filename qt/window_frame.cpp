@@ -67,7 +67,9 @@ std::optional<FinishedFrame> finishedFrame(const FrameReading& r, Qt::WindowStat
         r.fullScreen != expected.testFlag(Qt::WindowFullScreen))
         return std::nullopt;
     const QRect outer = r.client.marginsAdded(m);
-    if (r.reparented && r.frame != outer) return std::nullopt;
+    // Some window managers give the frame window borders of their own beyond the frame's sides
+    // (to grip, unseen): it holds the frame, and is larger than it only by those.
+    if (r.reparented && !r.frame.contains(outer)) return std::nullopt;
     // Given back its normal state, a window manager may say so before it has given the window its
     // normal frame again.
     const bool normal = !(expected & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));

@@ -51,7 +51,7 @@ struct FinishedFrame {
 
 // The frame of a window in the state `expected` once the window manager has finished it; nothing
 // while it is still at work: the window not yet shown, sides not yet set, or a negative one, its
-// state not yet `expected`, a frame window not yet the window's size plus its sides, or, where
+// state not yet `expected`, a frame window not yet around the window and its sides, or, where
 // `normalMargins` is given (its sides when it was last in its normal state, now given back), the
 // sides of another state.
 std::optional<FinishedFrame> finishedFrame(const FrameReading& r, Qt::WindowStates expected,
